@@ -1,0 +1,56 @@
+#include "shell/Application.h"
+
+#include <QMessageBox>
+#include <exception>
+
+namespace quellmir {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        reportCurrentException();
+        return false;
+    }
+}
+
+QString Application::title()
+{
+    return applicationName();
+}
+
+void Application::setTitle(const QString& title)
+{
+    // The application name, not the display name: Qt appends a display name to every window
+    // title, and the caption must read exactly "Quellmir - file".
+    setApplicationName(title);
+}
+
+QString Application::errorText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void Application::showError(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, title(), errorText(message), QMessageBox::Ok);
+    box.exec();
+}
+
+void Application::reportCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        showError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        showError(QStringLiteral("Unknown error"));
+    }
+}
+
+} // namespace quellmir

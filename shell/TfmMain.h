@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QStringList>
+#include <QToolBar>
+#include <QToolButton>
+#include <memory>
+
+#include "shell/ImageList.h"
+#include "view/TextView.h"
+
+namespace quellmir {
+
+// The main window: it owns the text view, the toolbar with its two picture sets, the open dialog
+// and the program's flags, and every user action arrives at one of its handlers.
+class TfmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The caption the window has before a file is named.
+    static constexpr const char* kCaption = "Quellmir";
+    // The open dialog's filter list in the form "description|patterns|description|patterns".
+    static constexpr const char* kOpenFilter =
+        "All supported formats|*.nfo;*.diz|Nfo files (*.nfo)|*.nfo|Diz file (*.diz)|*.diz|"
+        "All files (*.*)|*.*";
+    static constexpr QSize kMinimumSize{490, 100};
+
+    // parameters: the command line without the program itself. Runs the start-up sequence.
+    explicit TfmMain(const QStringList& parameters, QWidget* parent = nullptr);
+    ~TfmMain() override;
+
+    // The open dialog's filters as Qt writes them, one per entry of kOpenFilter.
+    static QStringList openDialogFilters();
+
+    const ImageList* toolbarImages() const { return m_toolbarImages; }
+    void applyLargeIconSet();
+    void applySmallIconSet();
+
+    // Handlers.
+    void FormCreate(const QStringList& parameters);
+    void FormDestroy();
+    void FormKeyPress(int code);
+    void tbtnOpenClick();
+    void tbtnFindClick();
+    void tbtnSettingsClick();
+    void tbtnAboutClick();
+    void tbtnExitClick();
+    void mmTextClick();
+    void mmTextDblClick();
+    void mmTextKeyPress(int code);
+
+    // Components, in the order the window declares them.
+    TextView* mmText = nullptr;
+    QToolBar* tbMain = nullptr;
+    QToolButton* tbtnOpen = nullptr;
+    std::unique_ptr<ImageList> ilMain;
+    QToolButton* tbtnAbout = nullptr;
+    QAction* ToolButton4 = nullptr;
+    QAction* ToolButton1 = nullptr;
+    QFileDialog* dlgOpen = nullptr;
+    QAction* ToolButton2 = nullptr;
+    QToolButton* tbtnExit = nullptr;
+    QToolButton* tbtnSettings = nullptr;
+    QToolButton* tbtnFind = nullptr;
+    QAction* ToolButton5 = nullptr;
+    std::unique_ptr<ImageList> ilMain1;
+
+    // The program's state besides what the controls hold.
+    QString IniFileName;
+    bool SaveWindow = false;
+    bool Copy = false;
+    bool Esc = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createView();
+    void createToolBar();
+    QToolButton* addCommand(const QString& caption);
+    void createOpenDialog();
+    void connectHandlers();
+    void applyIconSet(const ImageList& images, int borderWidth, bool bold);
+    void copyOnSelect();
+
+    const ImageList* m_toolbarImages = nullptr;
+};
+
+} // namespace quellmir

@@ -1,0 +1,20 @@
+#include <memory>
+
+#include "shell/Application.h"
+#include "shell/TfmMain.h"
+
+int main(int argc, char** argv)
+{
+    quellmir::Application app(argc, argv);
+    QStringList parameters = app.arguments();
+    parameters.removeFirst();
+
+    int result = 0;
+    {
+        auto fmMain = std::make_unique<quellmir::TfmMain>(parameters);
+        fmMain->show();
+        result = app.exec();
+        // The main window goes last; destroying it writes the settings.
+    }
+    return result;
+}

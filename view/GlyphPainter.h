@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quellmir {
+
+class GlyphPainter {};
+
+} // namespace quellmir

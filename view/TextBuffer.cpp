@@ -1,0 +1,339 @@
+#include "view/TextBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quellmir {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool isBreak(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+TextBuffer::TextBuffer()
+{
+    rebuildLineIndex();
+}
+
+void TextBuffer::setText(std::string text)
+{
+    m_text = std::move(text);
+    rebuildLineIndex();
+    m_anchor = m_caret = 0;
+    m_topLine = m_leftColumn = 0;
+    collapseDesiredColumn();
+}
+
+bool TextBuffer::replaceText(std::string text)
+{
+    if (text == m_text)
+        return false;
+    setText(std::move(text));
+    return true;
+}
+
+void TextBuffer::rebuildLineIndex()
+{
+    m_lineStarts.clear();
+    m_lineStarts.push_back(0);
+    const char* begin = m_text.data();
+    const char* end = begin + m_text.size();
+    for (const char* p = begin; p < end;) {
+        const void* hit = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+        if (!hit)
+            break;
+        p = static_cast<const char*>(hit) + 1;
+        m_lineStarts.push_back(static_cast<std::uint32_t>(p - begin));
+    }
+    m_maxDisplayWidth = kNoColumn;
+}
+
+std::size_t TextBuffer::selStart() const
+{
+    return std::min(m_anchor, m_caret);
+}
+
+std::size_t TextBuffer::selLength() const
+{
+    return m_anchor > m_caret ? m_anchor - m_caret : m_caret - m_anchor;
+}
+
+void TextBuffer::setSelStart(std::size_t offset)
+{
+    m_anchor = m_caret = std::min(offset, m_text.size());
+    collapseDesiredColumn();
+}
+
+void TextBuffer::setSelLength(std::size_t length)
+{
+    const std::size_t start = selStart();
+    m_anchor = start;
+    m_caret = start + std::min(length, m_text.size() - start);
+    collapseDesiredColumn();
+    scrollCaretIntoView();
+}
+
+void TextBuffer::selectAll()
+{
+    m_anchor = 0;
+    m_caret = m_text.size();
+    collapseDesiredColumn();
+}
+
+std::string TextBuffer::selectedText() const
+{
+    return m_text.substr(selStart(), selLength());
+}
+
+void TextBuffer::select(std::size_t anchor, std::size_t caret)
+{
+    m_anchor = std::min(anchor, m_text.size());
+    m_caret = std::min(caret, m_text.size());
+    collapseDesiredColumn();
+}
+
+std::size_t TextBuffer::lineStart(std::size_t line) const
+{
+    return m_lineStarts[std::min(line, m_lineStarts.size() - 1)];
+}
+
+std::size_t TextBuffer::lineLength(std::size_t line) const
+{
+    line = std::min(line, m_lineStarts.size() - 1);
+    const std::size_t start = m_lineStarts[line];
+    if (line + 1 == m_lineStarts.size())
+        return m_text.size() - start;
+    std::size_t end = m_lineStarts[line + 1] - 1; // at the LF
+    if (end > start && m_text[end - 1] == '\r')
+        --end;
+    return end - start;
+}
+
+std::string_view TextBuffer::line(std::size_t line) const
+{
+    return std::string_view(m_text).substr(lineStart(line), lineLength(line));
+}
+
+std::size_t TextBuffer::lineOf(std::size_t offset) const
+{
+    const auto it = std::upper_bound(m_lineStarts.begin(), m_lineStarts.end(), offset);
+    return static_cast<std::size_t>(it - m_lineStarts.begin()) - 1;
+}
+
+TextBuffer::Position TextBuffer::position(std::size_t offset) const
+{
+    offset = std::min(offset, m_text.size());
+    const std::size_t line = lineOf(offset);
+    return {line, offset - m_lineStarts[line]};
+}
+
+std::size_t TextBuffer::offsetOf(std::size_t line, std::size_t column) const
+{
+    line = std::min(line, m_lineStarts.size() - 1);
+    return m_lineStarts[line] + std::min(column, lineLength(line));
+}
+
+std::size_t TextBuffer::displayColumn(std::size_t line, std::size_t column) const
+{
+    const std::string_view text = this->line(line);
+    column = std::min(column, text.size());
+    std::size_t display = 0;
+    for (std::size_t i = 0; i < column; ++i)
+        display = text[i] == '\t' ? (display / kTabWidth + 1) * kTabWidth : display + 1;
+    return display;
+}
+
+std::size_t TextBuffer::columnAtDisplay(std::size_t line, std::size_t displayColumn) const
+{
+    const std::string_view text = this->line(line);
+    std::size_t display = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t next = text[i] == '\t' ? (display / kTabWidth + 1) * kTabWidth : display + 1;
+        if (displayColumn < next)
+            return i;
+        display = next;
+    }
+    return text.size();
+}
+
+std::size_t TextBuffer::maxDisplayWidth() const
+{
+    if (m_maxDisplayWidth == kNoColumn) {
+        std::size_t widest = 0;
+        for (std::size_t i = 0; i < lineCount(); ++i) {
+            const std::size_t length = lineLength(i);
+            // A line's display width is at least its length; only lines with TABs are wider.
+            if (length * kTabWidth <= widest)
+                continue;
+            widest = std::max(widest, displayColumn(i, length));
+        }
+        m_maxDisplayWidth = widest;
+    }
+    return m_maxDisplayWidth;
+}
+
+void TextBuffer::setViewport(std::size_t lines, std::size_t columns)
+{
+    m_visibleLines = std::max<std::size_t>(lines, 1);
+    m_visibleColumns = std::max<std::size_t>(columns, 1);
+    setTopLine(m_topLine);
+}
+
+std::size_t TextBuffer::maxTopLine() const
+{
+    return lineCount() > m_visibleLines ? lineCount() - m_visibleLines : 0;
+}
+
+void TextBuffer::setTopLine(std::size_t line)
+{
+    m_topLine = std::min(line, maxTopLine());
+}
+
+void TextBuffer::setLeftColumn(std::size_t column)
+{
+    m_leftColumn = column;
+}
+
+void TextBuffer::scrollCaretIntoView()
+{
+    const Position caret = position(m_caret);
+    if (caret.line < m_topLine)
+        setTopLine(caret.line);
+    else if (caret.line >= m_topLine + m_visibleLines)
+        setTopLine(caret.line - m_visibleLines + 1);
+
+    // Sideways the view jumps by a quarter of its width, so that typing-speed caret movement does
+    // not scroll on every step.
+    const std::size_t display = displayColumn(caret.line, caret.column);
+    const std::size_t jump = std::max<std::size_t>(m_visibleColumns / 4, 1);
+    if (display < m_leftColumn)
+        m_leftColumn = display > jump ? display - jump : 0;
+    else if (display >= m_leftColumn + m_visibleColumns)
+        m_leftColumn = display - m_visibleColumns + jump;
+}
+
+std::pair<std::size_t, std::size_t> TextBuffer::wordAt(std::size_t offset) const
+{
+    offset = std::min(offset, m_text.size());
+    const Position at = position(offset);
+    const std::size_t start = lineStart(at.line);
+    const std::size_t end = start + lineLength(at.line);
+    if (offset == end) {
+        // Past the end of the line: take the word that ends there, if any.
+        if (offset == start)
+            return {offset, offset};
+        --offset;
+    }
+    const bool blank = isBlank(m_text[offset]);
+    std::size_t first = offset;
+    while (first > start && isBlank(m_text[first - 1]) == blank)
+        --first;
+    std::size_t last = offset + 1;
+    while (last < end && isBlank(m_text[last]) == blank)
+        ++last;
+    return {first, last};
+}
+
+void TextBuffer::moveCaret(Move move, bool extend)
+{
+    const Position at = position(m_caret);
+    std::size_t target = m_caret;
+    bool keepsColumn = false;
+
+    // Up and Down aim at the display column the caret started from, as editors do.
+    auto verticalTarget = [&](std::size_t line) {
+        if (m_desiredColumn == kNoColumn)
+            m_desiredColumn = displayColumn(at.line, at.column);
+        keepsColumn = true;
+        return offsetOf(line, columnAtDisplay(line, m_desiredColumn));
+    };
+
+    switch (move) {
+    case Move::Left:
+        if (!extend && selLength() > 0)
+            target = selStart();
+        else if (m_caret > 0)
+            target = (m_caret >= 2 && m_text[m_caret - 1] == '\n' && m_text[m_caret - 2] == '\r')
+                         ? m_caret - 2
+                         : m_caret - 1;
+        break;
+    case Move::Right:
+        if (!extend && selLength() > 0)
+            target = selStart() + selLength();
+        else if (m_caret < m_text.size())
+            target = (m_text[m_caret] == '\r' && m_caret + 1 < m_text.size() &&
+                      m_text[m_caret + 1] == '\n')
+                         ? m_caret + 2
+                         : m_caret + 1;
+        break;
+    case Move::WordLeft: {
+        std::size_t p = m_caret;
+        while (p > 0 && (isBlank(m_text[p - 1]) || isBreak(m_text[p - 1])))
+            --p;
+        while (p > 0 && !isBlank(m_text[p - 1]) && !isBreak(m_text[p - 1]))
+            --p;
+        target = p;
+        break;
+    }
+    case Move::WordRight: {
+        std::size_t p = m_caret;
+        const std::size_t n = m_text.size();
+        while (p < n && !isBlank(m_text[p]) && !isBreak(m_text[p]))
+            ++p;
+        while (p < n && (isBlank(m_text[p]) || isBreak(m_text[p])))
+            ++p;
+        target = p;
+        break;
+    }
+    case Move::Up:
+        target = at.line > 0 ? verticalTarget(at.line - 1) : lineStart(0);
+        keepsColumn = at.line > 0;
+        break;
+    case Move::Down:
+        target = at.line + 1 < lineCount() ? verticalTarget(at.line + 1) : m_text.size();
+        keepsColumn = at.line + 1 < lineCount();
+        break;
+    case Move::LineStart:
+        target = lineStart(at.line);
+        break;
+    case Move::LineEnd:
+        target = lineStart(at.line) + lineLength(at.line);
+        break;
+    case Move::PageUp: {
+        const std::size_t page = std::max<std::size_t>(m_visibleLines - (m_visibleLines > 1), 1);
+        target = verticalTarget(at.line > page ? at.line - page : 0);
+        m_topLine = m_topLine > page ? m_topLine - page : 0;
+        break;
+    }
+    case Move::PageDown: {
+        const std::size_t page = std::max<std::size_t>(m_visibleLines - (m_visibleLines > 1), 1);
+        target = verticalTarget(std::min(at.line + page, lineCount() - 1));
+        setTopLine(m_topLine + page);
+        break;
+    }
+    case Move::DocumentStart:
+        target = 0;
+        break;
+    case Move::DocumentEnd:
+        target = m_text.size();
+        break;
+    }
+
+    const std::size_t desired = keepsColumn ? m_desiredColumn : kNoColumn;
+    m_caret = target;
+    if (!extend)
+        m_anchor = target;
+    m_desiredColumn = desired;
+    scrollCaretIntoView();
+}
+
+} // namespace quellmir

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quellmir {
+
+// The most text the view holds, in bytes after line-break normalisation. Line starts are kept in
+// 32 bits, and 2 GiB leaves room for a 1 GiB file whose lines all end in a lone LF.
+inline constexpr std::size_t kTextCapacity = std::size_t{1} << 31;
+
+// CR LF stays; a lone CR and a lone LF each become CR LF (so LF CR and CR CR LF give two line
+// breaks). Every other byte passes unchanged.
+std::string normaliseLineBreaks(std::string_view bytes);
+
+// What the view holds for a file's bytes: the bytes up to the first NUL, line breaks normalised.
+// Throws Error("Text exceeds memo capacity") when the result is larger than kTextCapacity.
+std::string prepareText(std::string_view bytes);
+
+// Reads the named file in one go and prepares its text. Throws Error("Cannot open file " + name),
+// with the name exactly as passed, when the file cannot be opened or read.
+std::string loadTextFile(const std::string& name);
+
+} // namespace quellmir
