@@ -1,5 +1,9 @@
 #include "shell/TfmMain.h"
 
+#include "shell/Application.h"
+#include "shell/CommandLine.h"
+#include "shell/Product.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -7,10 +11,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <vector>
-
-#include "shell/Application.h"
-#include "shell/CommandLine.h"
-#include "shell/Product.h"
 
 namespace quellmir {
 
@@ -213,8 +213,8 @@ void TfmMain::FormCreate(const QStringList& parameters)
         // A file that fails to load is reported, and the rest of start-up still runs.
         try {
             mmText->loadFromFile(joinParameters(pieces));
-            setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption),
-                                                         parameters.first()));
+            setWindowTitle(
+                QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption), parameters.first()));
         } catch (...) {
             Application::reportCurrentException();
         }
@@ -261,8 +261,8 @@ void TfmMain::tbtnSettingsClick() {}
 
 void TfmMain::tbtnAboutClick()
 {
-    showInformation(this, QString::fromLatin1(product::aboutText()).replace(
-                              QStringLiteral("\r\n"), QStringLiteral("\n")));
+    showInformation(this, QString::fromLatin1(product::aboutText())
+                              .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void TfmMain::tbtnExitClick()

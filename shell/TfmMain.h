@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/ImageList.h"
+#include "view/TextView.h"
+
 #include <QAction>
 #include <QFileDialog>
 #include <QMainWindow>
@@ -7,9 +10,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
-
-#include "shell/ImageList.h"
-#include "view/TextView.h"
 
 namespace quellmir {
 

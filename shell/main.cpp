@@ -1,7 +1,7 @@
-#include <memory>
-
 #include "shell/Application.h"
 #include "shell/TfmMain.h"
+
+#include <memory>
 
 int main(int argc, char** argv)
 {

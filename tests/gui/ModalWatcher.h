@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QApplication>
+#include <QDateTime>
+#include <QMessageBox>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace quellmir::test {
+
+// Answers the modal windows a handler opens, as a user would: each one that appears is handed to
+// the action (which may fill it in), its caption and text are recorded, and it is closed (a
+// message box with its default button, other dialogs as the action leaves them or rejected).
+class ModalWatcher {
+public:
+    using Action = std::function<void(QWidget*)>;
+
+    explicit ModalWatcher(Action action = {}) : m_action(std::move(action)) { start(); }
+
+    // A watcher that only answers what has stood unanswered for graceMs, so that a test that fails
+    // with an unexpected box open fails instead of hanging.
+    static std::unique_ptr<ModalWatcher> safetyNet(int graceMs = 3000)
+    {
+        auto watcher = std::make_unique<ModalWatcher>();
+        watcher->m_graceMs = graceMs;
+        return watcher;
+    }
+
+    // Every message box seen so far, as "caption|text".
+    const QStringList& boxes() const { return m_boxes; }
+    int modalCount() const { return m_count; }
+
+private:
+    void start()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(20);
+    }
+
+    void poll()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->property("quellmirAnswered").toBool())
+            return;
+        if (m_graceMs > 0) {
+            if (!modal->property("quellmirSeenAt").isValid())
+                modal->setProperty("quellmirSeenAt", QDateTime::currentMSecsSinceEpoch());
+            if (QDateTime::currentMSecsSinceEpoch() -
+                    modal->property("quellmirSeenAt").toLongLong() <
+                m_graceMs)
+                return;
+            qWarning("Closing an unexpected modal window: %s", qPrintable(modal->windowTitle()));
+        }
+        modal->setProperty("quellmirAnswered", true);
+        ++m_count;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            m_boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
+            box->accept();
+            return;
+        }
+        if (m_action)
+            m_action(modal);
+        if (modal->isVisible())
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+    }
+
+    Action m_action;
+    int m_graceMs = 0;
+    QTimer m_timer;
+    QStringList m_boxes;
+    int m_count = 0;
+};
+
+} // namespace quellmir::test

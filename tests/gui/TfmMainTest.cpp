@@ -1,0 +1,352 @@
+#include "shell/TfmMain.h"
+
+#include "ModalWatcher.h"
+#include "shell/Application.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <stdexcept>
+
+using quellmir::Application;
+using quellmir::TfmMain;
+using quellmir::test::ModalWatcher;
+
+namespace {
+
+std::string bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Types a name into an open file dialog's name box and presses Enter, as a user would.
+void typeFileName(QFileDialog* dialog, const QString& name)
+{
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+} // namespace
+
+class TfmMainTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QGuiApplication::clipboard()->clear(); }
+
+    void startsWithBannerAndPlainCaption()
+    {
+        TfmMain window({});
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quellmir"));
+        QCOMPARE(Application::title(), QStringLiteral("Quellmir"));
+        QCOMPARE(window.mmText->text(), bytesOf(QStringLiteral(":/banner.nfo")));
+        QVERIFY(!window.mmText->text().empty());
+        QCOMPARE(window.mmText->selStart(), std::size_t{0});
+        QVERIFY(!window.SaveWindow && !window.Copy && !window.Esc);
+        QCOMPARE(window.minimumSize(), QSize(490, 100));
+    }
+
+    void commandLineNamesTheFile_data()
+    {
+        QTest::addColumn<QStringList>("parameters");
+        QTest::addColumn<QString>("caption");
+        // Relative to the temporary folder, which the test makes the current one.
+        QTest::newRow("one parameter") << QStringList{"a.nfo"} << "Quellmir - a.nfo";
+        QTest::newRow("unquoted path split at its blank")
+            << QStringList{"My", "Files/x.nfo"} << "Quellmir - My";
+        QTest::newRow("quoted path arrives whole")
+            << QStringList{"My Files/x.nfo"} << "Quellmir - My Files/x.nfo";
+    }
+
+    void commandLineNamesTheFile()
+    {
+        QFETCH(QStringList, parameters);
+        QFETCH(QString, caption);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("My Files")));
+        writeFile(dir.filePath(QStringLiteral("a.nfo")), "A\n");
+        writeFile(dir.filePath(QStringLiteral("My Files/x.nfo")), "X\xDB\n");
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        TfmMain window(parameters);
+        QDir::setCurrent(previous);
+
+        QCOMPARE(window.windowTitle(), caption);
+        const std::string expected = parameters.first() == "a.nfo" ? "A\r\n" : "X\xDB\r\n";
+        QCOMPARE(window.mmText->text(), expected);
+    }
+
+    void missingFileIsReportedAndStartUpGoesOn()
+    {
+        ModalWatcher watcher;
+        // Two blanks in a row come back as one, so this path is not found.
+        TfmMain window({QStringLiteral("/nonexistent/My"), QStringLiteral("Files.nfo")});
+        QCOMPARE(watcher.boxes(),
+                 QStringList{"Quellmir|Cannot open file /nonexistent/My Files.nfo."});
+        QCOMPARE(window.mmText->text(), bytesOf(QStringLiteral(":/banner.nfo")));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quellmir"));
+    }
+
+    void errorTextGainsFullStopAfterLetterOrDigit_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Cannot open file a.nfo"
+                                << "Cannot open file a.nfo.";
+        QTest::newRow("digit") << "Error 5"
+                               << "Error 5.";
+        QTest::newRow("quote") << "Failed to set data for ''"
+                               << "Failed to set data for ''";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("slash sorts after the stop") << "Unable to write to /"
+                                                    << "Unable to write to /.";
+        QTest::newRow("closing bracket") << "x)"
+                                         << "x)";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void errorTextGainsFullStopAfterLetterOrDigit()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(Application::errorText(message), shown);
+    }
+
+    void exceptionInHandlerShowsBoxAndLoopGoesOn()
+    {
+        TfmMain window({});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool thrown = false;
+        auto thrower = std::make_unique<QTimer>();
+        QObject::connect(thrower.get(), &QTimer::timeout, [&] {
+            thrown = true;
+            throw std::runtime_error("Something broke");
+        });
+        ModalWatcher watcher;
+        thrower->setSingleShot(true);
+        thrower->start(0);
+        QTRY_VERIFY(thrown);
+        QTRY_COMPARE(watcher.boxes(), QStringList{"Quellmir|Something broke."});
+        // The loop still serves the window.
+        QTest::keyClick(window.mmText, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(window.mmText->selLength(), window.mmText->text().size());
+    }
+
+    void openFailureKeepsTextButCaptionNamesFile()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("gone.nfo"));
+        TfmMain window({});
+        window.show();
+        const std::string before = window.mmText->text();
+        ModalWatcher watcher([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                typeFileName(dialog, missing);
+            }
+        });
+        QTest::mouseClick(window.tbtnOpen, Qt::LeftButton);
+        QTRY_COMPARE(watcher.boxes(), QStringList{"Quellmir|Cannot open file " + missing + "."});
+        QCOMPARE(window.windowTitle(), "Quellmir - " + missing);
+        QCOMPARE(window.mmText->text(), before);
+    }
+
+    void openLoadsChosenFileAndRemembersIt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pic.diz"));
+        writeFile(path, "\xC9\xCD\xBB\n\xC8\xCD\xBC");
+        TfmMain window({});
+        QCOMPARE(window.dlgOpen->nameFilters(),
+                 (QStringList{"All supported formats (*.nfo *.diz)", "Nfo files (*.nfo)",
+                              "Diz file (*.diz)", "All files (*.*)"}));
+        QCOMPARE(window.dlgOpen->selectedNameFilter(), window.dlgOpen->nameFilters().first());
+        ModalWatcher watcher([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                dialog->selectNameFilter(dialog->nameFilters().at(2));
+                typeFileName(dialog, path);
+            }
+        });
+        window.tbtnOpenClick();
+        QCOMPARE(window.windowTitle(), "Quellmir - " + path);
+        QCOMPARE(window.mmText->text(), std::string("\xC9\xCD\xBB\r\n\xC8\xCD\xBC"));
+        // Next time the dialog starts with the last filter and file.
+        QCOMPARE(window.dlgOpen->selectedNameFilter(), QStringLiteral("Diz file (*.diz)"));
+        QCOMPARE(window.dlgOpen->selectedFiles().value(0), path);
+    }
+
+    void cancelledOpenChangesNothing()
+    {
+        TfmMain window({});
+        const std::string before = window.mmText->text();
+        ModalWatcher watcher; // rejects the dialog
+        window.tbtnOpenClick();
+        QCOMPARE(watcher.modalCount(), 1);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quellmir"));
+        QCOMPARE(window.mmText->text(), before);
+    }
+
+    void escClosesOnlyWithFlag_data()
+    {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+
+    void escClosesOnlyWithFlag()
+    {
+        QFETCH(bool, esc);
+        TfmMain window({});
+        window.Esc = esc;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.mmText, Qt::Key_Escape);
+        QCOMPARE(window.isVisible(), !esc);
+    }
+
+    void closeButtonCloses()
+    {
+        TfmMain window({});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(window.tbtnExit, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+    }
+
+    void ctrlASelectsAllAndCopiesNothing()
+    {
+        TfmMain window({});
+        window.Copy = true;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.mmText, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(window.mmText->selStart(), std::size_t{0});
+        QCOMPARE(window.mmText->selLength(), window.mmText->text().size());
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+
+    void mouseSelectionCopiesOnlyWithFlag_data()
+    {
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+
+    void mouseSelectionCopiesOnlyWithFlag()
+    {
+        QFETCH(bool, copy);
+        TfmMain window({});
+        window.Copy = copy;
+        window.mmText->setText("\xDB\xB1 text\r\nmore");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* area = window.mmText->viewport();
+        const QSizeF cell = window.mmText->cellSize();
+        const QPoint from(int(cell.width() / 2), int(cell.height() / 2));
+        const QPoint to(int(cell.width() * 4.5), int(cell.height() / 2));
+        QTest::mousePress(area, Qt::LeftButton, {}, from);
+        QTest::mouseMove(area, to);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, to);
+        QCOMPARE(window.mmText->selLength(), std::size_t{4});
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (copy) {
+            QCOMPARE(data->text(), QStringLiteral("█▒ t"));
+            QCOMPARE(data->data(QLatin1String(quellmir::TextView::kRawMimeType)),
+                     QByteArray("\xDB\xB1 t"));
+        } else {
+            QVERIFY(!data || data->text().isEmpty());
+        }
+    }
+
+    void iconSetsSwitch()
+    {
+        TfmMain window({});
+        QCOMPARE(window.toolbarImages(), window.ilMain.get());
+        QCOMPARE(window.tbtnOpen->iconSize(), QSize(32, 32));
+        QCOMPARE(window.tbMain->contentsMargins().left(), 1);
+        QVERIFY(window.tbtnOpen->font().bold());
+
+        for (int round = 0; round < 2; ++round) {
+            window.applySmallIconSet();
+            QCOMPARE(window.toolbarImages(), window.ilMain1.get());
+            QCOMPARE(window.tbtnFind->iconSize(), QSize(16, 16));
+            QCOMPARE(window.tbMain->contentsMargins().left(), 0);
+            QVERIFY(!window.tbtnFind->font().bold());
+        }
+        window.applyLargeIconSet();
+        QCOMPARE(window.tbtnExit->iconSize(), QSize(32, 32));
+        QVERIFY(window.tbtnExit->font().bold());
+    }
+
+    void toolbarHasCaptionsInOrderWithMnemonics()
+    {
+        TfmMain window({});
+        const QList<QToolButton*> buttons{window.tbtnOpen, window.tbtnFind, window.tbtnSettings,
+                                          window.tbtnAbout, window.tbtnExit};
+        const QStringList captions{"&Open", "&Find", "&Settings", "&About", "&Close"};
+        int previousRight = -1;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int i = 0; i < buttons.size(); ++i) {
+            QCOMPARE(buttons[i]->text(), captions[i]);
+            QCOMPARE(buttons[i]->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+            QVERIFY(buttons[i]->autoRaise());
+            QVERIFY(buttons[i]->height() >= 38);
+            QVERIFY(buttons[i]->x() > previousRight);
+            previousRight = buttons[i]->geometry().right();
+        }
+        // Alt+C is the Close button's mnemonic.
+        QVERIFY(window.isVisible());
+        QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!window.isVisible());
+    }
+
+    void aboutShowsFiveLines()
+    {
+        TfmMain window({});
+        ModalWatcher watcher;
+        window.tbtnAboutClick();
+        QCOMPARE(watcher.boxes().size(), 1);
+        const QStringList lines =
+            watcher.boxes().first().split(QLatin1Char('|')).last().split('\n');
+        QCOMPARE(watcher.boxes().first().section('|', 0, 0), QStringLiteral("Information"));
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[0], QStringLiteral("Quellmir v1.4"));
+        QVERIFY(lines[1].isEmpty());
+        QVERIFY(lines[2].startsWith("Programmer: "));
+        QVERIFY(lines[3].startsWith("Home page: "));
+        QVERIFY(lines[4].startsWith("E-mail: "));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    const auto safetyNet = quellmir::test::ModalWatcher::safetyNet();
+    TfmMainTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TfmMainTest.moc"
