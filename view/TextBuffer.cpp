@@ -157,7 +157,8 @@ std::size_t TextBuffer::columnAtDisplay(std::size_t line, std::size_t displayCol
     const std::string_view text = this->line(line);
     std::size_t display = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t next = text[i] == '\t' ? (display / kTabWidth + 1) * kTabWidth : display + 1;
+        const std::size_t next =
+            text[i] == '\t' ? (display / kTabWidth + 1) * kTabWidth : display + 1;
         if (displayColumn < next)
             return i;
         display = next;
@@ -227,6 +228,8 @@ std::pair<std::size_t, std::size_t> TextBuffer::wordAt(std::size_t offset) const
     const Position at = position(offset);
     const std::size_t start = lineStart(at.line);
     const std::size_t end = start + lineLength(at.line);
+    // An offset between CR and LF belongs to the line's end, not to a run of its own.
+    offset = std::min(offset, end);
     if (offset == end) {
         // Past the end of the line: take the word that ends there, if any.
         if (offset == start)

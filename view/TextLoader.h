@@ -17,9 +17,14 @@ std::string normaliseLineBreaks(std::string_view bytes);
 // What the view holds for a file's bytes: the bytes up to the first NUL, line breaks normalised.
 // Throws Error("Text exceeds memo capacity") when the result is larger than kTextCapacity.
 std::string prepareText(std::string_view bytes);
+// The same against another capacity, so that the limit can be exercised with small texts.
+std::string prepareText(std::string_view bytes, std::size_t capacity);
 
 // Reads the named file in one go and prepares its text. Throws Error("Cannot open file " + name),
 // with the name exactly as passed, when the file cannot be opened or read.
 std::string loadTextFile(const std::string& name);
+// The same against another capacity. Reading stops at the first NUL, or once more bytes than the
+// capacity have arrived, so that a huge or endless file costs no more than the capacity.
+std::string loadTextFile(const std::string& name, std::size_t capacity);
 
 } // namespace quellmir

@@ -1,0 +1,298 @@
+#include "view/TextLoader.h"
+
+#include "shell/Error.h"
+#include "view/TextBuffer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+
+namespace quellmir {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// A byte-at-a-time statement of what the view holds for a file, to check the memchr scans against.
+std::string referenceText(std::string_view bytes)
+{
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\0'; ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            out += "\r\n";
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            out += bytes[i];
+        }
+    }
+    return out;
+}
+
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The message of the Error that call throws, or "" when it throws none.
+template <typename Call> std::string errorOf(Call call)
+{
+    try {
+        call();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return {};
+}
+
+class TextLoaderTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::temp_directory_path() /
+                ("quellmir-loader-"s + info->name() + "-" + std::to_string(std::random_device{}()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::permissions(m_dir / "locked.nfo", fs::perms::owner_all, ignored);
+        fs::remove_all(m_dir, ignored);
+    }
+
+    std::string writeFile(const std::string& name, std::string_view bytes)
+    {
+        const fs::path path = m_dir / name;
+        std::ofstream(path, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path.string();
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(TextLoaderTest, LoadsFilesAsTheViewShowsThem)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string text;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"empty file", "", "", 1},
+        {"CR LF stays", "a\r\nb", "a\r\nb", 2},
+        {"lone LF", "a\nb\n", "a\r\nb\r\n", 3},
+        {"lone CR", "a\rb\r", "a\r\nb\r\n", 3},
+        {"LF CR is two breaks", "a\n\rb", "a\r\n\r\nb", 3},
+        {"CR CR LF is two breaks", "a\r\r\nb", "a\r\n\r\nb", 3},
+        {"LF CR LF", "a\n\r\nb", "a\r\n\r\nb", 3},
+        {"mixed", "1\r\n2\n3\r4\n\r5\r\r\n6", "1\r\n2\r\n3\r\n4\r\n\r\n5\r\n\r\n6", 8},
+        {"only breaks", "\n\r\r\n\r", "\r\n\r\n\r\n\r\n", 5},
+        {"trailing break gives an empty last line", "line\r\n", "line\r\n", 2},
+        {"no line breaks", "one long line", "one long line", 1},
+        {"text ends at the first NUL", "ab\ncd\0ef\n\0g"s, "ab\r\ncd", 2},
+        {"NUL at the start", "\0abc\r\n"s, "", 1},
+        {"CR before the NUL", "ab\r\0\ncd"s, "ab\r\n", 2},
+        {"TAB and control bytes unchanged", "\t\x01\x1A\x1B\x7F", "\t\x01\x1A\x1B\x7F", 1},
+        {"bytes 128 to 255 unchanged", "\x80\xB0\xB1\xB2\xDB\xC9\xCD\xFF",
+         "\x80\xB0\xB1\xB2\xDB\xC9\xCD\xFF", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(prepareText(c.bytes), c.text);
+        const std::string loaded = loadTextFile(writeFile("case.nfo", c.bytes));
+        EXPECT_EQ(loaded, c.text);
+
+        TextBuffer buffer;
+        buffer.setText(loaded);
+        EXPECT_EQ(buffer.lineCount(), c.lines);
+        if (!c.text.empty() && c.text.back() == '\n') {
+            EXPECT_EQ(buffer.line(buffer.lineCount() - 1), "");
+        }
+    }
+}
+
+TEST(TextLoader, NormalisesEveryShortMixOfBreaks)
+{
+    // Every string of up to 8 bytes over 'a', CR and LF: the break scan has to get each pairing
+    // right wherever it falls, at the start and at the end included.
+    const char alphabet[] = {'a', '\r', '\n'};
+    std::string bytes;
+    for (std::size_t length = 0; length <= 8; ++length) {
+        std::size_t combinations = 1;
+        for (std::size_t i = 0; i < length; ++i)
+            combinations *= 3;
+        for (std::size_t n = 0; n < combinations; ++n) {
+            bytes.clear();
+            for (std::size_t i = 0, k = n; i < length; ++i, k /= 3)
+                bytes += alphabet[k % 3];
+            ASSERT_EQ(normaliseLineBreaks(bytes), referenceText(bytes))
+                << testing::PrintToString(bytes);
+        }
+    }
+}
+
+TEST(TextLoader, NormalisingIsIdempotent)
+{
+    const std::string once = normaliseLineBreaks("a\rb\nc\n\rd\r\r\n");
+    EXPECT_EQ(normaliseLineBreaks(once), once);
+}
+
+TEST_F(TextLoaderTest, TextBeyondCapacityIsRefused)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool fits;
+    };
+    // A capacity of 6 bytes.
+    const Case cases[] = {
+        {"exactly full", "abc\r\nd", true},
+        {"one byte over", "abcdefg", false},
+        {"lone breaks grow past it", "abc\nd\n", false},
+        {"grown to exactly full", "abc\nd", true},
+        {"cut at a NUL before it fills", "abc\0defghijklmnop"s, true},
+        {"NUL only after the limit", "abcdefghij\0"s, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = writeFile("big.nfo", c.bytes);
+        const std::string expected = c.fits ? "" : "Text exceeds memo capacity";
+        EXPECT_EQ(errorOf([&] { prepareText(c.bytes, 6); }), expected);
+        EXPECT_EQ(errorOf([&] { loadTextFile(name, 6); }), expected);
+        if (c.fits) {
+            EXPECT_EQ(loadTextFile(name, 6), referenceText(c.bytes));
+        }
+    }
+}
+
+#ifdef __linux__
+TEST(TextLoader, EndlessFileStopsAtItsFirstNul)
+{
+    // /dev/zero never ends: the read has to stop at the NUL rather than at end of file.
+    EXPECT_EQ(loadTextFile("/dev/zero"), "");
+}
+#endif
+
+TEST_F(TextLoaderTest, UnreadableFileNamesItExactlyAsPassed)
+{
+    const std::string missing = (m_dir / "no such dir" / "missing file.nfo").string();
+    EXPECT_EQ(errorOf([&] { loadTextFile(missing); }), "Cannot open file " + missing);
+
+    // Named as spelled, not as resolved.
+    const std::string indirect = (m_dir / "sub" / ".." / "missing.nfo").string();
+    EXPECT_EQ(errorOf([&] { loadTextFile(indirect); }), "Cannot open file " + indirect);
+
+    const std::string directory = m_dir.string();
+    EXPECT_EQ(errorOf([&] { loadTextFile(directory); }), "Cannot open file " + directory);
+
+    EXPECT_EQ(errorOf([] { loadTextFile(""); }), "Cannot open file ");
+}
+
+TEST_F(TextLoaderTest, FileWithoutReadPermission)
+{
+    const std::string name = writeFile("locked.nfo", "secret");
+    fs::permissions(name, fs::perms::none);
+    if (std::ifstream(name).is_open())
+        GTEST_SKIP() << "permissions do not bind this user (root)";
+    EXPECT_EQ(errorOf([&] { loadTextFile(name); }), "Cannot open file " + name);
+}
+
+TEST_F(TextLoaderTest, UnchangedReloadKeepsCaretSelectionAndScroll)
+{
+    std::string bytes;
+    for (int i = 0; i < 100; ++i)
+        bytes += "line " + std::to_string(i) + "\n";
+    const std::string name = writeFile("reload.nfo", bytes);
+
+    TextBuffer buffer;
+    buffer.setViewport(10, 20);
+    ASSERT_TRUE(buffer.replaceText(loadTextFile(name)));
+    buffer.select(buffer.offsetOf(60, 2), buffer.offsetOf(55, 1));
+    buffer.setTopLine(50);
+    buffer.setLeftColumn(3);
+
+    EXPECT_FALSE(buffer.replaceText(loadTextFile(name)));
+    EXPECT_EQ(buffer.anchor(), buffer.offsetOf(60, 2));
+    EXPECT_EQ(buffer.caret(), buffer.offsetOf(55, 1));
+    EXPECT_EQ(buffer.topLine(), 50u);
+    EXPECT_EQ(buffer.leftColumn(), 3u);
+
+    // The same lines with CR LF line ends are the same text once loaded.
+    std::string crlf;
+    for (int i = 0; i < 100; ++i)
+        crlf += "line " + std::to_string(i) + "\r\n";
+    EXPECT_FALSE(buffer.replaceText(loadTextFile(writeFile("crlf.nfo", crlf))));
+    EXPECT_EQ(buffer.topLine(), 50u);
+
+    // A changed file puts the caret at the start and shows the first line.
+    writeFile("reload.nfo", bytes + "one more\n");
+    EXPECT_TRUE(buffer.replaceText(loadTextFile(name)));
+    EXPECT_EQ(buffer.anchor(), 0u);
+    EXPECT_EQ(buffer.caret(), 0u);
+    EXPECT_EQ(buffer.topLine(), 0u);
+    EXPECT_EQ(buffer.leftColumn(), 0u);
+}
+
+TEST(TextLoaderSamples, EverySampleLoadsAsItsBytesSay)
+{
+    std::size_t samples = 0;
+    for (const auto& entry : fs::directory_iterator(QUELLMIR_SAMPLES_DIR)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension == ".md")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        EXPECT_EQ(loadTextFile(entry.path().string()), referenceText(readBytes(entry.path())));
+        ++samples;
+    }
+    EXPECT_GT(samples, 0u) << "no samples in " QUELLMIR_SAMPLES_DIR;
+}
+
+TEST(TextLoaderSamples, CrCrLfGivesABlankLineBetweenLines)
+{
+    const std::string dir = QUELLMIR_SAMPLES_DIR;
+    TextBuffer buffer;
+    buffer.setText(loadTextFile(dir + "/dc-e-90min.nfo"));
+    // Every line of this file ends in CR CR LF: 345 of them, each one a line and an empty one.
+    EXPECT_EQ(buffer.size(), 23290u + 345u);
+    EXPECT_EQ(buffer.lineCount(), 691u);
+    EXPECT_EQ(buffer.line(0).substr(buffer.line(0).size() - 3), "|__");
+    EXPECT_EQ(buffer.line(1), "");
+    EXPECT_EQ(buffer.line(3), "");
+}
+
+TEST(TextLoaderSamples, FileWithoutLineBreaksIsOneLine)
+{
+    const std::string name = QUELLMIR_SAMPLES_DIR "/dc-gen-makx.nfo";
+    TextBuffer buffer;
+    buffer.setText(loadTextFile(name));
+    EXPECT_EQ(buffer.text(), readBytes(name));
+    EXPECT_EQ(buffer.lineCount(), 1u);
+    EXPECT_EQ(buffer.lineLength(0), 6498u);
+}
+
+TEST(TextLoaderSamples, NulEndsTheText)
+{
+    const std::string name = QUELLMIR_SAMPLES_DIR "/ik-nul-1e4bb6.nfo";
+    const std::string bytes = readBytes(name);
+    ASSERT_EQ(bytes.size(), 5120u);
+    TextBuffer buffer;
+    buffer.setText(loadTextFile(name));
+    // 4639 bytes of art in CR LF lines, then NUL padding to 5120.
+    EXPECT_EQ(buffer.text(), bytes.substr(0, 4639));
+    EXPECT_EQ(buffer.lineCount(), 52u);
+    EXPECT_EQ(buffer.line(51), "");
+    EXPECT_EQ(buffer.line(50), "");
+    EXPECT_EQ(buffer.line(49).back(), '\xBC'); // the frame's lower right corner
+}
+
+} // namespace
+} // namespace quellmir
