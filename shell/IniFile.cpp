@@ -1,0 +1,434 @@
+#include "shell/IniFile.h"
+
+#include "shell/Error.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace quellmir {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kBlanks = " \t\v\f\r";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t npos = std::string_view::npos;
+
+std::string_view trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+char lowered(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return lowered(x) == lowered(y); });
+}
+
+std::size_t bodyStart(std::string_view contents)
+{
+    return contents.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+}
+
+// Offsets into the file: [begin, end) is the line's text, next the start of the line after its
+// line break (LF or CR LF; the last line may have none).
+struct Line {
+    std::size_t begin;
+    std::size_t end;
+    std::size_t next;
+};
+
+Line lineAt(std::string_view contents, std::size_t begin)
+{
+    const std::size_t lf = contents.find('\n', begin);
+    if (lf == npos)
+        return {begin, contents.size(), contents.size()};
+    const std::size_t end = lf > begin && contents[lf - 1] == '\r' ? lf - 1 : lf;
+    return {begin, end, lf + 1};
+}
+
+struct ParsedLine {
+    enum class Kind { Other, Section, Entry };
+    Kind kind = Kind::Other;
+    std::string_view name;
+    std::string_view value;
+    // Offset in the file of the value's first byte (after "=" and its blanks), for rewriting.
+    std::size_t valueBegin = 0;
+};
+
+ParsedLine parse(std::string_view contents, const Line& line)
+{
+    const std::string_view text = contents.substr(line.begin, line.end - line.begin);
+    const std::size_t start = text.find_first_not_of(kBlanks);
+    if (start == npos || text[start] == ';')
+        return {};
+    if (text[start] == '[') {
+        const std::size_t close = text.find(']', start);
+        if (close != npos) {
+            ParsedLine header;
+            header.kind = ParsedLine::Kind::Section;
+            header.name = trimmed(text.substr(start + 1, close - start - 1));
+            return header;
+        }
+    }
+    const std::size_t equals = text.find('=');
+    if (equals == npos)
+        return {};
+    const std::size_t valueBegin =
+        std::min(text.find_first_not_of(kBlanks, equals + 1), text.size());
+    return {ParsedLine::Kind::Entry, trimmed(text.substr(0, equals)),
+            trimmed(text.substr(valueBegin)), line.begin + valueBegin};
+}
+
+// Where a key stands in the file, or where it would go.
+struct Location {
+    bool sectionFound = false;
+    bool entryFound = false;
+    ParsedLine entry;
+    Line entryLine{};
+    // Where a missing key's line is inserted: after the section's last entry, or after its
+    // header when it has none. Blank lines and comments that close a section usually introduce
+    // the next one, so they stay below the new line.
+    std::size_t insertAt = 0;
+};
+
+Location locate(std::string_view contents, std::string_view section, std::string_view key)
+{
+    Location found;
+    bool inSection = false;
+    for (std::size_t at = bodyStart(contents); at < contents.size();) {
+        const Line line = lineAt(contents, at);
+        at = line.next;
+        const ParsedLine parsed = parse(contents, line);
+        if (parsed.kind == ParsedLine::Kind::Section) {
+            if (inSection)
+                break;
+            if (sameName(parsed.name, section)) {
+                inSection = found.sectionFound = true;
+                found.insertAt = line.next;
+            }
+        } else if (inSection && parsed.kind == ParsedLine::Kind::Entry) {
+            if (sameName(parsed.name, key)) {
+                found.entryFound = true;
+                found.entry = parsed;
+                found.entryLine = line;
+                break;
+            }
+            found.insertAt = line.next;
+        }
+    }
+    return found;
+}
+
+std::string_view lineBreakOf(std::string_view contents)
+{
+    const std::size_t lf = contents.find('\n');
+    return lf != npos && (lf == 0 || contents[lf - 1] != '\r') ? "\n" : "\r\n";
+}
+
+std::string_view unquoted(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+std::string_view cut(std::string_view value)
+{
+    return value.substr(0, IniFile::kReadLimit - 1);
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The file's bytes: "" when it does not exist, nullopt when it exists but cannot be read (a
+// directory, no permission, an I/O error).
+std::optional<std::string> readContents(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::string();
+        return std::nullopt;
+    }
+    std::string contents;
+    char buffer[16384];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        contents.append(buffer, count);
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed)
+        return std::nullopt;
+    return contents;
+}
+
+std::string temporarySuffix()
+{
+    static std::mt19937 generator{std::random_device{}()};
+    return ".tmp" + std::to_string(generator());
+}
+
+// Replaces the file at target with contents in one step: a temporary file in the same folder
+// (so the rename cannot cross file systems) is written, flushed to disk, and renamed over the
+// target. Readers see either the old file or the new one, never a part. Returns false when
+// anything fails; the target is then untouched and the temporary file gone.
+#ifdef _WIN32
+
+bool replaceFile(const fs::path& target, std::string_view contents)
+{
+    // MoveFileEx replaces the target with the temporary file's security settings, which it
+    // inherited from the folder like the target did; it refuses a read-only target, as the
+    // private-profile functions do.
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target;
+        temporary += temporarySuffix();
+        fd = _wopen(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                    _S_IREAD | _S_IWRITE);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < contents.size();) {
+        const unsigned chunk =
+            static_cast<unsigned>(std::min<std::size_t>(contents.size() - done, 1u << 30));
+        const int written = _write(fd, contents.data() + done, chunk);
+        ok = written > 0;
+        done += ok ? static_cast<std::size_t>(written) : 0;
+    }
+    ok = ok && _commit(fd) == 0;
+    ok = _close(fd) == 0 && ok;
+    ok = ok && MoveFileExW(temporary.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok)
+        _wunlink(temporary.c_str());
+    return ok;
+}
+
+#else
+
+bool replaceFile(const fs::path& target, std::string_view contents)
+{
+    struct stat old;
+    const bool hadOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target;
+        temporary += temporarySuffix();
+        // 0666 less the umask for a new file, like any file the user creates.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+
+    bool ok = true;
+    if (hadOld) {
+        // Owner first: changing it may clear the mode's set-id bits. Only root may give the file
+        // away, so a failure there is no failure of the write.
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+        }
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    for (std::size_t done = 0; ok && done < contents.size();) {
+        const ssize_t written = ::write(fd, contents.data() + done, contents.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        ok = written > 0;
+        done += ok ? static_cast<std::size_t>(written) : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder; without this a crash right after it
+    // could bring back the old file, though never a broken one.
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return true;
+}
+
+#endif
+
+} // namespace
+
+std::string IniFile::readString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const
+{
+    if (const std::optional<std::string> contents = readContents(m_path)) {
+        if (const auto value = findValue(*contents, section, key))
+            return std::string(cut(unquoted(*value)));
+    }
+    return std::string(cut(defaultValue.substr(0, defaultValue.find_last_not_of(kBlanks) + 1)));
+}
+
+int IniFile::readInteger(std::string_view section, std::string_view key, int defaultValue) const
+{
+    return toInteger(readString(section, key, "")).value_or(defaultValue);
+}
+
+bool IniFile::readBool(std::string_view section, std::string_view key, bool defaultValue) const
+{
+    return readInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value)
+{
+    const std::optional<std::string> contents = readContents(m_path);
+    fs::path target(m_path);
+    std::error_code error;
+    if (fs::is_symlink(target, error)) {
+        const fs::path resolved = fs::weakly_canonical(target, error);
+        if (!error)
+            target = resolved;
+    }
+    // A file that is there but cannot be read is not replaced by one holding a single entry.
+    if (!contents || !replaceFile(target, withValue(*contents, section, key, value)))
+        throw Error("Unable to write to " + m_path);
+}
+
+void IniFile::writeInteger(std::string_view section, std::string_view key, int value)
+{
+    writeString(section, key, std::to_string(value));
+}
+
+void IniFile::writeBool(std::string_view section, std::string_view key, bool value)
+{
+    writeString(section, key, value ? "1" : "0");
+}
+
+std::optional<int> IniFile::toInteger(std::string_view text)
+{
+    text = trimmed(text);
+    if (text.empty())
+        return std::nullopt;
+
+    std::size_t prefix = 0;
+    if (text[0] == '$' || text[0] == 'x' || text[0] == 'X')
+        prefix = 1;
+    else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        prefix = 2;
+    if (prefix > 0) {
+        const std::string_view digits = text.substr(prefix);
+        if (digits.empty())
+            return std::nullopt;
+        std::uint32_t value = 0;
+        int significant = 0;
+        for (const char c : digits) {
+            const int digit = hexDigit(c);
+            if (digit < 0)
+                return std::nullopt;
+            if (value != 0 || digit != 0)
+                ++significant;
+            if (significant > 8)
+                return std::nullopt;
+            value = value << 4 | static_cast<std::uint32_t>(digit);
+        }
+        return static_cast<int>(value);
+    }
+
+    const bool negative = text[0] == '-';
+    const std::string_view digits = text.substr(text[0] == '-' || text[0] == '+' ? 1 : 0);
+    if (digits.empty())
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > std::int64_t{INT32_MAX} + 1)
+            return std::nullopt;
+    }
+    value = negative ? -value : value;
+    if (value > INT32_MAX)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::optional<std::string_view> IniFile::findValue(std::string_view contents,
+                                                   std::string_view section, std::string_view key)
+{
+    const Location found = locate(contents, trimmed(section), trimmed(key));
+    if (!found.entryFound)
+        return std::nullopt;
+    return found.entry.value;
+}
+
+std::string IniFile::withValue(std::string_view contents, std::string_view section,
+                               std::string_view key, std::string_view value)
+{
+    section = trimmed(section);
+    key = trimmed(key);
+    const Location found = locate(contents, section, key);
+    std::string out;
+    if (found.entryFound) {
+        out.append(contents.substr(0, found.entry.valueBegin));
+        out.append(value);
+        out.append(contents.substr(found.entryLine.end));
+        return out;
+    }
+
+    const std::string_view lineBreak = lineBreakOf(contents);
+    const std::size_t insertAt = found.sectionFound ? found.insertAt : contents.size();
+    out.append(contents.substr(0, insertAt));
+    // The line before the new ones had no line break when it was the file's last.
+    if (insertAt > bodyStart(contents) && contents[insertAt - 1] != '\n')
+        out.append(lineBreak);
+    if (!found.sectionFound)
+        out.append("[").append(section).append("]").append(lineBreak);
+    out.append(key).append("=").append(value).append(lineBreak);
+    out.append(contents.substr(insertAt));
+    return out;
+}
+
+} // namespace quellmir

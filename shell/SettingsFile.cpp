@@ -1,0 +1,133 @@
+#include "shell/SettingsFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace quellmir {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMain = "Main";
+constexpr const char* kWindow = "Window";
+
+constexpr int kStateNormal = 0;
+constexpr int kStateMaximized = 1;
+
+Colour readColour(const IniFile& file, const char* key, Colour defaultColour)
+{
+    const int value = file.readInteger(kWindow, key, static_cast<int>(defaultColour));
+    return value >= 0 && value <= static_cast<int>(kWhite) ? static_cast<Colour>(value)
+                                                           : defaultColour;
+}
+
+bool isWritableFolder(const std::string& folder)
+{
+#ifdef _WIN32
+    // Folder permissions on Windows are access lists that no attribute shows, so try it.
+    const fs::path probe = fs::path(folder) / ".Quellmir-write-test";
+    const HANDLE handle =
+        CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                    FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_FILE_EXISTS;
+    CloseHandle(handle);
+    return true;
+#else
+    // Writing a file there means adding a name to the folder: write and search permission. A
+    // read-only mount fails this for root too.
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+#endif
+}
+
+} // namespace
+
+void readSettings(const IniFile& file, SettingsTarget& target)
+{
+    target.setSaveWindow(file.readBool(kMain, "SaveWindow", true));
+    target.setCopy(file.readBool(kMain, "Copy", true));
+
+    target.setWindowLeft(file.readInteger(kWindow, "Left", 5));
+    target.setWindowTop(file.readInteger(kWindow, "Top", 5));
+    target.setWindowWidth(std::max(file.readInteger(kWindow, "Width", 600), kMinimumWindowWidth));
+    target.setWindowHeight(
+        std::max(file.readInteger(kWindow, "Height", 400), kMinimumWindowHeight));
+
+    target.setTextColor(readColour(file, "Text", kSilver));
+    target.setBackgroundColor(readColour(file, "BkGrnd", kBlack));
+
+    const int state = file.readInteger(kWindow, "State", kStateNormal);
+    if (state == kStateNormal)
+        target.setWindowState(WindowState::Normal);
+    else if (state == kStateMaximized)
+        target.setWindowState(WindowState::Maximized);
+
+    if (file.readBool(kMain, "Large", true))
+        target.setTextSize(kLargeTextSize);
+    if (!file.readBool(kMain, "Icons", true))
+        target.applySmallIconSet();
+    target.setEsc(file.readBool(kMain, "Esc", true));
+}
+
+void writeSettings(IniFile& file, const SettingsSnapshot& settings)
+{
+    // The user's configuration folder may not exist yet. When it cannot be made, the first write
+    // below reports the file.
+    const fs::path folder = fs::path(file.path()).parent_path();
+    std::error_code ignored;
+    if (!folder.empty())
+        fs::create_directories(folder, ignored);
+
+    file.writeBool(kMain, "SaveWindow", settings.saveWindow);
+    file.writeBool(kMain, "Large", settings.largeText);
+    file.writeBool(kMain, "Icons", settings.largeIcons);
+    file.writeBool(kMain, "Copy", settings.copy);
+    file.writeBool(kMain, "Esc", settings.esc);
+    file.writeInteger(kWindow, "Text", static_cast<int>(settings.textColor));
+    file.writeInteger(kWindow, "BkGrnd", static_cast<int>(settings.backgroundColor));
+    if (!settings.saveWindow)
+        return;
+
+    switch (settings.state) {
+    case WindowState::Normal:
+        file.writeInteger(kWindow, "State", kStateNormal);
+        file.writeInteger(kWindow, "Left", settings.left);
+        file.writeInteger(kWindow, "Top", settings.top);
+        file.writeInteger(kWindow, "Width", settings.width);
+        file.writeInteger(kWindow, "Height", settings.height);
+        break;
+    case WindowState::Maximized:
+        // The geometry entries keep the last normal one, which a later restore returns to.
+        file.writeInteger(kWindow, "State", kStateMaximized);
+        break;
+    case WindowState::Minimized:
+        break;
+    }
+}
+
+std::string settingsFilePath(const std::string& executableDir, const std::string& userConfigDir)
+{
+    return settingsFilePath(executableDir, userConfigDir, isWritableFolder);
+}
+
+std::string settingsFilePath(const std::string& executableDir, const std::string& userConfigDir,
+                             const std::function<bool(const std::string& folder)>& isWritable)
+{
+    const fs::path beside = fs::path(executableDir) / kSettingsFileName;
+    std::error_code error;
+    if (userConfigDir.empty() || fs::exists(beside, error) || isWritable(executableDir))
+        return beside.string();
+    return (fs::path(userConfigDir) / kSettingsFileName).string();
+}
+
+} // namespace quellmir

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "shell/IniFile.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace quellmir {
+
+// A colour as the settings file and the view hold it: 0x00BBGGRR (red in the lowest byte).
+using Colour = std::uint32_t;
+
+inline constexpr Colour kSilver = 0xC0C0C0; // 12632256
+inline constexpr Colour kBlack = 0;
+inline constexpr Colour kWhite = 0xFFFFFF; // the largest plain colour
+
+inline constexpr const char* kSettingsFileName = "Quellmir.ini";
+
+// The main window cannot be made smaller than this, in pixels, whatever the file says.
+inline constexpr int kMinimumWindowWidth = 490;
+inline constexpr int kMinimumWindowHeight = 100;
+// The view's font size while Main/Large is on; off, it keeps its design size of 12.
+inline constexpr int kLargeTextSize = 14;
+
+enum class WindowState { Normal, Maximized, Minimized };
+
+// The main window as reading the settings file changes it. readSettings calls these one at a
+// time in the file's reading order, each as soon as its value is read, so a window applying them
+// as they come sees the same steps as the reader.
+class SettingsTarget {
+public:
+    virtual ~SettingsTarget() = default;
+
+    virtual void setSaveWindow(bool on) = 0;
+    virtual void setCopy(bool on) = 0;
+    // The outer rectangle in pixels; left and top may put the window off the screen, width and
+    // height come already raised to the minimum size.
+    virtual void setWindowLeft(int left) = 0;
+    virtual void setWindowTop(int top) = 0;
+    virtual void setWindowWidth(int width) = 0;
+    virtual void setWindowHeight(int height) = 0;
+    // Always a plain colour (0 to kWhite).
+    virtual void setTextColor(Colour colour) = 0;
+    virtual void setBackgroundColor(Colour colour) = 0;
+    // Normal or Maximized; not called for a stored state that is neither, which leaves the window
+    // as it is. A maximized window restores to the geometry set before.
+    virtual void setWindowState(WindowState state) = 0;
+    // Called with kLargeTextSize only while Main/Large is on.
+    virtual void setTextSize(int size) = 0;
+    // Called only while Main/Icons is off; otherwise the large set stays.
+    virtual void applySmallIconSet() = 0;
+    virtual void setEsc(bool on) = 0;
+};
+
+// What the main window has to save at exit. The defaults are a first start's.
+struct SettingsSnapshot {
+    bool saveWindow = true;
+    bool largeText = true;  // the view's font size is kLargeTextSize
+    bool largeIcons = true; // the toolbar shows the large icon set
+    bool copy = true;
+    bool esc = true;
+    Colour textColor = kSilver;
+    Colour backgroundColor = kBlack;
+    WindowState state = WindowState::Normal;
+    // The outer rectangle in pixels; saved only while the window is normal.
+    int left = 5;
+    int top = 5;
+    int width = 600;
+    int height = 400;
+};
+
+// Reads the settings file and hands each value to target as soon as it is read, in this order:
+// SaveWindow, Copy, Left, Top, Width, Height, Text, BkGrnd, State, Large, Icons, Esc. Missing
+// entries and a missing file give the defaults; nothing is written.
+void readSettings(const IniFile& file, SettingsTarget& target);
+
+// Writes the Main entries (SaveWindow, Large, Icons, Copy, Esc), the colours, and then, only
+// while saveWindow is on, State and the geometry of a normal window or State alone of a
+// maximized one (a minimized window writes neither). Creates the file's folder first when it is
+// missing (the user's configuration folder on a first start). A failing write throws its Error
+// and the entries after it are not written.
+void writeSettings(IniFile& file, const SettingsSnapshot& settings);
+
+// Where the settings file lives: kSettingsFileName in the executable's folder, so that a portable
+// copy carries its settings along; but when that folder is not writable (a system-wide install)
+// and holds no settings file yet, in userConfigDir instead (which writeSettings creates on the
+// first exit). An empty userConfigDir keeps the file beside the executable.
+std::string settingsFilePath(const std::string& executableDir, const std::string& userConfigDir);
+// The same with the writability check given, for tests that cannot make a folder read-only.
+std::string settingsFilePath(const std::string& executableDir, const std::string& userConfigDir,
+                             const std::function<bool(const std::string& folder)>& isWritable);
+
+} // namespace quellmir
