@@ -1,34 +1,477 @@
 #include "view/TextView.h"
 
-#include <QPainter>
-
+#include "view/Cp437.h"
 #include "view/TextLoader.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimerEvent>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 
 namespace quellmir {
 
-TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent) {}
+namespace {
+
+// One notch of a mouse wheel is 120 units of angleDelta and scrolls three lines.
+constexpr int kWheelUnitsPerLine = 120 / 3;
+// While a drag holds the pointer beyond the viewport the view scrolls every this many ms.
+constexpr int kAutoScrollMs = 50;
+
+// The scale from the painter's coordinates to device pixels. Taken from the painter rather than
+// the widget: rendering the view into an image of another pixel ratio paints through the
+// widget's own painter, whose device still reports the widget's ratio.
+qreal paintRatio(const QPainter& painter)
+{
+    const QTransform transform = painter.deviceTransform();
+    const qreal ratio = std::hypot(transform.m11(), transform.m12());
+    return ratio > 0 ? ratio : 1.0;
+}
+
+} // namespace
+
+TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Every pixel of the viewport is painted on each update.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    viewport()->setCursor(Qt::IBeamCursor);
+    updateViewportSize();
+}
+
 TextView::~TextView() = default;
 
-void TextView::setSelStart(std::size_t offset) { m_buffer.setSelStart(offset); viewport()->update(); }
-void TextView::setSelLength(std::size_t length) { m_buffer.setSelLength(length); viewport()->update(); }
-void TextView::selectAll() { m_buffer.selectAll(); viewport()->update(); }
-void TextView::copyToClipboard() const {}
-void TextView::setText(std::string text) { m_buffer.replaceText(std::move(text)); viewport()->update(); }
-void TextView::loadFromFile(const std::string& name) { setText(loadTextFile(name)); }
-void TextView::setFontSize(int size) { m_fontSize = size; viewport()->update(); }
-void TextView::setTextColor(const QColor& color) { m_textColor = color; viewport()->update(); }
-void TextView::setBackgroundColor(const QColor& color) { m_backgroundColor = color; viewport()->update(); }
-QSizeF TextView::cellSize() const { return QSizeF(8, m_fontSize == kLargeFontSize ? 19 : 16); }
-void TextView::paintEvent(QPaintEvent*) { QPainter p(viewport()); p.fillRect(viewport()->rect(), m_backgroundColor); }
-void TextView::resizeEvent(QResizeEvent* e) { QAbstractScrollArea::resizeEvent(e); }
-void TextView::keyPressEvent(QKeyEvent* e) { QAbstractScrollArea::keyPressEvent(e); }
-void TextView::mousePressEvent(QMouseEvent* e) { QAbstractScrollArea::mousePressEvent(e); }
-void TextView::mouseMoveEvent(QMouseEvent* e) { QAbstractScrollArea::mouseMoveEvent(e); }
-void TextView::mouseReleaseEvent(QMouseEvent* e) { QAbstractScrollArea::mouseReleaseEvent(e); }
-void TextView::mouseDoubleClickEvent(QMouseEvent* e) { QAbstractScrollArea::mouseDoubleClickEvent(e); }
-void TextView::contextMenuEvent(QContextMenuEvent* e) { QAbstractScrollArea::contextMenuEvent(e); }
-void TextView::scrollContentsBy(int dx, int dy) { QAbstractScrollArea::scrollContentsBy(dx, dy); }
-void TextView::focusInEvent(QFocusEvent* e) { QAbstractScrollArea::focusInEvent(e); }
-void TextView::focusOutEvent(QFocusEvent* e) { QAbstractScrollArea::focusOutEvent(e); }
+int TextView::typedCharacter(const QKeyEvent* event)
+{
+    const int key = event->key();
+    if (event->modifiers().testFlag(Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        return key - Qt::Key_A + 1;
+    if (key == Qt::Key_Escape)
+        return 27;
+    const QString text = event->text();
+    return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+void TextView::setSelStart(std::size_t offset)
+{
+    m_buffer.setSelStart(offset);
+    refresh();
+}
+
+void TextView::setSelLength(std::size_t length)
+{
+    m_buffer.setSelLength(length);
+    refresh();
+}
+
+void TextView::selectAll()
+{
+    m_buffer.selectAll();
+    refresh();
+}
+
+void TextView::copyToClipboard() const
+{
+    if (m_buffer.selLength() == 0)
+        return;
+    const std::string bytes = m_buffer.selectedText();
+    auto* data = new QMimeData;
+    data->setText(QString::fromUtf8(cp437::toUtf8(bytes)));
+    data->setData(QString::fromLatin1(kRawMimeType),
+                  QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void TextView::setText(std::string text)
+{
+    // Nothing repaints while the text is replaced: the buffer is plain data, and the scroll bar is
+    // synced before the one update below.
+    m_buffer.replaceText(std::move(text));
+    refresh();
+}
+
+void TextView::loadFromFile(const std::string& name)
+{
+    try {
+        setText(loadTextFile(name));
+    } catch (...) {
+        viewport()->update();
+        throw;
+    }
+}
+
+void TextView::setFontSize(int size)
+{
+    m_fontSize = size;
+    updateViewportSize();
+    viewport()->update();
+}
+
+void TextView::setTextColor(const QColor& color)
+{
+    m_textColor = color;
+    viewport()->update();
+}
+
+void TextView::setBackgroundColor(const QColor& color)
+{
+    m_backgroundColor = color;
+    viewport()->update();
+}
+
+QSize TextView::deviceCellSize(qreal ratio) const
+{
+    // A point is 4/3 pixel at 96 pixels per inch, so sizes 12 and 14 give cells 16 and 19 pixels
+    // high; the cell is half as wide as high, rounded up (8 and 10 pixels), the proportion of the
+    // 8x16 VGA text font.
+    const int height = std::max(1, static_cast<int>(std::lround(m_fontSize * 4.0 / 3.0)));
+    const int width = (height + 1) / 2;
+    return QSize(std::max(1, static_cast<int>(std::lround(width * ratio))),
+                 std::max(1, static_cast<int>(std::lround(height * ratio))));
+}
+
+QSizeF TextView::cellSize() const
+{
+    const qreal ratio = viewport()->devicePixelRatioF();
+    return QSizeF(deviceCellSize(ratio)) / ratio;
+}
+
+void TextView::updateViewportSize()
+{
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize cell = deviceCellSize(ratio);
+    const QSize area = (QSizeF(viewport()->size()) * ratio).toSize();
+    m_buffer.setViewport(static_cast<std::size_t>(std::max(area.height() / cell.height(), 1)),
+                         static_cast<std::size_t>(std::max(area.width() / cell.width(), 1)));
+    syncScrollBar();
+}
+
+void TextView::syncScrollBar()
+{
+    QScrollBar* bar = verticalScrollBar();
+    m_syncingScrollBar = true;
+    bar->setRange(0, static_cast<int>(m_buffer.maxTopLine()));
+    bar->setPageStep(static_cast<int>(m_buffer.visibleLines()));
+    bar->setSingleStep(1);
+    bar->setValue(static_cast<int>(m_buffer.topLine()));
+    m_syncingScrollBar = false;
+}
+
+void TextView::refresh()
+{
+    syncScrollBar();
+    viewport()->update();
+}
+
+void TextView::scrollContentsBy(int, int)
+{
+    if (!m_syncingScrollBar)
+        m_buffer.setTopLine(static_cast<std::size_t>(verticalScrollBar()->value()));
+    viewport()->update();
+}
+
+void TextView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateViewportSize();
+}
+
+bool TextView::event(QEvent* event)
+{
+    // Moving to a screen of another pixel ratio changes how many cells fit.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        updateViewportSize();
+    return QAbstractScrollArea::event(event);
+}
+
+void TextView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    const qreal ratio = paintRatio(painter);
+    // From here on one unit is one device pixel, with the viewport's corner on a whole pixel.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF corner = toDevice.map(QPointF(0, 0));
+    painter.setWorldTransform(
+        QTransform::fromTranslate(std::round(corner.x()), std::round(corner.y())) *
+        toDevice.inverted() * painter.worldTransform());
+
+    const QSize cell = deviceCellSize(ratio);
+    m_glyphs.setCellSize(cell);
+    const QSize area = (QSizeF(viewport()->size()) * ratio).toSize() + QSize(1, 1);
+    painter.fillRect(QRect(QPoint(0, 0), area), m_backgroundColor);
+
+    // Whole cells that fit plus the partly visible last line and column.
+    const int rows = (area.height() + cell.height() - 1) / cell.height();
+    const int columns = (area.width() + cell.width() - 1) / cell.width();
+    const std::size_t left = m_buffer.leftColumn();
+    const std::size_t selFirst = m_buffer.selStart();
+    const std::size_t selEnd = selFirst + m_buffer.selLength();
+    GlyphPainter::Batch plain;
+    GlyphPainter::Batch inverted;
+
+    for (int row = 0; row < rows; ++row) {
+        const std::size_t line = m_buffer.topLine() + static_cast<std::size_t>(row);
+        if (line >= m_buffer.lineCount())
+            break;
+        const std::string_view text = m_buffer.line(line);
+        const std::size_t start = m_buffer.lineStart(line);
+        const int y = row * cell.height();
+        std::size_t column = m_buffer.columnAtDisplay(line, left);
+        std::size_t display = m_buffer.displayColumn(line, column);
+        for (; column < text.size() && display < left + static_cast<std::size_t>(columns);
+             ++column) {
+            const auto byte = static_cast<unsigned char>(text[column]);
+            const std::size_t next =
+                byte == '\t' ? (display / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth
+                             : display + 1;
+            // A TAB straddling the left edge starts up to 7 cells left of it.
+            const auto cellX =
+                static_cast<std::ptrdiff_t>(display) - static_cast<std::ptrdiff_t>(left);
+            const QPoint at(static_cast<int>(cellX) * cell.width(), y);
+            const std::size_t offset = start + column;
+            const bool selected = offset >= selFirst && offset < selEnd;
+            if (selected) {
+                // Selected cells are inverted: text colour behind, background colour on top.
+                painter.fillRect(QRect(at, QSize(static_cast<int>(next - display) * cell.width(),
+                                                 cell.height())),
+                                 m_textColor);
+            }
+            if (GlyphPainter::isShape(byte))
+                m_glyphs.drawShape(painter, at, byte, selected ? m_backgroundColor : m_textColor);
+            else
+                m_glyphs.addGlyph(selected ? inverted : plain, at, byte);
+            display = next;
+        }
+    }
+    m_glyphs.drawBatch(painter, plain, m_textColor);
+    m_glyphs.drawBatch(painter, inverted, m_backgroundColor);
+    if (hasFocus())
+        paintCaret(painter, cell, rows, columns);
+}
+
+void TextView::paintCaret(QPainter& painter, QSize cell, int rows, int columns) const
+{
+    const TextBuffer::Position caret = m_buffer.position(m_buffer.caret());
+    if (caret.line < m_buffer.topLine() ||
+        caret.line >= m_buffer.topLine() + static_cast<std::size_t>(rows))
+        return;
+    const std::size_t display = m_buffer.displayColumn(caret.line, caret.column);
+    if (display < m_buffer.leftColumn() ||
+        display > m_buffer.leftColumn() + static_cast<std::size_t>(columns))
+        return;
+    // A bar on the cell's left edge, one device-independent pixel wide, inverting what is under
+    // it so that it shows on text, blocks and selection alike.
+    const int width = std::max(1, cell.width() / 8);
+    const QRect bar(static_cast<int>(display - m_buffer.leftColumn()) * cell.width(),
+                    static_cast<int>(caret.line - m_buffer.topLine()) * cell.height(), width,
+                    cell.height());
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.fillRect(bar, Qt::white);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+std::size_t TextView::offsetAt(QPointF position, bool nearestBoundary) const
+{
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize cell = deviceCellSize(ratio);
+    const double y = std::floor(position.y() * ratio / cell.height());
+    const double top = static_cast<double>(m_buffer.topLine());
+    const double lastLine = static_cast<double>(m_buffer.lineCount() - 1);
+    const auto line = static_cast<std::size_t>(std::clamp(top + y, 0.0, lastLine));
+
+    // x in device pixels from the left edge of the line's first cell.
+    const double x =
+        position.x() * ratio + static_cast<double>(m_buffer.leftColumn()) * cell.width();
+    if (x <= 0)
+        return m_buffer.lineStart(line);
+    std::size_t column = m_buffer.columnAtDisplay(line, static_cast<std::size_t>(x / cell.width()));
+    if (nearestBoundary && column < m_buffer.lineLength(line)) {
+        // Past the middle of a character's cells the boundary after it is nearer.
+        const std::size_t first = m_buffer.displayColumn(line, column);
+        const std::size_t next = m_buffer.displayColumn(line, column + 1);
+        if (2 * x > static_cast<double>((first + next) * cell.width()))
+            ++column;
+    }
+    return m_buffer.offsetOf(line, column);
+}
+
+void TextView::extendSelectionTo(QPointF position)
+{
+    m_buffer.select(m_buffer.anchor(), offsetAt(position, true));
+    m_buffer.scrollCaretIntoView();
+    refresh();
+    m_dragPosition = position;
+    if (m_selecting && !viewport()->rect().contains(position.toPoint()))
+        m_autoScroll.start(kAutoScrollMs, this);
+    else
+        m_autoScroll.stop();
+}
+
+void TextView::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() != m_autoScroll.timerId()) {
+        QAbstractScrollArea::timerEvent(event);
+        return;
+    }
+    extendSelectionTo(m_dragPosition);
+}
+
+void TextView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    m_selecting = true;
+    const std::size_t offset = offsetAt(event->position(), true);
+    const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
+    m_buffer.select(extend ? m_buffer.anchor() : offset, offset);
+    m_buffer.scrollCaretIntoView();
+    refresh();
+}
+
+void TextView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_selecting && event->buttons().testFlag(Qt::LeftButton))
+        extendSelectionTo(event->position());
+}
+
+void TextView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseReleaseEvent(event);
+        return;
+    }
+    // The release that ends a double-click finds no selection under way and is no click.
+    const bool selecting = m_selecting;
+    m_selecting = false;
+    m_autoScroll.stop();
+    if (!selecting)
+        return;
+    extendSelectionTo(event->position());
+    if (viewport()->rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+void TextView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    m_selecting = false;
+    m_autoScroll.stop();
+    const auto [first, last] = m_buffer.wordAt(offsetAt(event->position(), false));
+    m_buffer.select(first, last);
+    m_buffer.scrollCaretIntoView();
+    refresh();
+    emit doubleClicked();
+}
+
+void TextView::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    // Turning back drops what was left over from the other direction.
+    if ((delta > 0) != (m_wheelRemainder > 0))
+        m_wheelRemainder = 0;
+    m_wheelRemainder += delta;
+    const int lines = m_wheelRemainder / kWheelUnitsPerLine;
+    m_wheelRemainder -= lines * kWheelUnitsPerLine;
+    if (lines != 0) {
+        const std::size_t top = m_buffer.topLine();
+        const auto step = static_cast<std::size_t>(std::abs(lines));
+        m_buffer.setTopLine(lines > 0 ? (top > step ? top - step : 0) : top + step);
+        refresh();
+    }
+    event->accept();
+}
+
+bool TextView::moveForKey(const QKeyEvent* event)
+{
+    using Move = TextBuffer::Move;
+    const bool control = event->modifiers().testFlag(Qt::ControlModifier);
+    Move move;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        move = control ? Move::WordLeft : Move::Left;
+        break;
+    case Qt::Key_Right:
+        move = control ? Move::WordRight : Move::Right;
+        break;
+    case Qt::Key_Up:
+        move = Move::Up;
+        break;
+    case Qt::Key_Down:
+        move = Move::Down;
+        break;
+    case Qt::Key_Home:
+        move = control ? Move::DocumentStart : Move::LineStart;
+        break;
+    case Qt::Key_End:
+        move = control ? Move::DocumentEnd : Move::LineEnd;
+        break;
+    case Qt::Key_PageUp:
+        move = Move::PageUp;
+        break;
+    case Qt::Key_PageDown:
+        move = Move::PageDown;
+        break;
+    default:
+        return false;
+    }
+    m_buffer.moveCaret(move, event->modifiers().testFlag(Qt::ShiftModifier));
+    refresh();
+    return true;
+}
+
+void TextView::keyPressEvent(QKeyEvent* event)
+{
+    // The window's key handler sees every typed character first, whatever the view does with it.
+    const int code = typedCharacter(event);
+    if (code != 0)
+        emit characterTyped(code);
+    if (event->matches(QKeySequence::Copy)) {
+        copyToClipboard();
+        event->accept();
+        return;
+    }
+    // Read-only: a typed character changes nothing but is used up here, as an edit control does;
+    // keys that type nothing and move nothing go on to the window.
+    event->setAccepted(moveForKey(event) || code != 0);
+}
+
+void TextView::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("&Copy"), this, &TextView::copyToClipboard);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(m_buffer.selLength() != 0);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Select &All"), this, &TextView::selectAll);
+    menu.exec(event->globalPos());
+}
+
+void TextView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TextView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
 
 } // namespace quellmir

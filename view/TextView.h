@@ -1,10 +1,14 @@
 #pragma once
 
+#include "view/GlyphPainter.h"
+#include "view/TextBuffer.h"
+
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QColor>
 #include <QString>
 
-#include "view/TextBuffer.h"
+class QKeyEvent;
 
 namespace quellmir {
 
@@ -53,6 +57,10 @@ public:
     // Cell size in device-independent pixels for the current font size.
     QSizeF cellSize() const;
 
+    // The character a key press types: Ctrl with a letter gives 1 to 26, ESC 27, any other key
+    // the first character of its text; 0 for a key that types nothing (arrows, Shift, ...).
+    static int typedCharacter(const QKeyEvent* event);
+
 signals:
     // The left button was released inside the view, after the view finished the selection.
     void clicked();
@@ -74,12 +82,44 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    // The cell in device pixels at a device pixel ratio. Geometry is done in device pixels so that
+    // cells start on whole pixels and pictures tile without seams at fractional ratios.
+    QSize deviceCellSize(qreal ratio) const;
+    // Tells the buffer how many whole lines and columns the viewport shows.
+    void updateViewportSize();
+    // Brings the scroll bar's range and value in line with the buffer.
+    void syncScrollBar();
+    // After the selection or the scroll position changed: scroll bar and one repaint.
+    void refresh();
+    // The text offset at a viewport position: the boundary nearest to it, or the start of the
+    // character under it.
+    std::size_t offsetAt(QPointF position, bool nearestBoundary) const;
+    // Moves the caret to the pointer, keeping the anchor, and scrolls it into view; while the
+    // pointer is beyond the viewport this repeats on a timer, so holding it there keeps scrolling.
+    void extendSelectionTo(QPointF position);
+    void paintCaret(QPainter& painter, QSize cell, int rows, int columns) const;
+    // Moves the caret for a navigation key; false for any other key.
+    bool moveForKey(const QKeyEvent* event);
+
     TextBuffer m_buffer;
+    GlyphPainter m_glyphs;
     int m_fontSize = kDesignFontSize;
     QColor m_textColor{192, 192, 192};
     QColor m_backgroundColor{0, 0, 0};
+    // A left-button press in the view started a selection that mouse moves extend; a
+    // double-click ends it.
+    bool m_selecting = false;
+    QBasicTimer m_autoScroll;
+    QPointF m_dragPosition;
+    // Set while the view moves the scroll bar itself, so the scroll bar does not move it back.
+    bool m_syncingScrollBar = false;
+    // Wheel rotation not yet turned into whole lines, in eighths of a degree.
+    int m_wheelRemainder = 0;
 };
 
 } // namespace quellmir

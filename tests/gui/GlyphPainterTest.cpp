@@ -1,0 +1,257 @@
+#include "view/GlyphPainter.h"
+
+#include "view/Cp437.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+using quellmir::GlyphPainter;
+
+namespace {
+
+// Arms of a frame glyph as seen on the cell's edges: 0 none, 1 single, 2 double.
+struct Arms {
+    int up = 0;
+    int down = 0;
+    int left = 0;
+    int right = 0;
+    bool operator==(const Arms&) const = default;
+};
+
+QString describe(const Arms& arms)
+{
+    return QStringLiteral("up %1 down %2 left %3 right %4")
+        .arg(arms.up)
+        .arg(arms.down)
+        .arg(arms.left)
+        .arg(arms.right);
+}
+
+QImage drawCell(GlyphPainter& painter, unsigned char byte)
+{
+    QImage image(painter.cellSize(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    painter.drawShape(p, QPoint(0, 0), byte, Qt::white);
+    return image;
+}
+
+bool inked(const QImage& image, int x, int y)
+{
+    return image.pixel(x, y) != qRgb(0, 0, 0);
+}
+
+std::vector<bool> row(const QImage& image, int y)
+{
+    std::vector<bool> pixels;
+    for (int x = 0; x < image.width(); ++x)
+        pixels.push_back(inked(image, x, y));
+    return pixels;
+}
+
+std::vector<bool> column(const QImage& image, int x)
+{
+    std::vector<bool> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        pixels.push_back(inked(image, x, y));
+    return pixels;
+}
+
+// 0 for an empty edge, 1 or 2 when it is exactly the single or the double line's crossing;
+// -1 for anything else, which could not join a neighbouring cell.
+int edgeStyle(const std::vector<bool>& edge, const std::vector<bool>& single,
+              const std::vector<bool>& pair)
+{
+    if (std::none_of(edge.begin(), edge.end(), [](bool on) { return on; }))
+        return 0;
+    if (edge == single)
+        return 1;
+    if (edge == pair)
+        return 2;
+    return -1;
+}
+
+// Number of 8-connected regions of background (black) pixels: how the lines split the cell.
+int backgroundRegions(const QImage& image)
+{
+    std::vector<char> seen(std::size_t(image.width()) * std::size_t(image.height()), 0);
+    auto visit = [&](int x, int y) -> char& { return seen[std::size_t(y * image.width() + x)]; };
+    int count = 0;
+    std::vector<QPoint> stack;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (visit(x, y) || inked(image, x, y))
+                continue;
+            ++count;
+            visit(x, y) = 1;
+            stack.push_back({x, y});
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint q(p.x() + dx, p.y() + dy);
+                        if (!image.rect().contains(q) || visit(q.x(), q.y()) ||
+                            inked(image, q.x(), q.y()))
+                            continue;
+                        visit(q.x(), q.y()) = 1;
+                        stack.push_back(q);
+                    }
+                }
+            }
+        }
+    }
+    return count;
+}
+
+// The font's outline of the glyph filled into its line box, without antialiasing.
+QImage fontCell(const QRawFont& font, const QRectF& box, unsigned char byte)
+{
+    const char32_t code = quellmir::cp437::toUnicode(byte);
+    const quint32 glyph = font.glyphIndexesForString(QString::fromUcs4(&code, 1)).value(0);
+    QImage image(box.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.fillPath(font.pathForGlyph(glyph).translated(-box.topLeft()), Qt::white);
+    return image;
+}
+
+// The arms the font's own outline of the glyph has, read from where its ink crosses lines just
+// inside the four edges of its line box.
+Arms fontArms(const QRawFont& font, const QRectF& box, unsigned char byte)
+{
+    const char32_t code = quellmir::cp437::toUnicode(byte);
+    const quint32 glyph = font.glyphIndexesForString(QString::fromUcs4(&code, 1)).value(0);
+    const QPainterPath path = font.pathForGlyph(glyph);
+    auto crossings = [&](QPointF from, QPointF to) {
+        int runs = 0;
+        bool inside = false;
+        constexpr int kSteps = 1000;
+        for (int i = 0; i <= kSteps; ++i) {
+            const bool now = path.contains(from + (to - from) * i / kSteps);
+            runs += now && !inside;
+            inside = now;
+        }
+        return runs;
+    };
+    const qreal dx = box.width() * 0.05;
+    const qreal dy = box.height() * 0.05;
+    return {crossings({box.left(), box.top() + dy}, {box.right(), box.top() + dy}),
+            crossings({box.left(), box.bottom() - dy}, {box.right(), box.bottom() - dy}),
+            crossings({box.left() + dx, box.top()}, {box.left() + dx, box.bottom()}),
+            crossings({box.right() - dx, box.top()}, {box.right() - dx, box.bottom()})};
+}
+
+void addCellSizes()
+{
+    QTest::addColumn<QSize>("cell");
+    // Sizes 12 and 14 at pixel ratios 1, 1.25, 1.5, 1.75 and 2.
+    for (QSize cell : {QSize(8, 16), QSize(10, 20), QSize(12, 24), QSize(14, 28), QSize(16, 32),
+                       QSize(10, 19), QSize(13, 24), QSize(15, 29), QSize(18, 33), QSize(20, 38)})
+        QTest::addRow("%dx%d", cell.width(), cell.height()) << cell;
+}
+
+} // namespace
+
+class GlyphPainterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Reads the frame glyphs 179 to 218 from the font's outlines once.
+    void initTestCase()
+    {
+        QFont font(QString::fromLatin1(GlyphPainter::kFontFamily));
+        font.setPixelSize(256);
+        const QRawFont raw = QRawFont::fromFont(font);
+        QCOMPARE(raw.familyName(), QString::fromLatin1(GlyphPainter::kFontFamily));
+        const quint32 full = raw.glyphIndexesForString(QStringLiteral("█")).value(0);
+        const QRectF box = raw.pathForGlyph(full).boundingRect();
+        for (int byte = 179; byte <= 218; ++byte) {
+            m_fontArms.push_back(fontArms(raw, box, static_cast<unsigned char>(byte)));
+            m_fontRegions.push_back(
+                backgroundRegions(fontCell(raw, box, static_cast<unsigned char>(byte))));
+        }
+    }
+
+    void frameGlyphsJoinWithTheFontsArms_data() { addCellSizes(); }
+
+    // Every frame glyph meets each cell edge either not at all or exactly where the single or
+    // double line of every other glyph does, so any two neighbours join; and the arms are the
+    // ones the font itself draws for that code point.
+    void frameGlyphsJoinWithTheFontsArms()
+    {
+        QFETCH(QSize, cell);
+        GlyphPainter painter;
+        painter.setCellSize(cell);
+
+        const QImage vertical = drawCell(painter, 179);
+        const QImage verticalPair = drawCell(painter, 186);
+        const QImage horizontal = drawCell(painter, 196);
+        const QImage horizontalPair = drawCell(painter, 205);
+        const int bottom = cell.height() - 1;
+        const int right = cell.width() - 1;
+        for (int byte = 179; byte <= 218; ++byte) {
+            const QImage image = drawCell(painter, static_cast<unsigned char>(byte));
+            const Arms drawn{
+                edgeStyle(row(image, 0), row(vertical, 0), row(verticalPair, 0)),
+                edgeStyle(row(image, bottom), row(vertical, bottom), row(verticalPair, bottom)),
+                edgeStyle(column(image, 0), column(horizontal, 0), column(horizontalPair, 0)),
+                edgeStyle(column(image, right), column(horizontal, right),
+                          column(horizontalPair, right)),
+            };
+            const Arms& expected = m_fontArms[std::size_t(byte - 179)];
+            QVERIFY2(drawn == expected, qPrintable(QStringLiteral("%1: drew %2, font has %3")
+                                                       .arg(byte)
+                                                       .arg(describe(drawn), describe(expected))));
+            // Inside the cell the lines meet as the font's do: corners of a double pair turn
+            // inside each other, a tee stops at the near line, a crossing runs through.
+            QVERIFY2(backgroundRegions(image) == m_fontRegions[std::size_t(byte - 179)],
+                     qPrintable(QString::number(byte)));
+        }
+        // The single lines continue straight across the cell: top and bottom, left and right
+        // edges cross at the same pixels.
+        QCOMPARE(row(vertical, 0), row(vertical, bottom));
+        QCOMPARE(row(verticalPair, 0), row(verticalPair, bottom));
+        QCOMPARE(column(horizontal, 0), column(horizontal, right));
+        QCOMPARE(column(horizontalPair, 0), column(horizontalPair, right));
+    }
+
+    void halfBlocksTileTheCell_data() { addCellSizes(); }
+
+    void halfBlocksTileTheCell()
+    {
+        QFETCH(QSize, cell);
+        GlyphPainter painter;
+        painter.setCellSize(cell);
+        const QImage full = drawCell(painter, 219);
+        const std::array<std::pair<int, int>, 2> halves{{{220, 223}, {221, 222}}};
+        for (const auto& [first, second] : halves) {
+            const QImage a = drawCell(painter, static_cast<unsigned char>(first));
+            const QImage b = drawCell(painter, static_cast<unsigned char>(second));
+            for (int y = 0; y < cell.height(); ++y) {
+                for (int x = 0; x < cell.width(); ++x) {
+                    QVERIFY(inked(full, x, y));
+                    // Each pixel belongs to exactly one of the two halves.
+                    QVERIFY2(
+                        inked(a, x, y) != inked(b, x, y),
+                        qPrintable(
+                            QStringLiteral("%1/%2 at %3,%4").arg(first).arg(second).arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+private:
+    std::vector<Arms> m_fontArms;
+    std::vector<int> m_fontRegions;
+};
+
+QTEST_MAIN(GlyphPainterTest)
+#include "GlyphPainterTest.moc"

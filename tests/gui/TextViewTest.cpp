@@ -1,0 +1,598 @@
+#include "view/TextView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
+
+using quellmir::TextView;
+
+namespace {
+
+const QRgb kSilver = qRgb(192, 192, 192);
+const QRgb kBlack = qRgb(0, 0, 0);
+
+std::string repeat(char byte, std::size_t count)
+{
+    return std::string(count, byte);
+}
+
+// A view laid out as if on screen but never shown, so that it has no focus and draws no caret.
+std::unique_ptr<TextView> makeView(const std::string& text, int fontSize = 12)
+{
+    auto view = std::make_unique<TextView>();
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    view->resize(420, 300);
+    view->setFontSize(fontSize);
+    view->setText(text);
+    view->show();
+    return view;
+}
+
+// The cell in device pixels: 8x16 at size 12, 10x19 at size 14, each side rounded to whole
+// device pixels.
+QSize deviceCell(int fontSize, qreal ratio)
+{
+    const QSize logical = fontSize == 14 ? QSize(10, 19) : QSize(8, 16);
+    return QSize(int(std::lround(logical.width() * ratio)),
+                 int(std::lround(logical.height() * ratio)));
+}
+
+QImage renderView(TextView& view, qreal ratio)
+{
+    QImage image((QSizeF(view.viewport()->size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    view.viewport()->render(&image);
+    return image;
+}
+
+QRect cellRect(QSize cell, int line, int column)
+{
+    return QRect(column * cell.width(), line * cell.height(), cell.width(), cell.height());
+}
+
+bool allPixels(const QImage& image, const QRect& area, QRgb color)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != color)
+                return false;
+    return true;
+}
+
+double meanGray(const QImage& image, const QRect& area)
+{
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            sum += qGray(image.pixel(x, y));
+    return sum / (area.width() * area.height());
+}
+
+// Number of connected regions of pixels inside area for which inRegion holds.
+int regions(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& inRegion,
+            bool eightConnected)
+{
+    std::vector<char> seen(std::size_t(area.width()) * std::size_t(area.height()), 0);
+    auto index = [&](int x, int y) {
+        return std::size_t(y - area.top()) * std::size_t(area.width()) +
+               std::size_t(x - area.left());
+    };
+    int count = 0;
+    std::vector<QPoint> stack;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (seen[index(x, y)] || !inRegion(image.pixel(x, y)))
+                continue;
+            ++count;
+            stack.push_back({x, y});
+            seen[index(x, y)] = 1;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if ((dx == 0 && dy == 0) || (!eightConnected && dx != 0 && dy != 0))
+                            continue;
+                        const QPoint q(p.x() + dx, p.y() + dy);
+                        if (!area.contains(q) || seen[index(q.x(), q.y())] ||
+                            !inRegion(image.pixel(q)))
+                            continue;
+                        seen[index(q.x(), q.y())] = 1;
+                        stack.push_back(q);
+                    }
+                }
+            }
+        }
+    }
+    return count;
+}
+
+// A point in the left quarter of a cell, where the nearest character boundary is the cell's left
+// edge. Logical pixels, at the view's own pixel ratio.
+QPoint cellPoint(const TextView& view, int line, int column)
+{
+    const QSizeF cell = view.cellSize();
+    return QPoint(int(column * cell.width() + cell.width() / 4),
+                  int(line * cell.height() + cell.height() / 2));
+}
+
+} // namespace
+
+class TextViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QGuiApplication::clipboard()->clear(); }
+
+    void blockIsOneSolidRectangle_data()
+    {
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<qreal>("ratio");
+        for (int size : {12, 14})
+            for (qreal ratio : {1.0, 1.25, 1.5, 2.0})
+                QTest::addRow("size %d at %g", size, ratio) << size << ratio;
+    }
+
+    void blockIsOneSolidRectangle()
+    {
+        QFETCH(int, fontSize);
+        QFETCH(qreal, ratio);
+        const std::string row = repeat('\xDB', 6);
+        auto view = makeView(row + "\r\n" + row + "\r\n" + row, fontSize);
+        const QImage image = renderView(*view, ratio);
+        const QSize cell = deviceCell(fontSize, ratio);
+        const QRect block(0, 0, 6 * cell.width(), 3 * cell.height());
+        // Silver on black: every pixel of the block is the text colour, and it ends exactly at
+        // the cell grid.
+        QVERIFY(allPixels(image, block, kSilver));
+        QVERIFY(allPixels(image, QRect(block.right() + 1, 0, 1, block.height() + 1), kBlack));
+        QVERIFY(allPixels(image, QRect(0, block.bottom() + 1, block.width() + 1, 1), kBlack));
+    }
+
+    void doubleFrameJoins_data()
+    {
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<qreal>("ratio");
+        for (int size : {12, 14})
+            for (qreal ratio : {1.0, 1.25, 1.5, 2.0})
+                QTest::addRow("size %d at %g", size, ratio) << size << ratio;
+    }
+
+    void doubleFrameJoins()
+    {
+        QFETCH(int, fontSize);
+        QFETCH(qreal, ratio);
+        auto view = makeView("\xC9\xCD\xCD\xBB\r\n"
+                             "\xBA  \xBA\r\n"
+                             "\xC8\xCD\xCD\xBC",
+                             fontSize);
+        const QImage image = renderView(*view, ratio);
+        const QSize cell = deviceCell(fontSize, ratio);
+        const QRect box(0, 0, 4 * cell.width(), 3 * cell.height());
+        const QRect margin = box.adjusted(0, 0, cell.width(), cell.height());
+        auto ink = [](QRgb pixel) { return pixel == kSilver; };
+        auto empty = [](QRgb pixel) { return pixel == kBlack; };
+
+        // Two closed rings: any gap at a seam or a corner would join the background inside, the
+        // background between the lines and the outside (even through a one-pixel diagonal step).
+        QCOMPARE(regions(image, margin, ink, false), 2);
+        QCOMPARE(regions(image, margin, empty, true), 3);
+
+        // Along the top row the lines cross each vertical seam on the same pixel rows, and down
+        // the left column on the same pixel columns.
+        for (int seam = 1; seam < 4; ++seam) {
+            const int x = seam * cell.width();
+            for (int y = 0; y < cell.height(); ++y)
+                QCOMPARE(ink(image.pixel(x - 1, y)), ink(image.pixel(x, y)));
+        }
+        for (int seam = 1; seam < 3; ++seam) {
+            const int y = seam * cell.height();
+            for (int x = 0; x < cell.width(); ++x)
+                QCOMPARE(ink(image.pixel(x, y - 1)), ink(image.pixel(x, y)));
+        }
+    }
+
+    void shadesGiveThreeLevels_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+    }
+
+    void shadesGiveThreeLevels()
+    {
+        QFETCH(qreal, ratio);
+        auto view = makeView("\xB0\xB1\xB2");
+        const QImage image = renderView(*view, ratio);
+        const QSize cell = deviceCell(12, ratio);
+        double previous = qGray(kBlack);
+        for (int column = 0; column < 3; ++column) {
+            const double level = meanGray(image, cellRect(cell, 0, column));
+            QVERIFY2(level > previous, qPrintable(QString::number(column)));
+            previous = level;
+        }
+        QVERIFY(previous < qGray(kSilver));
+    }
+
+    void fontGlyphsStayInTheirCell_data()
+    {
+        QTest::addColumn<QByteArray>("byte");
+        QTest::newRow("letter") << QByteArray("A");
+        QTest::newRow("DOS picture smiley") << QByteArray("\x01");
+        QTest::newRow("u umlaut") << QByteArray("\x81");
+        QTest::newRow("pi") << QByteArray("\xE3");
+    }
+
+    void fontGlyphsStayInTheirCell()
+    {
+        QFETCH(QByteArray, byte);
+        auto view = makeView(byte.toStdString() + "  ");
+        const QImage image = renderView(*view, 1.5);
+        const QSize cell = deviceCell(12, 1.5);
+        int inked = 0;
+        const QRect glyph = cellRect(cell, 0, 0);
+        for (int y = glyph.top(); y <= glyph.bottom(); ++y)
+            for (int x = glyph.left(); x <= glyph.right(); ++x)
+                inked += qGray(image.pixel(x, y)) > 96;
+        QVERIFY2(inked >= 10, qPrintable(QString::number(inked)));
+        // Nothing but the faint edge of antialiasing reaches the next cell.
+        const QRect next = cellRect(cell, 0, 1);
+        for (int y = next.top(); y <= next.bottom(); ++y)
+            for (int x = next.left(); x <= next.right(); ++x)
+                QVERIFY(qGray(image.pixel(x, y)) < qGray(kSilver) / 4);
+    }
+
+    void tabAdvancesToMultipleOfEight_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QList<int>>("inked");
+        QTest::newRow("after one") << QByteArray("\xDB\t\xDB") << QList<int>{0, 8};
+        QTest::newRow("from column 7") << QByteArray("\xDB\xDB\xDB\xDB\xDB\xDB\xDB\t\xDB")
+                                       << QList<int>{0, 1, 2, 3, 4, 5, 6, 8};
+        QTest::newRow("from column 8") << QByteArray("\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\t\xDB")
+                                       << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 16};
+        QTest::newRow("two tabs") << QByteArray("\t\t\xDB") << QList<int>{16};
+    }
+
+    void tabAdvancesToMultipleOfEight()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QList<int>, inked);
+        auto view = makeView(line.toStdString());
+        const QImage image = renderView(*view, 1.0);
+        const QSize cell = deviceCell(12, 1.0);
+        for (int column = 0; column < 20; ++column) {
+            const QRect area = cellRect(cell, 0, column);
+            QVERIFY2(allPixels(image, area, inked.contains(column) ? kSilver : kBlack),
+                     qPrintable(QString::number(column)));
+        }
+    }
+
+    void selectionIsInvertedWithoutFocus()
+    {
+        auto view = makeView("\xDB \xDB ");
+        view->setTextColor(QColor(255, 255, 0));
+        view->setBackgroundColor(QColor(0, 0, 128));
+        view->setSelStart(1);
+        view->setSelLength(2);
+        QVERIFY(!view->hasFocus());
+        const QImage image = renderView(*view, 1.25);
+        const QSize cell = deviceCell(12, 1.25);
+        QVERIFY(allPixels(image, cellRect(cell, 0, 0), qRgb(255, 255, 0)));
+        QVERIFY(allPixels(image, cellRect(cell, 0, 1), qRgb(255, 255, 0)));
+        QVERIFY(allPixels(image, cellRect(cell, 0, 2), qRgb(0, 0, 128)));
+        QVERIFY(allPixels(image, cellRect(cell, 0, 3), qRgb(0, 0, 128)));
+    }
+
+    void viewportHoldsWholeCells_data()
+    {
+        QTest::addColumn<int>("fontSize");
+        QTest::newRow("12") << 12;
+        QTest::newRow("14") << 14;
+    }
+
+    void viewportHoldsWholeCells()
+    {
+        QFETCH(int, fontSize);
+        auto view = makeView("x", fontSize);
+        const QSize cell = deviceCell(fontSize, 1.0);
+        QCOMPARE(view->cellSize(), QSizeF(cell));
+        const QSize area = view->viewport()->size();
+        QCOMPARE(view->buffer().visibleLines(), std::size_t(area.height() / cell.height()));
+        QCOMPARE(view->buffer().visibleColumns(), std::size_t(area.width() / cell.width()));
+        QVERIFY(view->verticalScrollBar()->isVisible());
+        QVERIFY(!view->horizontalScrollBar()->isVisible());
+    }
+
+    void dragInsideSelectsAndClicksOnce()
+    {
+        auto view = makeView("alpha beta gamma\r\ndelta epsilon\r\nzeta");
+        QSignalSpy clicked(view.get(), &TextView::clicked);
+        QSignalSpy doubleClicked(view.get(), &TextView::doubleClicked);
+        QWidget* area = view->viewport();
+        QTest::mousePress(area, Qt::LeftButton, {}, cellPoint(*view, 0, 6));
+        QTest::mouseMove(area, cellPoint(*view, 1, 5));
+        QCOMPARE(clicked.count(), 0);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, cellPoint(*view, 1, 5));
+        QCOMPARE(view->selStart(), std::size_t{6});
+        QCOMPARE(view->selText(), std::string("beta gamma\r\ndelta"));
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(doubleClicked.count(), 0);
+    }
+
+    void dragReleasedOutsideSelectsButDoesNotClick()
+    {
+        auto view = makeView("alpha beta gamma\r\ndelta epsilon\r\nzeta");
+        QSignalSpy clicked(view.get(), &TextView::clicked);
+        QWidget* area = view->viewport();
+        const QPoint outside(area->width() + 30, cellPoint(*view, 0, 0).y());
+        QTest::mousePress(area, Qt::LeftButton, {}, cellPoint(*view, 0, 6));
+        QTest::mouseMove(area, outside);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, outside);
+        QCOMPARE(view->selText(), std::string("beta gamma"));
+        QCOMPARE(clicked.count(), 0);
+    }
+
+    void dragHeldBelowTheViewKeepsScrolling()
+    {
+        std::string text;
+        for (int i = 0; i < 100; ++i)
+            text += "line " + std::to_string(i) + "\r\n";
+        auto view = makeView(text);
+        QWidget* area = view->viewport();
+        const QPoint below(20, area->height() + 4);
+        QTest::mousePress(area, Qt::LeftButton, {}, cellPoint(*view, 0, 2));
+        QTest::mouseMove(area, below);
+        QTRY_VERIFY(view->buffer().topLine() >= 5);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, below);
+        const std::size_t top = view->buffer().topLine();
+        QCOMPARE(view->selStart(), std::size_t{2});
+        QVERIFY(view->buffer().position(view->buffer().caret()).line >= top);
+        QTest::qWait(200);
+        QCOMPARE(view->buffer().topLine(), top);
+    }
+
+    void shiftClickExtends()
+    {
+        auto view = makeView("alpha beta gamma\r\ndelta epsilon\r\nzeta");
+        QWidget* area = view->viewport();
+        QTest::mouseClick(area, Qt::LeftButton, {}, cellPoint(*view, 0, 6));
+        QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, cellPoint(*view, 1, 2));
+        QCOMPARE(view->selText(), std::string("beta gamma\r\nde"));
+        QTest::mouseClick(area, Qt::LeftButton, {}, cellPoint(*view, 1, 2));
+        QCOMPARE(view->selLength(), std::size_t{0});
+        QCOMPARE(view->selStart(), std::size_t{20});
+    }
+
+    void doubleClickSelectsWordAndItsReleaseDoesNotClick()
+    {
+        auto view = makeView("alpha beta gamma\r\ndelta epsilon\r\nzeta");
+        QSignalSpy clicked(view.get(), &TextView::clicked);
+        QSignalSpy doubleClicked(view.get(), &TextView::doubleClicked);
+        std::string selectedAtDoubleClick;
+        connect(view.get(), &TextView::doubleClicked,
+                [&] { selectedAtDoubleClick = view->selText(); });
+        QWidget* area = view->viewport();
+        // What the system sends for a double-click: press, release, double-click, release.
+        const QPoint at = cellPoint(*view, 1, 8);
+        QTest::mouseClick(area, Qt::LeftButton, {}, at);
+        QCOMPARE(clicked.count(), 1);
+        QTest::mouseDClick(area, Qt::LeftButton, {}, at);
+        QCOMPARE(selectedAtDoubleClick, std::string("epsilon"));
+        QCOMPARE(doubleClicked.count(), 1);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, at);
+        QCOMPARE(view->selText(), std::string("epsilon"));
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void typedCharactersComeFirst_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("code");
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 1;
+        QTest::newRow("Ctrl+F") << int(Qt::Key_F) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 6;
+        QTest::newRow("ESC") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << 27;
+        QTest::newRow("letter") << int(Qt::Key_X) << Qt::KeyboardModifiers() << int('x');
+        QTest::newRow("arrow") << int(Qt::Key_Right) << Qt::KeyboardModifiers() << 0;
+        QTest::newRow("Shift+End")
+            << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0;
+    }
+
+    void typedCharactersComeFirst()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, code);
+        auto view = makeView("some text");
+        view->setSelStart(2);
+        QList<int> codes;
+        std::size_t caretAtSignal = 0;
+        connect(view.get(), &TextView::characterTyped, [&](int typed) {
+            codes.append(typed);
+            caretAtSignal = view->buffer().caret();
+        });
+        QTest::keyClick(view.get(), Qt::Key(key), modifiers);
+        QCOMPARE(codes, code ? QList<int>{code} : QList<int>{});
+        // The view itself does nothing with a typed character; Ctrl+A is the window's to handle.
+        if (code) {
+            QCOMPARE(caretAtSignal, std::size_t{2});
+            QCOMPARE(view->selStart(), std::size_t{2});
+            QCOMPARE(view->selLength(), std::size_t{0});
+        }
+    }
+
+    void keysMoveAndShiftExtends_data()
+    {
+        QTest::addColumn<std::size_t>("caret");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<std::size_t>("anchorAfter");
+        QTest::addColumn<std::size_t>("caretAfter");
+        // "one two\r\nthree four\r\nsix": lines start at 0, 9 and 21.
+        const Qt::KeyboardModifiers none;
+        const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+        const Qt::KeyboardModifiers control = Qt::ControlModifier;
+        using S = std::size_t;
+        QTest::newRow("Right") << S(1) << int(Qt::Key_Right) << none << S(2) << S(2);
+        QTest::newRow("Shift+Right") << S(1) << int(Qt::Key_Right) << shift << S(1) << S(2);
+        QTest::newRow("Left over CR LF") << S(9) << int(Qt::Key_Left) << none << S(7) << S(7);
+        QTest::newRow("Down") << S(2) << int(Qt::Key_Down) << none << S(11) << S(11);
+        QTest::newRow("Shift+Up") << S(11) << int(Qt::Key_Up) << shift << S(11) << S(2);
+        QTest::newRow("End") << S(10) << int(Qt::Key_End) << none << S(19) << S(19);
+        QTest::newRow("Shift+Home") << S(12) << int(Qt::Key_Home) << shift << S(12) << S(9);
+        QTest::newRow("Ctrl+Right") << S(0) << int(Qt::Key_Right) << control << S(4) << S(4);
+        QTest::newRow("Ctrl+Left") << S(11) << int(Qt::Key_Left) << control << S(9) << S(9);
+        QTest::newRow("Ctrl+End") << S(3) << int(Qt::Key_End) << control << S(24) << S(24);
+        QTest::newRow("Ctrl+Shift+Home")
+            << S(12) << int(Qt::Key_Home) << (control | shift) << S(12) << S(0);
+        QTest::newRow("PgDn") << S(1) << int(Qt::Key_PageDown) << none << S(22) << S(22);
+    }
+
+    void keysMoveAndShiftExtends()
+    {
+        QFETCH(std::size_t, caret);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(std::size_t, anchorAfter);
+        QFETCH(std::size_t, caretAfter);
+        auto view = makeView("one two\r\nthree four\r\nsix");
+        view->setSelStart(caret);
+        QTest::keyClick(view.get(), Qt::Key(key), modifiers);
+        QCOMPARE(view->buffer().anchor(), anchorAfter);
+        QCOMPARE(view->buffer().caret(), caretAfter);
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+
+    void caretMovesTheViewSideways()
+    {
+        auto view = makeView(repeat('\xDB', 200) + "\r\nnext");
+        QTest::keyClick(view.get(), Qt::Key_End);
+        const std::size_t left = view->buffer().leftColumn();
+        QVERIFY(left > 0);
+        const QImage image = renderView(*view, 1.0);
+        const QSize cell = deviceCell(12, 1.0);
+        const int last = int(200 - left) - 1;
+        QVERIFY(allPixels(image, cellRect(cell, 0, 0), kSilver));
+        QVERIFY(allPixels(image, cellRect(cell, 0, last), kSilver));
+        QVERIFY(allPixels(image, cellRect(cell, 0, last + 1), kBlack));
+    }
+
+    void copyPutsUnicodeAndRawBytes()
+    {
+        auto view = makeView("\xDB\xB0 x\r\ny");
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("before"));
+        view->copyToClipboard();
+        QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+        view->setSelLength(2);
+        view->copyToClipboard();
+        const QMimeData* data = clipboard->mimeData();
+        QCOMPARE(data->text(), QStringLiteral("█░"));
+        QCOMPARE(data->data(QLatin1String(TextView::kRawMimeType)), QByteArray("\xDB\xB0"));
+
+        // Ctrl+C copies too, after the window has seen the character.
+        view->selectAll();
+        bool copiedAlready = true;
+        connect(view.get(), &TextView::characterTyped,
+                [&] { copiedAlready = clipboard->text() != QStringLiteral("█░"); });
+        QTest::keyClick(view.get(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(!copiedAlready);
+        QCOMPARE(clipboard->mimeData()->data(QLatin1String(TextView::kRawMimeType)),
+                 QByteArray("\xDB\xB0 x\r\ny"));
+    }
+
+    void contextMenuCopiesAndSelectsAll()
+    {
+        auto view = makeView("one two");
+        QStringList entries;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction* selectAll = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    continue;
+                entries << action->text() + (action->isEnabled() ? "" : " (off)");
+                if (action->text() == QStringLiteral("Select &All"))
+                    selectAll = action;
+            }
+            if (selectAll)
+                selectAll->trigger();
+            menu->close();
+        });
+        const QPoint at = cellPoint(*view, 0, 1);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+        QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All"}));
+        QCOMPARE(view->selLength(), std::size_t{7});
+        QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+
+    void setSelLengthScrollsAndSetSelStartDoesNot()
+    {
+        std::string text;
+        for (int i = 0; i < 300; ++i)
+            text += "line " + std::to_string(i) + "\r\n";
+        auto view = makeView(text);
+        QScrollBar* bar = view->verticalScrollBar();
+        const std::size_t far = view->buffer().lineStart(200);
+        view->setSelStart(far);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(view->buffer().topLine(), std::size_t{0});
+
+        view->setSelLength(4);
+        const std::size_t top = view->buffer().topLine();
+        QVERIFY(top <= 200 && 200 < top + view->buffer().visibleLines());
+        QCOMPARE(bar->value(), int(top));
+        QCOMPARE(bar->maximum(), int(view->buffer().maxTopLine()));
+    }
+
+    void scrollBarAndWheelMoveWhatIsShown()
+    {
+        // Line i is a bar of i % 17 + 1 blocks, so the top row tells which line is on top.
+        std::string text;
+        for (int i = 0; i < 200; ++i)
+            text += repeat('\xDB', std::size_t(i % 17 + 1)) + "\r\n";
+        auto view = makeView(text);
+        const QSize cell = deviceCell(12, 1.0);
+        auto topRowWidth = [&] {
+            const QImage image = renderView(*view, 1.0);
+            int cells = 0;
+            while (allPixels(image, cellRect(cell, 0, cells), kSilver))
+                ++cells;
+            return cells;
+        };
+
+        view->verticalScrollBar()->setValue(40);
+        QCOMPARE(view->buffer().topLine(), std::size_t{40});
+        QCOMPARE(topRowWidth(), 40 % 17 + 1);
+
+        const QPointF at = cellPoint(*view, 2, 2);
+        QWheelEvent notch(at, view->viewport()->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton,
+                          {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &notch);
+        QCOMPARE(view->buffer().topLine(), std::size_t{43});
+        QCOMPARE(view->verticalScrollBar()->value(), 43);
+        QCOMPARE(topRowWidth(), 43 % 17 + 1);
+    }
+};
+
+QTEST_MAIN(TextViewTest)
+#include "TextViewTest.moc"
