@@ -3,6 +3,8 @@
 #include "shell/Application.h"
 #include "shell/CommandLine.h"
 #include "shell/Product.h"
+#include "shell/SettingsFile.h"
+#include "view/FindStep.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,7 +12,15 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <vector>
+
+// The resources live in a static library, whose registration the linker would drop unless
+// something refers to it.
+static void initResources()
+{
+    Q_INIT_RESOURCE(quellmir);
+}
 
 namespace quellmir {
 
@@ -44,29 +54,77 @@ void showInformation(QWidget* parent, const QString& text)
     box.exec();
 }
 
-// The character a key press types, as the platform's key-press events count it: Ctrl with a
-// letter gives 1 to 26, ESC 27, anything else the first byte of its text (0 for none).
-int typedCharacter(const QKeyEvent* event)
+QColor toQColor(Colour colour)
 {
-    const int key = event->key();
-    if (event->modifiers().testFlag(Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
-        return key - Qt::Key_A + 1;
-    if (key == Qt::Key_Escape)
-        return 27;
-    const QString text = event->text();
-    return text.isEmpty() ? 0 : text.at(0).unicode();
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }
+
+Colour toColour(const QColor& color)
+{
+    return Colour(color.red()) | Colour(color.green()) << 8 | Colour(color.blue()) << 16;
+}
+
+bool placesOwnWindow()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Applies the settings file to the main window as its values are read. The stored rectangle is
+// the window's position (its frame's top left corner) and its size.
+class MainWindowSettings : public SettingsTarget {
+public:
+    MainWindowSettings(TfmMain& window, QPoint& storedPosition)
+        : m_window(window), m_storedPosition(storedPosition)
+    {}
+
+    void setSaveWindow(bool on) override { m_window.SaveWindow = on; }
+    void setCopy(bool on) override { m_window.Copy = on; }
+    void setWindowLeft(int left) override
+    {
+        m_storedPosition.setX(left);
+        m_window.move(left, m_window.y());
+    }
+    void setWindowTop(int top) override
+    {
+        m_storedPosition.setY(top);
+        m_window.move(m_window.x(), top);
+    }
+    void setWindowWidth(int width) override { m_window.resize(width, m_window.height()); }
+    void setWindowHeight(int height) override { m_window.resize(m_window.width(), height); }
+    void setTextColor(Colour colour) override { m_window.mmText->setTextColor(toQColor(colour)); }
+    void setBackgroundColor(Colour colour) override
+    {
+        m_window.mmText->setBackgroundColor(toQColor(colour));
+    }
+    void setWindowState(WindowState state) override
+    {
+        // Maximizing keeps the normal geometry set before, which a restore returns to.
+        m_window.setWindowState(state == WindowState::Maximized ? Qt::WindowMaximized
+                                                                : Qt::WindowNoState);
+    }
+    void setTextSize(int size) override { m_window.mmText->setFontSize(size); }
+    void applySmallIconSet() override { m_window.applySmallIconSet(); }
+    void setEsc(bool on) override { m_window.Esc = on; }
+
+private:
+    TfmMain& m_window;
+    QPoint& m_storedPosition;
+};
 
 } // namespace
 
-TfmMain::TfmMain(const QStringList& parameters, QWidget* parent) : QMainWindow(parent)
+TfmMain::TfmMain(const QStringList& parameters, const QString& settingsPath, QWidget* parent)
+    : QMainWindow(parent), m_settingsPath(settingsPath)
 {
+    static const bool resourcesReady = (initResources(), true);
+    Q_UNUSED(resourcesReady);
     setWindowTitle(QString::fromLatin1(kCaption));
     setGeometry(232, 108, 590, 470);
     setMinimumSize(kMinimumSize);
     createView();
     createToolBar();
     createOpenDialog();
+    createFindDialog();
     connectHandlers();
     FormCreate(parameters);
 }
@@ -148,6 +206,12 @@ void TfmMain::createOpenDialog()
     dlgOpen->setSizeGripEnabled(true);
 }
 
+void TfmMain::createFindDialog()
+{
+    dlgFind = new FindDialog(this);
+    dlgFind->setObjectName(QStringLiteral("dlgFind"));
+}
+
 void TfmMain::connectHandlers()
 {
     connect(tbtnOpen, &QToolButton::clicked, this, &TfmMain::tbtnOpenClick);
@@ -158,6 +222,7 @@ void TfmMain::connectHandlers()
     connect(mmText, &TextView::clicked, this, &TfmMain::mmTextClick);
     connect(mmText, &TextView::doubleClicked, this, &TfmMain::mmTextDblClick);
     connect(mmText, &TextView::characterTyped, this, &TfmMain::mmTextKeyPress);
+    connect(dlgFind, &FindDialog::findNext, this, &TfmMain::dlgFindFind);
     // Key preview: the window sees every character typed in it before the focused control does.
     qApp->installEventFilter(this);
 }
@@ -209,7 +274,7 @@ void TfmMain::FormCreate(const QStringList& parameters)
     if (!parameters.isEmpty()) {
         std::vector<std::string> pieces;
         for (const QString& parameter : parameters)
-            pieces.push_back(parameter.toLocal8Bit().toStdString());
+            pieces.push_back(QFile::encodeName(parameter).toStdString());
         // A file that fails to load is reported, and the rest of start-up still runs.
         try {
             mmText->loadFromFile(joinParameters(pieces));
@@ -219,9 +284,55 @@ void TfmMain::FormCreate(const QStringList& parameters)
             Application::reportCurrentException();
         }
     }
+    try {
+        readSettingsFile();
+    } catch (...) {
+        Application::reportCurrentException();
+    }
 }
 
-void TfmMain::FormDestroy() {}
+QString TfmMain::defaultIniFileName()
+{
+    const QString configDir =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const std::string path = settingsFilePath(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+        configDir.isEmpty()
+            ? std::string()
+            : QFile::encodeName(configDir + QStringLiteral("/quellmir")).toStdString());
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+void TfmMain::readSettingsFile()
+{
+    IniFileName = m_settingsPath.isEmpty() ? defaultIniFileName() : m_settingsPath;
+    MainWindowSettings target(*this, m_storedPosition);
+    readSettings(IniFile(QFile::encodeName(IniFileName).toStdString()), target);
+}
+
+void TfmMain::FormDestroy()
+{
+    if (IniFileName.isEmpty())
+        return;
+    SettingsSnapshot settings;
+    settings.saveWindow = SaveWindow;
+    settings.largeText = mmText->fontSize() == kLargeTextSize;
+    settings.largeIcons = m_toolbarImages == ilMain.get();
+    settings.copy = Copy;
+    settings.esc = Esc;
+    settings.textColor = toColour(mmText->textColor());
+    settings.backgroundColor = toColour(mmText->backgroundColor());
+    // Minimizing keeps the state the window had before, and that is what is saved.
+    settings.state =
+        windowState().testFlag(Qt::WindowMaximized) ? WindowState::Maximized : WindowState::Normal;
+    const QPoint position = placesOwnWindow() ? pos() : m_storedPosition;
+    settings.left = position.x();
+    settings.top = position.y();
+    settings.width = width();
+    settings.height = height();
+    IniFile file(QFile::encodeName(IniFileName).toStdString());
+    writeSettings(file, settings);
+}
 
 bool TfmMain::eventFilter(QObject* watched, QEvent* event)
 {
@@ -229,7 +340,7 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event)
     // must not be seen twice, and keys typed in other windows (dialogs) never reach this one.
     if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget() &&
         static_cast<QWidget*>(watched)->window() == this) {
-        const int code = typedCharacter(static_cast<QKeyEvent*>(event));
+        const int code = TextView::typedCharacter(static_cast<QKeyEvent*>(event));
         if (code != 0)
             FormKeyPress(code);
     }
@@ -252,10 +363,22 @@ void TfmMain::tbtnOpenClick()
     dlgOpen->selectFile(name);
     // The caption names the file before it is read, so it names it even when the load fails.
     setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption), name));
-    mmText->loadFromFile(name.toLocal8Bit().toStdString());
+    mmText->loadFromFile(QFile::encodeName(name).toStdString());
 }
 
-void TfmMain::tbtnFindClick() {}
+void TfmMain::tbtnFindClick()
+{
+    dlgFind->showOrRaise();
+}
+
+void TfmMain::dlgFindFind()
+{
+    const QString typed = dlgFind->findText();
+    if (findNext(*mmText, typed.toStdU32String(), dlgFind->matchCase()) == FindResult::NotFound) {
+        // Over the dialog, so that the focus goes back to it after OK.
+        showInformation(dlgFind, QString::fromStdString(notFoundMessage(typed.toStdString())));
+    }
+}
 
 void TfmMain::tbtnSettingsClick() {}
 

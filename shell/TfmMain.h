@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ImageList.h"
+#include "view/FindDialog.h"
 #include "view/TextView.h"
 
 #include <QAction>
@@ -27,9 +28,15 @@ public:
         "All files (*.*)|*.*";
     static constexpr QSize kMinimumSize{490, 100};
 
-    // parameters: the command line without the program itself. Runs the start-up sequence.
-    explicit TfmMain(const QStringList& parameters, QWidget* parent = nullptr);
+    // parameters: the command line without the program itself; settingsPath: the settings file,
+    // by default the one defaultIniFileName() names. Runs the start-up sequence.
+    explicit TfmMain(const QStringList& parameters, const QString& settingsPath = {},
+                     QWidget* parent = nullptr);
     ~TfmMain() override;
+
+    // Quellmir.ini beside the executable, or in the user's configuration folder when the
+    // executable's folder is not writable and holds none.
+    static QString defaultIniFileName();
 
     // The open dialog's filters as Qt writes them, one per entry of kOpenFilter.
     static QStringList openDialogFilters();
@@ -50,6 +57,7 @@ public:
     void mmTextClick();
     void mmTextDblClick();
     void mmTextKeyPress(int code);
+    void dlgFindFind();
 
     // Components, in the order the window declares them.
     TextView* mmText = nullptr;
@@ -65,6 +73,7 @@ public:
     QToolButton* tbtnSettings = nullptr;
     QToolButton* tbtnFind = nullptr;
     QAction* ToolButton5 = nullptr;
+    FindDialog* dlgFind = nullptr;
     std::unique_ptr<ImageList> ilMain1;
 
     // The program's state besides what the controls hold.
@@ -81,11 +90,17 @@ private:
     void createToolBar();
     QToolButton* addCommand(const QString& caption);
     void createOpenDialog();
+    void createFindDialog();
+    void readSettingsFile();
     void connectHandlers();
     void applyIconSet(const ImageList& images, int borderWidth, bool bold);
     void copyOnSelect();
 
     const ImageList* m_toolbarImages = nullptr;
+    QString m_settingsPath;
+    // Where the settings file placed the window: kept for window systems that do not let a
+    // program place its own window, so that their zeros are never saved over it.
+    QPoint m_storedPosition;
 };
 
 } // namespace quellmir

@@ -51,18 +51,25 @@ void typeFileName(QFileDialog* dialog, const QString& name)
 class TfmMainTest : public QObject {
     Q_OBJECT
 
+    // Each test's own settings file, in a folder of its own.
+    std::unique_ptr<QTemporaryDir> m_settingsDir;
+    QString settingsPath() const { return m_settingsDir->filePath(QStringLiteral("Quellmir.ini")); }
+
 private slots:
-    void init() { QGuiApplication::clipboard()->clear(); }
+    void init()
+    {
+        QGuiApplication::clipboard()->clear();
+        m_settingsDir = std::make_unique<QTemporaryDir>();
+    }
 
     void startsWithBannerAndPlainCaption()
     {
-        TfmMain window({});
+        TfmMain window({}, settingsPath());
         QCOMPARE(window.windowTitle(), QStringLiteral("Quellmir"));
         QCOMPARE(Application::title(), QStringLiteral("Quellmir"));
         QCOMPARE(window.mmText->text(), bytesOf(QStringLiteral(":/banner.nfo")));
         QVERIFY(!window.mmText->text().empty());
         QCOMPARE(window.mmText->selStart(), std::size_t{0});
-        QVERIFY(!window.SaveWindow && !window.Copy && !window.Esc);
         QCOMPARE(window.minimumSize(), QSize(490, 100));
     }
 
@@ -88,7 +95,7 @@ private slots:
         writeFile(dir.filePath(QStringLiteral("My Files/x.nfo")), "X\xDB\n");
         const QString previous = QDir::currentPath();
         QDir::setCurrent(dir.path());
-        TfmMain window(parameters);
+        TfmMain window(parameters, settingsPath());
         QDir::setCurrent(previous);
 
         QCOMPARE(window.windowTitle(), caption);
@@ -100,7 +107,8 @@ private slots:
     {
         ModalWatcher watcher;
         // Two blanks in a row come back as one, so this path is not found.
-        TfmMain window({QStringLiteral("/nonexistent/My"), QStringLiteral("Files.nfo")});
+        TfmMain window({QStringLiteral("/nonexistent/My"), QStringLiteral("Files.nfo")},
+                       settingsPath());
         QCOMPARE(watcher.boxes(),
                  QStringList{"Quellmir|Cannot open file /nonexistent/My Files.nfo."});
         QCOMPARE(window.mmText->text(), bytesOf(QStringLiteral(":/banner.nfo")));
@@ -136,7 +144,7 @@ private slots:
 
     void exceptionInHandlerShowsBoxAndLoopGoesOn()
     {
-        TfmMain window({});
+        TfmMain window({}, settingsPath());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         bool thrown = false;
@@ -159,7 +167,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("gone.nfo"));
-        TfmMain window({});
+        TfmMain window({}, settingsPath());
         window.show();
         const std::string before = window.mmText->text();
         ModalWatcher watcher([&](QWidget* modal) {
@@ -178,7 +186,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("pic.diz"));
         writeFile(path, "\xC9\xCD\xBB\n\xC8\xCD\xBC");
-        TfmMain window({});
+        TfmMain window({}, settingsPath());
         QCOMPARE(window.dlgOpen->nameFilters(),
                  (QStringList{"All supported formats (*.nfo *.diz)", "Nfo files (*.nfo)",
                               "Diz file (*.diz)", "All files (*.*)"}));
@@ -199,7 +207,7 @@ private slots:
 
     void cancelledOpenChangesNothing()
     {
-        TfmMain window({});
+        TfmMain window({}, settingsPath());
         const std::string before = window.mmText->text();
         ModalWatcher watcher; // rejects the dialog
         window.tbtnOpenClick();
@@ -218,7 +226,7 @@ private slots:
     void escClosesOnlyWithFlag()
     {
         QFETCH(bool, esc);
-        TfmMain window({});
+        TfmMain window({}, settingsPath());
         window.Esc = esc;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -228,7 +236,7 @@ private slots:
 
     void closeButtonCloses()
     {
-        TfmMain window({});
+        TfmMain window({}, settingsPath());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(window.tbtnExit, Qt::LeftButton);
@@ -237,7 +245,7 @@ private slots:
 
     void ctrlASelectsAllAndCopiesNothing()
     {
-        TfmMain window({});
+        TfmMain window({}, settingsPath());
         window.Copy = true;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -250,14 +258,17 @@ private slots:
     void mouseSelectionCopiesOnlyWithFlag_data()
     {
         QTest::addColumn<bool>("copy");
-        QTest::newRow("off") << false;
-        QTest::newRow("on") << true;
+        QTest::addColumn<bool>("releasedInside");
+        QTest::newRow("flag off") << false << true;
+        QTest::newRow("flag on") << true << true;
+        QTest::newRow("flag on, released outside the view") << true << false;
     }
 
     void mouseSelectionCopiesOnlyWithFlag()
     {
         QFETCH(bool, copy);
-        TfmMain window({});
+        QFETCH(bool, releasedInside);
+        TfmMain window({}, settingsPath());
         window.Copy = copy;
         window.mmText->setText("\xDB\xB1 text\r\nmore");
         window.show();
@@ -268,21 +279,23 @@ private slots:
         const QPoint to(int(cell.width() * 4.5), int(cell.height() / 2));
         QTest::mousePress(area, Qt::LeftButton, {}, from);
         QTest::mouseMove(area, to);
-        QTest::mouseRelease(area, Qt::LeftButton, {}, to);
-        QCOMPARE(window.mmText->selLength(), std::size_t{4});
+        // Above the view, over the toolbar.
+        QTest::mouseRelease(area, Qt::LeftButton, {}, releasedInside ? to : QPoint(to.x(), -10));
+        QVERIFY(window.mmText->selLength() >= 4);
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        if (copy) {
+        if (copy && releasedInside) {
+            QCOMPARE(window.mmText->selLength(), std::size_t{4});
             QCOMPARE(data->text(), QStringLiteral("█▒ t"));
             QCOMPARE(data->data(QLatin1String(quellmir::TextView::kRawMimeType)),
                      QByteArray("\xDB\xB1 t"));
         } else {
-            QVERIFY(!data || data->text().isEmpty());
+            QVERIFY(!data || data->formats().isEmpty());
         }
     }
 
     void iconSetsSwitch()
     {
-        TfmMain window({});
+        TfmMain window({}, settingsPath());
         QCOMPARE(window.toolbarImages(), window.ilMain.get());
         QCOMPARE(window.tbtnOpen->iconSize(), QSize(32, 32));
         QCOMPARE(window.tbMain->contentsMargins().left(), 1);
@@ -302,7 +315,7 @@ private slots:
 
     void toolbarHasCaptionsInOrderWithMnemonics()
     {
-        TfmMain window({});
+        TfmMain window({}, settingsPath());
         const QList<QToolButton*> buttons{window.tbtnOpen, window.tbtnFind, window.tbtnSettings,
                                           window.tbtnAbout, window.tbtnExit};
         const QStringList captions{"&Open", "&Find", "&Settings", "&About", "&Close"};
@@ -323,9 +336,34 @@ private slots:
         QTRY_VERIFY(!window.isVisible());
     }
 
+    void findStepsThroughMatchesThenReportsNotFound()
+    {
+        TfmMain window({}, settingsPath());
+        window.mmText->setText("abcabc");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(window.mmText, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(window.dlgFind->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), window.dlgFind);
+        QTest::keyClicks(window.dlgFind->edtFindWhat, QStringLiteral("bc"));
+
+        ModalWatcher watcher;
+        const std::pair<std::size_t, std::size_t> expected[] = {{1, 2}, {4, 2}, {4, 2}};
+        for (const auto& [start, length] : expected) {
+            QTest::keyClick(window.dlgFind->edtFindWhat, Qt::Key_Return);
+            QCOMPARE(window.mmText->selStart(), start);
+            QCOMPARE(window.mmText->selLength(), length);
+        }
+        QCOMPARE(watcher.boxes(), QStringList{"Information|String \"bc\" not found"});
+        // The dialog stays open, and the button brings it back without changing it.
+        QVERIFY(window.dlgFind->isVisible());
+        window.tbtnFindClick();
+        QCOMPARE(window.dlgFind->findText(), QStringLiteral("bc"));
+    }
+
     void aboutShowsFiveLines()
     {
-        TfmMain window({});
+        TfmMain window({}, settingsPath());
         ModalWatcher watcher;
         window.tbtnAboutClick();
         QCOMPARE(watcher.boxes().size(), 1);

@@ -1,0 +1,146 @@
+#include "ModalWatcher.h"
+#include "shell/Application.h"
+#include "shell/TfmMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using quellmir::Application;
+using quellmir::TfmMain;
+using quellmir::test::ModalWatcher;
+
+// The main window's settings file: what a start reads from it and what an exit leaves in it.
+class MainSettingsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString path() const { return m_dir->filePath(QStringLiteral("Quellmir.ini")); }
+
+    void writeSettings(const QByteArray& contents)
+    {
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    QByteArray settings() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Runs the program once: start-up reads the file, the window is shown, then closed and
+    // destroyed, which writes the file.
+    template <typename During> void run(During during)
+    {
+        auto window = std::make_unique<TfmMain>(QStringList{}, path());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        during(*window);
+        window->close();
+        window.reset();
+    }
+
+private slots:
+    void init() { m_dir = std::make_unique<QTemporaryDir>(); }
+
+    void firstStartUsesDefaultsAndWritesEveryEntry()
+    {
+        run([](TfmMain& window) {
+            QCOMPARE(window.pos(), QPoint(5, 5));
+            QCOMPARE(window.size(), QSize(600, 400));
+            QVERIFY(!window.isMaximized());
+            QVERIFY(window.SaveWindow && window.Copy && window.Esc);
+            QCOMPARE(window.mmText->fontSize(), 14);
+            QCOMPARE(window.toolbarImages(), window.ilMain.get());
+            QCOMPARE(window.mmText->textColor(), QColor(192, 192, 192));
+            QCOMPARE(window.mmText->backgroundColor(), QColor(0, 0, 0));
+        });
+        QCOMPARE(settings(),
+                 QByteArray("[Main]\r\nSaveWindow=1\r\nLarge=1\r\nIcons=1\r\nCopy=1\r\n"
+                            "Esc=1\r\n[Window]\r\nText=12632256\r\nBkGrnd=0\r\n"
+                            "State=0\r\nLeft=5\r\nTop=5\r\nWidth=600\r\nHeight=400\r\n"));
+    }
+
+    void storedValuesAreAppliedAndSavedBack()
+    {
+        writeSettings("[main]\nsavewindow=1\nLarge=0\nIcons=0\nCopy=0\nEsc=0\n; mine\n"
+                      "[WINDOW]\nText=$FF\nBkGrnd=0x808080\nLeft=40\nTop=30\nWidth=100\n"
+                      "Height=300\n");
+        run([](TfmMain& window) {
+            QCOMPARE(window.pos(), QPoint(40, 30));
+            // The window cannot be narrower than 490 pixels.
+            QCOMPARE(window.size(), QSize(490, 300));
+            QVERIFY(window.SaveWindow && !window.Copy && !window.Esc);
+            QCOMPARE(window.mmText->fontSize(), 12);
+            QCOMPARE(window.toolbarImages(), window.ilMain1.get());
+            QCOMPARE(window.mmText->textColor(), QColor(255, 0, 0));
+            QCOMPARE(window.mmText->backgroundColor(), QColor(128, 128, 128));
+        });
+        QCOMPARE(settings(), QByteArray("[main]\nsavewindow=1\nLarge=0\nIcons=0\nCopy=0\nEsc=0\n"
+                                        "; mine\n[WINDOW]\nText=255\nBkGrnd=8421504\nLeft=40\n"
+                                        "Top=30\nWidth=490\nHeight=300\nState=0\n"));
+    }
+
+    void maximizedRestoresToStoredGeometryAndKeepsIt()
+    {
+        writeSettings("[Window]\nState=1\nLeft=5\nTop=5\nWidth=600\nHeight=400\n");
+        run([](TfmMain& window) {
+            QVERIFY(window.isMaximized());
+            window.showNormal();
+            QTRY_COMPARE(window.size(), QSize(600, 400));
+            QCOMPARE(window.pos(), QPoint(5, 5));
+            window.move(50, 60);
+            window.showMaximized();
+            QTRY_VERIFY(window.isMaximized());
+        });
+        // Closed while maximized: State=1, and the geometry keeps its earlier values.
+        const QByteArray saved = settings();
+        QVERIFY(saved.contains("State=1\n"));
+        QVERIFY(saved.contains("Left=5\nTop=5\nWidth=600\nHeight=400\n"));
+    }
+
+    void withoutSaveWindowTheFileKeepsItsGeometry()
+    {
+        writeSettings("[Main]\nSaveWindow=0\n[Window]\nLeft=300\nTop=20\n");
+        for (int round = 0; round < 2; ++round) {
+            run([](TfmMain& window) {
+                QCOMPARE(window.pos(), QPoint(300, 20));
+                window.move(100, 100);
+            });
+        }
+        const QByteArray saved = settings();
+        QVERIFY(saved.contains("Left=300\nTop=20\n"));
+        QVERIFY(!saved.contains("State"));
+    }
+
+    void failedWriteAtExitIsReportedAndShutdownCompletes()
+    {
+        // A file stands where the settings file's folder should be, so nothing can be written.
+        QFile blocker(m_dir->filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString unwritable = m_dir->filePath(QStringLiteral("blocker/Quellmir.ini"));
+        ModalWatcher watcher;
+        {
+            TfmMain window({}, unwritable);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.close();
+        }
+        QCOMPARE(watcher.boxes(), QStringList{"Quellmir|Unable to write to " + unwritable + "."});
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    const auto safetyNet = quellmir::test::ModalWatcher::safetyNet();
+    MainSettingsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainSettingsTest.moc"

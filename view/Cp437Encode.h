@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quellmir::cp437 {
+
+// The byte whose DOS glyph is the character, the reverse of toUnicode(): what the user types or
+// pastes is what the view shows. TAB is its own byte, since the view shows it as a TAB and
+// copies it as one. A character that no byte shows (a control character other than TAB, or a
+// letter outside code page 437) has none.
+std::optional<unsigned char> fromUnicode(char32_t character);
+
+// Every character as its byte; none when any character has no byte.
+std::optional<std::string> fromUnicode(std::u32string_view text);
+
+} // namespace quellmir::cp437

@@ -1,0 +1,127 @@
+#include "view/FindDialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace quellmir {
+
+FindDialog::FindDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("dlgFind"));
+    setWindowTitle(QStringLiteral("Find"));
+    setModal(false);
+    createLayout();
+    connectLayout();
+    updateFindNext();
+}
+
+void FindDialog::createLayout()
+{
+    lblFindWhat = new QLabel(QStringLiteral("Fi&nd what:"), this);
+    edtFindWhat = new QLineEdit(this);
+    edtFindWhat->setObjectName(QStringLiteral("edtFindWhat"));
+    edtFindWhat->setMaxLength(kMaxTextLength);
+    edtFindWhat->setMinimumWidth(edtFindWhat->fontMetrics().averageCharWidth() * 28);
+    lblFindWhat->setBuddy(edtFindWhat);
+
+    chbMatchCase = new QCheckBox(QStringLiteral("Match &case"), this);
+    chbMatchCase->setObjectName(QStringLiteral("chbMatchCase"));
+    chbMatchCase->setChecked(false);
+
+    btnFindNext = new QPushButton(QStringLiteral("&Find Next"), this);
+    btnFindNext->setObjectName(QStringLiteral("btnFindNext"));
+    btnFindNext->setDefault(true);
+    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+
+    // Search text and check box on the left, the two buttons stacked on the right.
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(lblFindWhat, 0, 0);
+    layout->addWidget(edtFindWhat, 0, 1);
+    layout->addWidget(btnFindNext, 0, 2);
+    layout->addWidget(chbMatchCase, 1, 0, 1, 2);
+    layout->addWidget(btnCancel, 1, 2);
+    // A fixed size, like the platform's own find dialogs.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void FindDialog::connectLayout()
+{
+    connect(edtFindWhat, &QLineEdit::textChanged, this, &FindDialog::updateFindNext);
+    connect(btnFindNext, &QPushButton::clicked, this, &FindDialog::findNext);
+    // Cancel, ESC and the close button all hide the dialog through reject().
+    connect(btnCancel, &QPushButton::clicked, this, &FindDialog::reject);
+}
+
+QString FindDialog::findText() const
+{
+    return edtFindWhat->text();
+}
+
+bool FindDialog::matchCase() const
+{
+    return chbMatchCase->isChecked();
+}
+
+void FindDialog::updateFindNext()
+{
+    btnFindNext->setEnabled(!edtFindWhat->text().isEmpty());
+}
+
+void FindDialog::showOrRaise()
+{
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    const bool firstTime = !m_shownBefore;
+    if (firstTime)
+        placeThirdDown();
+    else
+        // Placed explicitly, so that a window manager does not choose a new place.
+        move(m_lastPosition);
+    m_shownBefore = true;
+    edtFindWhat->selectAll();
+    edtFindWhat->setFocus();
+    show();
+    // The window frame is known only once the window is shown, where the platform tells it at once.
+    if (firstTime)
+        placeThirdDown();
+    raise();
+    activateWindow();
+}
+
+void FindDialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    m_lastPosition = pos();
+}
+
+void FindDialog::placeThirdDown()
+{
+    // The size it will show with: polished (the style may change the buttons' size), laid out.
+    ensurePolished();
+    layout()->activate();
+    adjustSize();
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* screen = owner && owner->screen() ? owner->screen() : this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = frameGeometry().size();
+    // An explicit move also stops QDialog from centring it over its parent.
+    move(area.left() + (area.width() - size.width()) / 2,
+         area.top() + (area.height() - size.height()) / 3);
+}
+
+} // namespace quellmir

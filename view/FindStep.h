@@ -1,0 +1,85 @@
+#pragma once
+
+#include "view/Cp437Encode.h"
+
+#include <concepts>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quellmir {
+
+enum class FindResult { Found, NotFound };
+
+// The view operations the find step works through. The text buffer offers them, and so does the
+// text view widget, which repaints and scrolls as they change the selection.
+template <class View>
+concept SelectableText = requires(View& view, const View& constView, std::size_t offset)
+{
+    {
+        constView.text()
+        } -> std::convertible_to<std::string_view>;
+    {
+        constView.selStart()
+        } -> std::convertible_to<std::size_t>;
+    {
+        constView.selLength()
+        } -> std::convertible_to<std::size_t>;
+    view.setSelStart(offset);
+    view.setSelLength(offset);
+};
+
+// Whether two byte strings are the same, without match case after lower-casing A to Z only
+// (bytes 128 to 255 never fold).
+bool sameText(std::string_view a, std::string_view b, bool matchCase);
+
+// The offset of the leftmost occurrence of needle in haystack, or npos; an empty needle is never
+// found. Without match case, A to Z match a to z and nothing else folds. Neither string is copied.
+std::size_t findText(std::string_view haystack, std::string_view needle, bool matchCase);
+
+// "String "<searchText>" not found". The text goes in as it is, so the caller chooses the
+// encoding: the text as typed, not lower-cased.
+std::string notFoundMessage(std::string_view searchText);
+
+// One Find Next on the view: searchText as the view's bytes.
+//
+// A selection that is searchText (after folding, without match case) is the previous match and
+// the search starts after it; any other selection becomes a caret at its start, scrolled into
+// view, and the search includes it. The search runs forward to the end of the text and never
+// wraps. A match is selected with the caret at its end and scrolled into view; when there is none
+// the selection stays as the first check left it. CR LF are two ordinary bytes.
+template <SelectableText View>
+FindResult findNext(View& view, std::string_view searchText, bool matchCase)
+{
+    {
+        const std::string_view text = view.text();
+        const std::size_t start = view.selStart();
+        if (!sameText(text.substr(start, view.selLength()), searchText, matchCase))
+            view.setSelLength(0);
+    }
+    const std::string_view text = view.text();
+    const std::size_t from = view.selStart() + view.selLength();
+    if (from >= text.size())
+        return FindResult::NotFound;
+    const std::size_t at = findText(text.substr(from), searchText, matchCase);
+    if (at == std::string_view::npos)
+        return FindResult::NotFound;
+    view.setSelStart(from + at);
+    view.setSelLength(searchText.size());
+    return FindResult::Found;
+}
+
+// One Find Next with the search text as the user typed it, each character standing for the byte
+// that shows it (see cp437::fromUnicode). A character that no byte shows occurs nowhere in the
+// text, so the selection cannot be the previous match: it becomes a caret and nothing is found.
+template <SelectableText View>
+FindResult findNext(View& view, std::u32string_view typedText, bool matchCase)
+{
+    if (const std::optional<std::string> bytes = cp437::fromUnicode(typedText))
+        return findNext(view, std::string_view(*bytes), matchCase);
+    view.setSelLength(0);
+    return FindResult::NotFound;
+}
+
+} // namespace quellmir
