@@ -36,7 +36,7 @@ SHADE_BY_ROW = [FULL, FULL, FULL, DARK, DARK, MEDIUM, LIGHT]
 
 # Seven rows, one pixel per character cell: "#" is lit, "^" is lit in its upper half only (only in
 # the rows drawn with full blocks, since a half block has no shaded form). Capitals stand seven
-# rows tall and lower case five, the l told from the i by its hooked foot; the dot of the i sits
+# rows tall and lower case five, the l a plain stem told from the i by the i's dot, which sits
 # on the top row, a row clear of its stem, so that it stays a dot when the letters are turned.
 TALL_FONT = {
     "Q": [" #### ",
@@ -60,13 +60,13 @@ TALL_FONT = {
           "#####",
           "#    ",
           " ####"],
-    "l": ["  ",
-          "  ",
-          "# ",
-          "# ",
-          "# ",
-          "# ",
-          " #"],
+    "l": [" ",
+          " ",
+          "#",
+          "#",
+          "#",
+          "#",
+          "#"],
     "m": ["     ",
           "     ",
           "#### ",
