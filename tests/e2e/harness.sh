@@ -1,0 +1,139 @@
+# Sourced by the end-to-end scenarios. Gives each scenario a private X server with a window
+# manager, fresh XDG folders, a copy of the program of its own (so that its Quellmir.ini, kept
+# beside it, starts absent), helpers to find windows and read pixels, and ends everything it
+# started when the scenario ends. Every wait is a poll with a deadline.
+set -euo pipefail
+
+: "${QUELLMIR:?the program to test}"
+scenario=$(basename "$0" .sh)
+artifacts=${E2E_ARTIFACTS:-$PWD/e2e-artifacts}/$scenario
+rm -rf "$artifacts"
+mkdir -p "$artifacts"
+
+work=$(mktemp -d)
+started=()
+stop_all() {
+  local pid
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap stop_all EXIT
+
+fail() {
+  echo "FAIL [$scenario]: $*" >&2
+  [[ -n ${DISPLAY:-} ]] && import -window root "$artifacts/failure.png" 2>/dev/null &&
+    echo "screen at the failure: $artifacts/failure.png" >&2
+  exit 1
+}
+
+# expect WHAT EXPECTED SEEN
+expect() {
+  [[ $2 == "$3" ]] || fail "$1: expected '$2', saw '$3'"
+}
+
+# wait_until DESCRIPTION SECONDS COMMAND...: polls COMMAND every 50 ms until it succeeds.
+wait_until() {
+  local what=$1 seconds=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "timed out after ${seconds}s waiting for: $what"
+    sleep 0.05
+  done
+}
+
+mkdir -p "$work/bin" "$work/home" "$work/config" "$work/data" "$work/runtime"
+chmod 700 "$work/runtime"
+cp "$QUELLMIR" "$work/bin/quellmir"
+program=$work/bin/quellmir
+settings=$work/bin/Quellmir.ini
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export XDG_RUNTIME_DIR=$work/runtime
+unset WAYLAND_DISPLAY SESSION_MANAGER
+
+wm_running() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+display_ready() {
+  [[ -s $work/display ]]
+}
+
+start_display() {
+  # Xvfb picks a free display itself and writes its number once it accepts clients, so that
+  # scenarios running side by side never share one.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  started+=($!)
+  wait_until "Xvfb" 20 display_ready
+  export DISPLAY=:$(tr -d '\n' <"$work/display")
+  openbox >/dev/null 2>&1 &
+  started+=($!)
+  wait_until "the window manager" 20 wm_running
+}
+
+# find_window NAME_REGEX: prints the id of a visible window of the program's whose name matches.
+find_window() {
+  xdotool search --all --onlyvisible --pid "$viewer_pid" --name "$1" 2>/dev/null | head -n 1
+}
+
+has_window() {
+  [[ -n $(find_window "$1") ]]
+}
+
+# start_viewer ARGS...: starts the program; sets viewer_pid.
+start_viewer() {
+  (cd "$work" && exec "$program" "$@") >"$artifacts/viewer.log" 2>&1 &
+  viewer_pid=$!
+  started+=("$viewer_pid")
+}
+
+# wait_window NAME_REGEX: waits for the window and sets window to its id.
+wait_window() {
+  wait_until "a window named $1" 20 has_window "$1"
+  window=$(find_window "$1")
+}
+
+active_is() {
+  [[ $(xdotool getactivewindow getwindowname 2>/dev/null) =~ $1 ]]
+}
+
+# press_in NAME_REGEX KEYS...: waits until the window named so is the active one, then types the
+# keys into it as the keyboard would.
+press_in() {
+  local name=$1
+  shift
+  wait_until "the active window to be $name" 10 active_is "$name"
+  xdotool key "$@"
+}
+
+viewer_gone() {
+  ! kill -0 "$viewer_pid" 2>/dev/null
+}
+
+# shot FILE: a screenshot of the main window (its client area) into the artifacts folder.
+shot() {
+  import -window "$window" "$artifacts/$1"
+}
+
+# Pixel rows and columns are read from ImageMagick's text format, "x,y: (r,g,b...)"; COLOUR is
+# matched as a prefix of the "(r,g,b" part.
+
+# pixel FILE X Y: the pixel's colour as "R,G,B" (0-255).
+pixel() {
+  convert "$artifacts/$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# first_row_with FILE X COLOUR: the first y in column X whose pixel is COLOUR ("R,G,B").
+first_row_with() {
+  convert "$artifacts/$1" -crop "1x+$2+0" +repage -depth 8 txt:- |
+    awk -v want="($3" 'NR > 1 && found == "" { split($1, at, /[,:]/); if (index($2, want) == 1) found = at[2] } END { print found }'
+}
+
+# first_column_with FILE Y COLOUR: the first x in row Y whose pixel is COLOUR.
+first_column_with() {
+  convert "$artifacts/$1" -crop "x1+0+$2" +repage -depth 8 txt:- |
+    awk -v want="($3" 'NR > 1 && found == "" { split($1, at, /[,:]/); if (index($2, want) == 1) found = at[1] } END { print found }'
+}
+
+start_display
