@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Bad files on the command line: a missing file is reported and the window still opens with the
+# stored settings; a directory, an empty file and a binary file open without a crash.
+source "$(dirname "$0")/harness.sh"
+
+printf '[Window]\r\nWidth=700\r\nHeight=450\r\n' >"$settings"
+
+# A missing file: the error box comes first (the window is not shown yet), then the window.
+start_viewer "$work/missing.nfo"
+wait_until "the error box" 20 active_is '^Quellmir$'
+error_box=$(xdotool getactivewindow)
+box_width=$(xdotool getwindowgeometry "$error_box" | awk '/Geometry/ { split($2, s, "x"); print s[1] }')
+((box_width < 690)) || fail "the first window is not the error box (width $box_width)"
+press_in '^Quellmir$' Return
+main_shown() {
+  local id
+  for id in $(xdotool search --all --onlyvisible --pid "$viewer_pid" --name '^Quellmir$'); do
+    xdotool getwindowgeometry "$id" | grep -q 'Geometry: 700x450' && return 0
+  done
+  return 1
+}
+wait_until "the main window with the stored size 700x450" 20 main_shown
+press_in '^Quellmir$' Escape
+wait_until "the program to end" 20 viewer_gone
+
+# Each of these opens, and the program still answers: its caption names the file and ESC ends it.
+mkdir "$work/folder.nfo"
+: >"$work/empty.nfo"
+head -c 65536 "$program" >"$work/binary.nfo"
+for name in folder.nfo empty.nfo binary.nfo; do
+  start_viewer "$work/$name"
+  if [[ $name == folder.nfo ]]; then
+    # A folder cannot be opened as a file: the error box, then the window.
+    wait_until "the error box for a folder" 20 active_is '^Quellmir$'
+    press_in '^Quellmir$' Return
+    wait_until "the window after the error" 20 active_is '^Quellmir$'
+  else
+    wait_until "the window for $name" 20 active_is "^Quellmir - $work/$name\$"
+  fi
+  kill -0 "$viewer_pid" || fail "the program ended with $name"
+  xdotool key Escape
+  wait_until "the program to end after $name" 20 viewer_gone
+  wait "$viewer_pid" || fail "the program exited with status $? after $name"
+done
+echo "badinput: ok"
