@@ -10,7 +10,9 @@
 #include <random>
 
 #ifdef _WIN32
+#ifndef NOMINMAX // mingw-w64's C++ headers define it already
 #define NOMINMAX
+#endif
 #define WIN32_LEAN_AND_MEAN
 #include <fcntl.h>
 #include <io.h>

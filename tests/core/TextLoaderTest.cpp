@@ -199,6 +199,10 @@ TEST_F(TextLoaderTest, UnreadableFileNamesItExactlyAsPassed)
 
 TEST_F(TextLoaderTest, FileWithoutReadPermission)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no read permission to take away: it only sets the read-only "
+                    "attribute";
+#endif
     const std::string name = writeFile("locked.nfo", "secret");
     fs::permissions(name, fs::perms::none);
     if (std::ifstream(name).is_open())

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace quellmir {
+
+// The full path of the running program file, with every symbolic link resolved on Linux; "" when
+// the system does not tell.
+std::string executablePath();
+
+} // namespace quellmir

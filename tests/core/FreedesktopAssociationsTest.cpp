@@ -1,0 +1,611 @@
+// The freedesktop back end is Linux's; the Windows build of the core tests leaves it out.
+#ifndef _WIN32
+
+#include "settings/FreedesktopAssociations.h"
+
+#include "settings/DesktopEntry.h"
+#include "settings/MimeAppsList.h"
+#include "settings/XdgFolders.h"
+#include "shell/Error.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <spawn.h>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace quellmir {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, std::string_view bytes)
+{
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> linesOf(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        lines.emplace_back(text.substr(0, lf));
+        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+    }
+    return lines;
+}
+
+// The message of the Error that call throws, or "" when it throws none.
+template <typename Call> std::string errorOf(Call call)
+{
+    try {
+        call();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return {};
+}
+
+struct Output {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Exec's value split into the program's arguments by the Desktop Entry format's rules,
+// written apart from the program's own writer: the key file's escapes first, then the quoting
+// of arguments, then the field codes, %f standing for file.
+std::vector<std::string> execArguments(std::string_view value, const std::string& file)
+{
+    std::string unescaped;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            unescaped += value[i];
+            continue;
+        }
+        const char next = value[++i];
+        unescaped += next == 's'   ? ' '
+                     : next == 'n' ? '\n'
+                     : next == 't' ? '\t'
+                     : next == 'r' ? '\r'
+                                   : next;
+    }
+    std::vector<std::string> arguments;
+    std::string argument;
+    bool inArgument = false;
+    bool quoted = false;
+    for (std::size_t i = 0; i < unescaped.size(); ++i) {
+        const char c = unescaped[i];
+        if (quoted) {
+            if (c == '\\' && i + 1 < unescaped.size() &&
+                std::string_view("\"`$\\").find(unescaped[i + 1]) != std::string_view::npos)
+                argument += unescaped[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                argument += c;
+        } else if (c == ' ') {
+            if (inArgument)
+                arguments.push_back(std::move(argument));
+            argument.clear();
+            inArgument = false;
+        } else {
+            inArgument = true;
+            if (c == '"')
+                quoted = true;
+            else
+                argument += c;
+        }
+    }
+    if (inArgument)
+        arguments.push_back(argument);
+    for (std::string& each : arguments) {
+        if (each == "%f") {
+            each = file;
+            continue;
+        }
+        std::string expanded;
+        for (std::size_t i = 0; i < each.size(); ++i) {
+            expanded += each[i];
+            if (each[i] == '%' && i + 1 < each.size() && each[i + 1] == '%')
+                ++i;
+        }
+        each = expanded;
+    }
+    return arguments;
+}
+
+// Each test gets its own XDG folders in a fresh temporary folder, and a stand-in for the program
+// that writes the arguments it was started with, so that launching can be seen.
+class FreedesktopAssociationsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/quellmir-assoc-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        root = pattern;
+        configHome = root / "config";
+        dataHome = root / "data";
+        fs::create_directories(configHome);
+        fs::create_directories(dataHome);
+        program = root / "bin" / "quellmir";
+        installProgram(program);
+    }
+
+    void TearDown() override { fs::remove_all(root); }
+
+    // A shell script that writes "$0" and its arguments, each ended by a NUL, to root/launched.
+    void installProgram(const fs::path& path)
+    {
+        const fs::path record = root / "launched";
+        writeBytes(path, "#!/bin/sh\nprintf '%s\\0' \"$0\" \"$@\" > '" + record.string() +
+                             ".part' && mv '" + record.string() + ".part' '" + record.string() +
+                             "'\n");
+        fs::permissions(path, fs::perms::owner_all);
+    }
+
+    // What the stand-in was last started with; waits for it, since launchers do not.
+    std::vector<std::string> launched()
+    {
+        const fs::path record = root / "launched";
+        for (int i = 0; i < 200 && !fs::exists(record); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::vector<std::string> arguments;
+        const std::string bytes = readBytes(record);
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t nul = bytes.find('\0', at);
+            arguments.push_back(bytes.substr(at, nul - at));
+            at = nul + 1;
+        }
+        fs::remove(record);
+        return arguments;
+    }
+
+    FreedesktopAssociations associations(const fs::path& executable)
+    {
+        return {XdgFolders{configHome.string(), dataHome.string()}, executable.string()};
+    }
+    FreedesktopAssociations associations() { return associations(program); }
+
+    // A real tool run in the test's XDG folders: no shell, the arguments as given. desktop is
+    // XDG_CURRENT_DESKTOP; xdg-mime asks GIO for a file's type only on the desktops it knows.
+    Output tool(const std::vector<std::string>& arguments, const std::string& desktop = "X-Generic")
+    {
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string_view text = *variable;
+            if (!text.starts_with("XDG_") && !text.starts_with("HOME=") &&
+                !text.starts_with("DBUS_") && !text.starts_with("GIO_"))
+                environment.emplace_back(text);
+        }
+        environment.push_back("HOME=" + root.string());
+        environment.push_back("XDG_CONFIG_HOME=" + configHome.string());
+        environment.push_back("XDG_DATA_HOME=" + dataHome.string());
+        // The system's MIME database (text/x-nfo) and programs, none of the system's defaults.
+        environment.push_back("XDG_DATA_DIRS=/usr/local/share:/usr/share");
+        environment.push_back("XDG_CONFIG_DIRS=" + (root / "etc-xdg").string());
+        environment.push_back("XDG_CURRENT_DESKTOP=" + desktop);
+        environment.push_back("XDG_RUNTIME_DIR=" + root.string());
+        environment.push_back("GIO_USE_VFS=local");
+
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (const std::string& variable : environment)
+            envp.push_back(const_cast<char*>(variable.c_str()));
+        envp.push_back(nullptr);
+
+        const fs::path out = root / "tool.out";
+        const fs::path err = root / "tool.err";
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = 0;
+        const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        Output output;
+        if (failed != 0) {
+            ADD_FAILURE() << arguments[0] << " cannot be started; scripts/setup installs it";
+            return output;
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        output.out = readBytes(out);
+        output.err = readBytes(err);
+        return output;
+    }
+
+    // The default application of a type as xdg-mime and as GIO tell it.
+    std::string xdgMimeDefault(const std::string& mimeType)
+    {
+        return tool({"xdg-mime", "query", "default", mimeType}).out;
+    }
+    std::string gioDefault(const std::string& mimeType)
+    {
+        const std::vector<std::string> lines = linesOf(tool({"gio", "mime", mimeType}).out);
+        const std::string prefix = "Default application for “" + mimeType + "”: ";
+        return !lines.empty() && lines[0].starts_with(prefix) ? lines[0].substr(prefix.size()) : "";
+    }
+    std::string fileType(const fs::path& file)
+    {
+        return tool({"xdg-mime", "query", "filetype", file.string()}, "GNOME").out;
+    }
+
+    fs::path mimeAppsList() const { return configHome / "mimeapps.list"; }
+    fs::path desktopEntry() const { return dataHome / "applications" / "quellmir.desktop"; }
+
+    // Another program that opens .nfo files, installed for the user.
+    void installOtherProgram(const std::string& id)
+    {
+        writeBytes(dataHome / "applications" / id,
+                   "[Desktop Entry]\nType=Application\nName=Other\nExec=" + program.string() +
+                       " --other %f\nMimeType=text/x-nfo;text/x-diz;\n");
+    }
+
+    fs::path root;
+    fs::path configHome;
+    fs::path dataHome;
+    fs::path program;
+};
+
+TEST_F(FreedesktopAssociationsTest, NfoOpensWithTheProgramForXdgMimeAndGio)
+{
+    auto routines = associations();
+    EXPECT_FALSE(routines.isAssociated(".nfo"));
+    EXPECT_NE(xdgMimeDefault("text/x-nfo"), "quellmir.desktop\n");
+
+    routines.makeAssociation(".nfo");
+    EXPECT_TRUE(routines.isAssociated(".nfo"));
+    EXPECT_FALSE(routines.isAssociated(".diz"));
+    EXPECT_EQ(xdgMimeDefault("text/x-nfo"), "quellmir.desktop\n");
+    EXPECT_EQ(gioDefault("text/x-nfo"), "quellmir.desktop");
+    const Output valid = tool({"desktop-file-validate", desktopEntry().string()});
+    EXPECT_EQ(valid.status, 0) << valid.out << valid.err;
+    EXPECT_EQ(valid.out, "");
+    // Opening a file the way a file manager does starts the program on it.
+    const fs::path file = root / "release notes.nfo";
+    writeBytes(file, "\xDB\xDB\r\n");
+    tool({"gio", "open", file.string()});
+    EXPECT_EQ(launched(), (std::vector<std::string>{program.string(), file.string()}));
+
+    // Again: nothing changes.
+    const std::string list = readBytes(mimeAppsList());
+    const std::string entry = readBytes(desktopEntry());
+    routines.makeAssociation(".nfo");
+    EXPECT_EQ(readBytes(mimeAppsList()), list);
+    EXPECT_EQ(readBytes(desktopEntry()), entry);
+
+    routines.removeAssociation(".nfo");
+    EXPECT_FALSE(routines.isAssociated(".nfo"));
+    EXPECT_NE(xdgMimeDefault("text/x-nfo"), "quellmir.desktop\n");
+    EXPECT_NE(gioDefault("text/x-nfo"), "quellmir.desktop");
+    // The user had neither file; nothing is left of the program's.
+    EXPECT_FALSE(fs::exists(mimeAppsList()));
+    EXPECT_FALSE(fs::exists(desktopEntry()));
+    EXPECT_TRUE(fs::is_empty(dataHome / "applications"));
+}
+
+TEST_F(FreedesktopAssociationsTest, DizGetsTheProgramsOwnMimeType)
+{
+    const fs::path files[] = {root / "x.diz", root / "FILE_ID.DIZ"};
+    for (const fs::path& file : files)
+        writeBytes(file, "A demo\r\n");
+    EXPECT_NE(fileType(files[0]), "text/x-diz\n");
+
+    auto routines = associations();
+    routines.makeAssociation(".diz");
+    EXPECT_TRUE(routines.isAssociated(".diz"));
+    EXPECT_FALSE(routines.isAssociated(".nfo"));
+    for (const fs::path& file : files)
+        EXPECT_EQ(fileType(file), "text/x-diz\n") << file;
+    EXPECT_EQ(xdgMimeDefault("text/x-diz"), "quellmir.desktop\n");
+    EXPECT_EQ(gioDefault("text/x-diz"), "quellmir.desktop");
+    tool({"gio", "open", files[1].string()});
+    EXPECT_EQ(launched(), (std::vector<std::string>{program.string(), files[1].string()}));
+
+    routines.removeAssociation(".diz");
+    EXPECT_FALSE(fs::exists(dataHome / "mime" / "packages" / "quellmir-diz.xml"));
+    EXPECT_NE(fileType(files[0]), "text/x-diz\n");
+    EXPECT_FALSE(fs::exists(desktopEntry()));
+}
+
+TEST_F(FreedesktopAssociationsTest, PreviousDefaultComesBackAndEveryOtherLineStays)
+{
+    installOtherProgram("other.desktop");
+    const std::string before = "# Chosen in the file manager\n"
+                               "[Added Associations]\n"
+                               "text/x-nfo=other.desktop;\n"
+                               "image/png=viewer.desktop;\n"
+                               "\n"
+                               "[Default Applications]\n"
+                               "text/html=browser.desktop;\n"
+                               "text/x-nfo=other.desktop;\n"
+                               "# text/x-nfo=old.desktop;\n"
+                               "text/x-diz=other.desktop;\n"
+                               "\n"
+                               "[Removed Associations]\n"
+                               "text/plain=editor.desktop;\n";
+    writeBytes(mimeAppsList(), before);
+    EXPECT_EQ(gioDefault("text/x-nfo"), "other.desktop");
+
+    auto routines = associations();
+    routines.makeAssociation(".nfo");
+    EXPECT_EQ(xdgMimeDefault("text/x-nfo"), "quellmir.desktop\n");
+    EXPECT_EQ(gioDefault("text/x-nfo"), "quellmir.desktop");
+    EXPECT_EQ(gioDefault("text/x-diz"), "other.desktop");
+    // The entry keeps the default it replaced in a key of its own, and is still a valid entry.
+    const Output valid = tool({"desktop-file-validate", desktopEntry().string()});
+    EXPECT_EQ(valid.status, 0) << valid.out << valid.err;
+    EXPECT_EQ(valid.out, "");
+    std::vector<std::string> expected = linesOf(before);
+    expected[7] = "text/x-nfo=quellmir.desktop;";
+    EXPECT_EQ(linesOf(readBytes(mimeAppsList())), expected);
+    routines.makeAssociation(".nfo");
+    EXPECT_EQ(linesOf(readBytes(mimeAppsList())), expected);
+
+    routines.removeAssociation(".nfo");
+    EXPECT_EQ(readBytes(mimeAppsList()), before);
+    EXPECT_EQ(xdgMimeDefault("text/x-nfo"), "other.desktop\n");
+    EXPECT_EQ(gioDefault("text/x-nfo"), "other.desktop");
+    EXPECT_FALSE(fs::exists(desktopEntry()));
+}
+
+TEST_F(FreedesktopAssociationsTest, EntryStaysWhileOneTypeIsStillTheProgramsAndChoicesSinceAreKept)
+{
+    installOtherProgram("other.desktop");
+    installOtherProgram("third.desktop");
+    const std::string before = "[Default Applications]\ntext/x-nfo=other.desktop;\n";
+    writeBytes(mimeAppsList(), before);
+
+    auto routines = associations();
+    routines.makeAssociation(".nfo");
+    routines.makeAssociation(".diz");
+    routines.removeAssociation(".nfo");
+    EXPECT_EQ(gioDefault("text/x-nfo"), "other.desktop");
+    EXPECT_TRUE(routines.isAssociated(".diz"));
+    EXPECT_EQ(gioDefault("text/x-diz"), "quellmir.desktop");
+    ASSERT_TRUE(fs::exists(desktopEntry()));
+
+    // The user gives ".nfo" back to Quellmir, then picks a third program in the file manager:
+    // removing must not bring back the default from before Quellmir's.
+    routines.makeAssociation(".nfo");
+    MimeAppsList list(readBytes(mimeAppsList()));
+    list.setDefaultApplications("text/x-nfo", "third.desktop;");
+    writeBytes(mimeAppsList(), list.contents());
+    routines.removeAssociation(".nfo");
+    EXPECT_EQ(gioDefault("text/x-nfo"), "third.desktop");
+
+    routines.removeAssociation(".diz");
+    EXPECT_EQ(readBytes(mimeAppsList()), "[Default Applications]\ntext/x-nfo=third.desktop;\n");
+    EXPECT_FALSE(fs::exists(desktopEntry()));
+}
+
+TEST_F(FreedesktopAssociationsTest, ExecStartsTheProgramWhateverCharactersItsPathHolds)
+{
+    const std::string folders[] = {
+        "plain",
+        "with blanks",
+        "it's \"quoted\" 100% $HOME `id` back\\slash; (a|b) & <c> ~ * ? #",
+        "tab\tand\nnewline =%f",
+        "%%f",
+    };
+    const fs::path file = root / "the file.nfo";
+    writeBytes(file, "x\r\n");
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder);
+        const fs::path executable = root / folder / "quell mir";
+        installProgram(executable);
+        auto routines = associations(executable);
+        routines.makeAssociation(".nfo");
+
+        const Output launch = tool({"gio", "launch", desktopEntry().string(), file.string()});
+        EXPECT_EQ(launch.status, 0) << launch.err;
+        EXPECT_EQ(launched(), (std::vector<std::string>{executable.string(), file.string()}));
+
+        std::string exec;
+        for (const std::string& line : linesOf(readBytes(desktopEntry()))) {
+            if (line.starts_with("Exec="))
+                exec = line.substr(5);
+        }
+        const std::vector<std::string> arguments = execArguments(exec, file.string());
+        ASSERT_FALSE(arguments.empty());
+        EXPECT_EQ(tool(arguments).status, 0);
+        EXPECT_EQ(launched(), (std::vector<std::string>{executable.string(), file.string()}));
+
+        routines.removeAssociation(".nfo");
+    }
+
+    EXPECT_EQ(errorOf([&] { associations(root / "caf\xE9").makeAssociation(".nfo"); }),
+              "The program's path " + (root / "caf\xE9").string() + " is not UTF-8");
+    EXPECT_FALSE(fs::exists(desktopEntry()));
+}
+
+TEST_F(FreedesktopAssociationsTest, MalformedMimeAppsListKeepsAllItHeld)
+{
+    // Lines no key file has, a NUL, Windows line breaks, the type twice, a header never closed,
+    // and no line break at the end.
+    const std::string before = "garbage without equals\r\n"
+                               "[Default Applications]\r\n"
+                               "text/x-nfo=first.desktop\r\n"
+                               "\x01\x02 binary =\0 nul\r\n"
+                               "[Default Applications\r\n"
+                               "text/x-nfo = other.desktop;\r\n"
+                               "[Other]\r\n"
+                               "text/x-nfo=elsewhere.desktop"s;
+    writeBytes(mimeAppsList(), before);
+
+    auto routines = associations();
+    routines.makeAssociation(".nfo");
+    EXPECT_TRUE(routines.isAssociated(".nfo"));
+    std::string expected = before;
+    expected.replace(expected.find("first.desktop"), 13, "quellmir.desktop;");
+    expected.replace(expected.find("other.desktop;"), 14, "quellmir.desktop;");
+    EXPECT_EQ(readBytes(mimeAppsList()), expected);
+
+    routines.removeAssociation(".nfo");
+    // Both entries get back the one value that counted (the last).
+    std::string restored = before;
+    restored.replace(restored.find("first.desktop"), 13, "other.desktop;");
+    EXPECT_EQ(readBytes(mimeAppsList()), restored);
+}
+
+TEST_F(FreedesktopAssociationsTest, FileThatCannotBeReadStopsTheRoutinesBeforeAnyWrite)
+{
+    fs::create_directories(mimeAppsList());
+    auto routines = associations();
+    EXPECT_FALSE(routines.isAssociated(".nfo"));
+    EXPECT_EQ(errorOf([&] { routines.makeAssociation(".nfo"); }),
+              "Cannot open file " + mimeAppsList().string());
+    EXPECT_EQ(errorOf([&] { routines.removeAssociation(".nfo"); }),
+              "Cannot open file " + mimeAppsList().string());
+    EXPECT_FALSE(fs::exists(desktopEntry()));
+}
+
+TEST_F(FreedesktopAssociationsTest, LinkedMimeAppsListIsWrittenThroughTheLink)
+{
+    const fs::path target = root / "dotfiles" / "mimeapps.list";
+    writeBytes(target, "[Default Applications]\ntext/html=browser.desktop;\n");
+    fs::create_symlink(target, mimeAppsList());
+
+    associations().makeAssociation(".nfo");
+    EXPECT_TRUE(fs::is_symlink(mimeAppsList()));
+    EXPECT_EQ(readBytes(target),
+              "[Default Applications]\ntext/html=browser.desktop;\ntext/x-nfo=quellmir.desktop;\n");
+}
+
+TEST_F(FreedesktopAssociationsTest, DesktopDatabaseThatIsThereIsKeptTrue)
+{
+    auto routines = associations();
+    routines.makeAssociation(".nfo");
+    EXPECT_FALSE(fs::exists(dataHome / "applications" / "mimeinfo.cache"));
+    routines.removeAssociation(".nfo");
+
+    writeBytes(dataHome / "applications" / "mimeinfo.cache", "[MIME Cache]\n");
+    routines.makeAssociation(".nfo");
+    EXPECT_NE(readBytes(dataHome / "applications" / "mimeinfo.cache").find("quellmir.desktop"),
+              std::string::npos);
+    routines.removeAssociation(".nfo");
+    EXPECT_EQ(readBytes(dataHome / "applications" / "mimeinfo.cache").find("quellmir.desktop"),
+              std::string::npos);
+}
+
+TEST_F(FreedesktopAssociationsTest, ExtensionsWithoutAType)
+{
+    auto routines = associations();
+    EXPECT_EQ(FreedesktopAssociations::mimeTypeOf(".NFO"), "text/x-nfo");
+    EXPECT_EQ(FreedesktopAssociations::mimeTypeOf(".Diz"), "text/x-diz");
+    EXPECT_FALSE(routines.isAssociated(".txt"));
+    EXPECT_EQ(errorOf([&] { routines.makeAssociation(".txt"); }), "No file type is known for .txt");
+    EXPECT_EQ(errorOf([&] { routines.removeAssociation("nfo"); }), "No file type is known for nfo");
+}
+
+TEST(MimeAppsListTest, EditsTouchOnlyTheTypesEntries)
+{
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string afterSet;
+        // Whether removing the entry again gives the file back as it was.
+        bool roundTrip;
+    };
+    const Case cases[] = {
+        {"no file", "", "[Default Applications]\ntext/x-nfo=q.desktop;\n", true},
+        {"other group, no last line break", "[Added Associations]\na=b;",
+         "[Added Associations]\na=b;\n[Default Applications]\ntext/x-nfo=q.desktop;\n", false},
+        {"after the group's last entry", "[Default Applications]\na=b;\n\n# next\n[Other]\nc=d\n",
+         "[Default Applications]\na=b;\ntext/x-nfo=q.desktop;\n\n# next\n[Other]\nc=d\n", true},
+        {"only the first group of two",
+         "[Default Applications]\na=b;\n[Default Applications]\nc=d;\n",
+         "[Default Applications]\na=b;\ntext/x-nfo=q.desktop;\n[Default Applications]\nc=d;\n",
+         true},
+        {"Windows line breaks", "[Default Applications]\r\na=b;\r\n",
+         "[Default Applications]\r\na=b;\r\ntext/x-nfo=q.desktop;\r\n", true},
+        {"last line without a break", "[Default Applications]\na=b;",
+         "[Default Applications]\na=b;\ntext/x-nfo=q.desktop;", true},
+        {"blanks kept around the key", "[Default Applications]\n text/x-nfo =  o.desktop \n",
+         "[Default Applications]\n text/x-nfo =  q.desktop;\n", false},
+        {"same key in another group", "[Added Associations]\ntext/x-nfo=o.desktop;\n",
+         "[Added Associations]\ntext/x-nfo=o.desktop;\n[Default "
+         "Applications]\ntext/x-nfo=q.desktop;\n",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MimeAppsList list(c.before);
+        list.setDefaultApplications("text/x-nfo", "q.desktop;");
+        EXPECT_EQ(list.contents(), c.afterSet);
+        EXPECT_EQ(list.defaultApplications("text/x-nfo"), "q.desktop;");
+        list.removeDefaultApplications("text/x-nfo");
+        EXPECT_EQ(list.defaultApplications("text/x-nfo"), std::nullopt);
+        if (c.roundTrip) {
+            EXPECT_EQ(list.contents(), c.before);
+        }
+    }
+}
+
+TEST(MimeAppsListTest, DefaultIsTheLastEntryAndItsFirstApplication)
+{
+    const MimeAppsList list("[Default Applications]\n"
+                            "text/x-nfo=a.desktop;\n"
+                            "[Added Associations]\n"
+                            "text/x-nfo=b.desktop;\n"
+                            "[Default Applications]\n"
+                            "text/x-nfo = c.desktop;d.desktop; \n");
+    EXPECT_EQ(list.defaultApplications("text/x-nfo"), "c.desktop;d.desktop;");
+    EXPECT_EQ(list.defaultApplications("text/x-diz"), std::nullopt);
+    EXPECT_EQ(MimeAppsList::firstApplication("c.desktop;d.desktop;"), "c.desktop");
+    EXPECT_EQ(MimeAppsList::firstApplication(" c.desktop "), "c.desktop");
+    EXPECT_EQ(MimeAppsList::firstApplication(""), "");
+}
+
+TEST(XdgFoldersTest, VariablesAndTheirDefaults)
+{
+    struct Case {
+        const char* configHome;
+        const char* dataHome;
+        XdgFolders expected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, {"/home/u/.config", "/home/u/.local/share"}},
+        {"", "", {"/home/u/.config", "/home/u/.local/share"}},
+        {"relative/config", "data", {"/home/u/.config", "/home/u/.local/share"}},
+        {"/etc/u", "/srv/u", {"/etc/u", "/srv/u"}},
+    };
+    for (const Case& c : cases) {
+        const XdgFolders folders = XdgFolders::resolve(c.configHome, c.dataHome, "/home/u");
+        EXPECT_EQ(folders.configHome, c.expected.configHome);
+        EXPECT_EQ(folders.dataHome, c.expected.dataHome);
+    }
+}
+
+} // namespace
+} // namespace quellmir
+
+#endif
