@@ -1,11 +1,17 @@
 #include "shell/Application.h"
 
+#include "shell/Icons.h"
+
 #include <QMessageBox>
 #include <exception>
 
 namespace quellmir {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Every window of the program shows the program's icon.
+    Icons::installApplicationIcon();
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -1,24 +1,31 @@
 #include "shell/ImageList.h"
 
+#include "shell/Icons.h"
+
 namespace quellmir {
 
 ImageList::ImageList(QSize size, const QString& resourceFolder) : m_size(size)
 {
-    for (int i = 0; i < kCount; ++i) {
-        QPixmap picture(QStringLiteral("%1/%2.png").arg(resourceFolder).arg(i));
+    for (const char* name : kNames) {
+        QIcon picture;
+        for (const char* suffix : {".svg", ".xpm"}) {
+            picture = Icons::load(QStringLiteral("%1/%2%3").arg(resourceFolder, QLatin1String(name),
+                                                                QLatin1String(suffix)));
+            if (!picture.isNull())
+                break;
+        }
         if (picture.isNull()) {
-            picture = QPixmap(size);
-            picture.fill(Qt::transparent);
-        } else if (picture.size() != size) {
-            picture = picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QPixmap blank(size);
+            blank.fill(Qt::transparent);
+            picture = QIcon(blank);
         }
         m_pictures.append(picture);
     }
 }
 
-QIcon ImageList::icon(int index) const
+QPixmap ImageList::pixmap(int index) const
 {
-    return QIcon(m_pictures.value(index));
+    return icon(index).pixmap(m_size, 1.0);
 }
 
 } // namespace quellmir

@@ -9,22 +9,25 @@
 namespace quellmir {
 
 // A toolbar picture set: five pictures of one size, indexed in button order (open, find,
-// settings, about, close). The pictures come from the resources under a folder of their own; one
-// that is missing stays transparent, so a set can be dropped in picture by picture.
+// settings, about, close). Each comes from the resources under a folder of its own, named after
+// its command and drawn as SVG or as XPM pixel art ("open.svg", "find.xpm"). One that is missing
+// stays transparent, so a set can be dropped in picture by picture.
 class ImageList {
 public:
     static constexpr int kCount = 5;
+    static constexpr const char* kNames[kCount] = {"open", "find", "settings", "about", "close"};
 
     ImageList(QSize size, const QString& resourceFolder);
 
     QSize size() const { return m_size; }
     int count() const { return static_cast<int>(m_pictures.size()); }
-    QIcon icon(int index) const;
-    QPixmap pixmap(int index) const { return m_pictures.value(index); }
+    QIcon icon(int index) const { return m_pictures.value(index); }
+    // The picture at the set's size, for a device pixel ratio of 1.
+    QPixmap pixmap(int index) const;
 
 private:
     QSize m_size;
-    QList<QPixmap> m_pictures;
+    QList<QIcon> m_pictures;
 };
 
 } // namespace quellmir

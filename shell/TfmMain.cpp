@@ -1,12 +1,17 @@
 #include "shell/TfmMain.h"
 
+#include "settings/Associations.h"
+#include "settings/ColorSwatch.h"
+#include "settings/TdlgSettings.h"
 #include "shell/Application.h"
 #include "shell/CommandLine.h"
 #include "shell/Product.h"
 #include "shell/SettingsFile.h"
+#include "shell/WindowPlacement.h"
 #include "view/FindStep.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,30 +20,9 @@
 #include <QStandardPaths>
 #include <vector>
 
-// The resources live in a static library, whose registration the linker would drop unless
-// something refers to it.
-static void initResources()
-{
-    Q_INIT_RESOURCE(quellmir);
-}
-
 namespace quellmir {
 
 namespace {
-
-// Places a window centred horizontally on its screen with its top a third of the way down, as
-// the dialogs of the program open. Moving it first keeps Qt from centring it over its parent.
-void placeThirdDown(QWidget* window)
-{
-    window->adjustSize();
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = window->frameGeometry().size();
-    window->move(area.left() + (area.width() - size.width()) / 2,
-                 area.top() + (area.height() - size.height()) / 3);
-}
 
 // The information box of About and of a failed search: caption "Information", the information
 // icon, one OK that answers Enter and ESC, modal and centred on the screen.
@@ -116,8 +100,6 @@ private:
 TfmMain::TfmMain(const QStringList& parameters, const QString& settingsPath, QWidget* parent)
     : QMainWindow(parent), m_settingsPath(settingsPath)
 {
-    static const bool resourcesReady = (initResources(), true);
-    Q_UNUSED(resourcesReady);
     setWindowTitle(QString::fromLatin1(kCaption));
     setGeometry(232, 108, 590, 470);
     setMinimumSize(kMinimumSize);
@@ -127,6 +109,7 @@ TfmMain::TfmMain(const QStringList& parameters, const QString& settingsPath, QWi
     createFindDialog();
     connectHandlers();
     FormCreate(parameters);
+    createSettingsDialog();
 }
 
 TfmMain::~TfmMain()
@@ -210,6 +193,11 @@ void TfmMain::createFindDialog()
 {
     dlgFind = new FindDialog(this);
     dlgFind->setObjectName(QStringLiteral("dlgFind"));
+}
+
+void TfmMain::createSettingsDialog()
+{
+    dlgSettings = new TdlgSettings(this);
 }
 
 void TfmMain::connectHandlers()
@@ -355,6 +343,7 @@ void TfmMain::FormKeyPress(int code)
 
 void TfmMain::tbtnOpenClick()
 {
+    dlgOpen->adjustSize();
     placeThirdDown(dlgOpen);
     if (dlgOpen->exec() != QDialog::Accepted || dlgOpen->selectedFiles().isEmpty())
         return;
@@ -380,7 +369,58 @@ void TfmMain::dlgFindFind()
     }
 }
 
-void TfmMain::tbtnSettingsClick() {}
+void TfmMain::tbtnSettingsClick()
+{
+    // An error while filling (asking for the associations) leaves the dialog unopened.
+    fillSettingsDialog();
+    if (dlgSettings->exec() != QDialog::Accepted)
+        return;
+    applySettingsDialog();
+}
+
+void TfmMain::fillSettingsDialog()
+{
+    TdlgSettings& dialog = *dlgSettings;
+    dialog.chbLarge->setChecked(mmText->fontSize() == TextView::kLargeFontSize);
+    dialog.chbIcons->setChecked(m_toolbarImages == ilMain.get());
+    dialog.chbWinPos->setChecked(SaveWindow);
+    dialog.chbCopy->setChecked(Copy);
+    dialog.chbEsc->setChecked(Esc);
+    dialog.shpBackground->setColor(mmText->backgroundColor());
+    dialog.shpTextColor->setColor(mmText->textColor());
+    dialog.chbAssociate->setChecked(IsAssociated(".nfo"));
+    dialog.chbDiz->setChecked(IsAssociated(".diz"));
+}
+
+void TfmMain::applySettingsDialog()
+{
+    const TdlgSettings& dialog = *dlgSettings;
+    // The associations are asked again: another program may have changed them meanwhile, and
+    // only a box that differs from the present state changes anything. An error here skips
+    // everything after it.
+    const std::pair<const QCheckBox*, const char*> associations[] = {{dialog.chbAssociate, ".nfo"},
+                                                                     {dialog.chbDiz, ".diz"}};
+    for (const auto& [box, extension] : associations) {
+        if (box->isChecked() == IsAssociated(extension))
+            continue;
+        if (box->isChecked())
+            MakeAssociation(extension);
+        else
+            RemoveAssociation(extension);
+    }
+    mmText->setFontSize(dialog.chbLarge->isChecked() ? TextView::kLargeFontSize
+                                                     : TextView::kDesignFontSize);
+    // The small set is applied every time; the large one only when it is not already shown.
+    if (!dialog.chbIcons->isChecked())
+        applySmallIconSet();
+    else if (m_toolbarImages != ilMain.get())
+        applyLargeIconSet();
+    Copy = dialog.chbCopy->isChecked();
+    Esc = dialog.chbEsc->isChecked();
+    SaveWindow = dialog.chbWinPos->isChecked();
+    mmText->setBackgroundColor(dialog.shpBackground->color());
+    mmText->setTextColor(dialog.shpTextColor->color());
+}
 
 void TfmMain::tbtnAboutClick()
 {

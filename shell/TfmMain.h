@@ -14,6 +14,8 @@
 
 namespace quellmir {
 
+class TdlgSettings;
+
 // The main window: it owns the text view, the toolbar with its two picture sets, the open dialog
 // and the program's flags, and every user action arrives at one of its handlers.
 class TfmMain : public QMainWindow {
@@ -75,6 +77,8 @@ public:
     QAction* ToolButton5 = nullptr;
     FindDialog* dlgFind = nullptr;
     std::unique_ptr<ImageList> ilMain1;
+    // The settings dialog, created hidden once the window has started and shown on demand.
+    TdlgSettings* dlgSettings = nullptr;
 
     // The program's state besides what the controls hold.
     QString IniFileName;
@@ -91,10 +95,13 @@ private:
     QToolButton* addCommand(const QString& caption);
     void createOpenDialog();
     void createFindDialog();
+    void createSettingsDialog();
     void readSettingsFile();
     void connectHandlers();
     void applyIconSet(const ImageList& images, int borderWidth, bool bold);
     void copyOnSelect();
+    void fillSettingsDialog();
+    void applySettingsDialog();
 
     const ImageList* m_toolbarImages = nullptr;
     QString m_settingsPath;

@@ -1,5 +1,7 @@
 #include "view/FindDialog.h"
 
+#include "shell/WindowPlacement.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -111,17 +113,7 @@ void FindDialog::placeThirdDown()
     ensurePolished();
     layout()->activate();
     adjustSize();
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    const QScreen* screen = owner && owner->screen() ? owner->screen() : this->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QSize size = frameGeometry().size();
-    // An explicit move also stops QDialog from centring it over its parent.
-    move(area.left() + (area.width() - size.width()) / 2,
-         area.top() + (area.height() - size.height()) / 3);
+    quellmir::placeThirdDown(this);
 }
 
 } // namespace quellmir

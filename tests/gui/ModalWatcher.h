@@ -45,8 +45,10 @@ private:
         if (!modal || modal->property("quellmirAnswered").toBool())
             return;
         if (m_graceMs > 0) {
-            if (!modal->property("quellmirSeenAt").isValid())
+            if (!modal->property("quellmirSeenAt").isValid()) {
                 modal->setProperty("quellmirSeenAt", QDateTime::currentMSecsSinceEpoch());
+                modal->installEventFilter(&m_forgetter);
+            }
             if (QDateTime::currentMSecsSinceEpoch() -
                     modal->property("quellmirSeenAt").toLongLong() <
                 m_graceMs)
@@ -54,6 +56,7 @@ private:
             qWarning("Closing an unexpected modal window: %s", qPrintable(modal->windowTitle()));
         }
         modal->setProperty("quellmirAnswered", true);
+        modal->installEventFilter(&m_forgetter);
         ++m_count;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             m_boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
@@ -66,6 +69,21 @@ private:
             QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
     }
 
+    // A dialog that lives on (the settings dialog, the colour dialog) is a new window to answer
+    // each time it is shown again: hiding wipes the marks.
+    class Forgetter : public QObject {
+    public:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide) {
+                watched->setProperty("quellmirAnswered", QVariant());
+                watched->setProperty("quellmirSeenAt", QVariant());
+            }
+            return false;
+        }
+    };
+
+    Forgetter m_forgetter;
     Action m_action;
     int m_graceMs = 0;
     QTimer m_timer;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace quellmir {
+
+// The program's pictures as icons that stay crisp at any device pixel ratio: a drawing (SVG) is
+// rendered at the size asked for; pixel art (XPM) gets copies at 2 and 3 times its size made
+// without smoothing, so each pixel becomes a clean square instead of a blur.
+class Icons {
+public:
+    // The executable's icons, 32 x 32 in 16 colours with a 1-bit mask.
+    static constexpr const char* kMainIcon = ":/icons/mainicon.xpm";
+    static constexpr const char* kNfoIcon = ":/icons/nfo.xpm";
+    static constexpr const char* kDizIcon = ":/icons/odiz.xpm";
+    // The settings dialog's logo, 32 x 32 and opaque (white where the toolbar picture is
+    // transparent), and the colour buttons' picture, 15 x 15 with a transparent background.
+    static constexpr const char* kSettingsLogo = ":/settings/logo.svg";
+    static constexpr const char* kColorButton = ":/settings/colors.xpm";
+
+    // The picture at path as an icon; a null icon when there is no such picture.
+    static QIcon load(const QString& path);
+
+    // Makes MAINICON the application's icon, which every window without one of its own shows.
+    static void installApplicationIcon();
+};
+
+} // namespace quellmir
