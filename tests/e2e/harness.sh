@@ -50,7 +50,11 @@ program=$work/bin/quellmir
 settings=$work/bin/Quellmir.ini
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 export XDG_RUNTIME_DIR=$work/runtime
-unset WAYLAND_DISPLAY SESSION_MANAGER
+# The system's MIME database and programs, none of the system's defaults; a desktop that xdg-mime
+# treats the generic way (mimeapps.list in XDG_CONFIG_HOME).
+export XDG_DATA_DIRS=/usr/local/share:/usr/share XDG_CONFIG_DIRS=$work/etc-xdg
+export XDG_CURRENT_DESKTOP=X-Generic GIO_USE_VFS=local
+unset WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 
 wm_running() {
   xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
@@ -105,6 +109,51 @@ press_in() {
   shift
   wait_until "the active window to be $name" 10 active_is "$name"
   xdotool key "$@"
+}
+
+# cell_height_at FILE X: the height of the first lit cell row in column X of the view, in pixels:
+# from the first silver pixel below the view's top edge to the first black one after it.
+cell_height_at() {
+  convert "$artifacts/$1" -crop "1x+$2+0" +repage -depth 8 txt:- |
+    awk 'NR > 1 && height == "" {
+           lit = index($2, "(192,192,192") == 1; black = index($2, "(0,0,0") == 1
+           if (!in_view) in_view = black
+           else if (start == "" && lit) start = NR
+           else if (start != "" && black) height = NR - start
+         }
+         END { print height }'
+}
+
+# icon_height FILE TOP: the height of the box around the coloured pixels of the toolbar (the rows
+# above TOP), which is the height of its pictures; the captions are black on grey.
+icon_height() {
+  convert "$artifacts/$1" -crop "x$2+0+0" +repage -colorspace HSL -channel G -separate +channel \
+    -threshold 35% -format '%@' info: | awk -F'[x+]' '{ print $2 }'
+}
+
+window_changed() {
+  import -window "$1" "$work/now.png" 2>/dev/null &&
+    [[ $(compare -metric AE "$work/before.png" "$work/now.png" null: 2>&1) != 0 ]]
+}
+
+# press_to_change NAME_REGEX KEYS...: types the keys into the active window named so and waits until
+# its picture changes; a window that has only just appeared may drop keys, so they are sent again
+# (up to five times) while nothing changes.
+press_to_change() {
+  local name=$1 target try
+  shift
+  wait_until "the active window to be $name" 10 active_is "$name"
+  target=$(xdotool getactivewindow)
+  import -window "$target" "$work/before.png"
+  for try in 1 2 3 4 5; do
+    xdotool key "$@"
+    local deadline=$((SECONDS + 3))
+    while ((SECONDS < deadline)); do
+      window_changed "$target" && return 0
+      sleep 0.05
+    done
+  done
+  fail "no change in $name after pressing $*"
 }
 
 viewer_gone() {

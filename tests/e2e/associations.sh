@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Associations through the settings dialog, in fresh XDG folders where another program is the
+# default for .nfo files: checking the box makes Quellmir the default, unchecking gives the
+# default back.
+source "$(dirname "$0")/harness.sh"
+
+mkdir -p "$XDG_DATA_HOME/applications"
+cat >"$XDG_DATA_HOME/applications/other.desktop" <<'ENTRY'
+[Desktop Entry]
+Type=Application
+Name=Other viewer
+Exec=true %f
+MimeType=text/x-nfo;
+ENTRY
+printf '[Default Applications]\ntext/x-nfo=other.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+default_is() { [[ $(xdg-mime query default text/x-nfo 2>/dev/null) == "$1" ]]; }
+wait_until "other.desktop to be the default before the test" 10 default_is other.desktop
+
+# toggle_nfo: opens the settings dialog, toggles ".nfo" and confirms with OK.
+toggle_nfo() {
+  press_in '^Quellmir$' alt+s
+  wait_until "the settings dialog" 10 active_is '^Settings$'
+  press_to_change '^Settings$' alt+n
+  press_in '^Settings$' Return
+  wait_until "the settings dialog to close" 10 active_is '^Quellmir$'
+}
+
+start_viewer
+wait_window '^Quellmir$'
+toggle_nfo
+wait_until "Quellmir to be the default for text/x-nfo" 10 default_is quellmir.desktop
+gio mime text/x-nfo >"$artifacts/gio-after-make.txt" 2>&1 || true
+grep -q 'Default application for “text/x-nfo”: quellmir.desktop\|Default application for "text/x-nfo": quellmir.desktop' \
+  "$artifacts/gio-after-make.txt" || fail "gio does not name quellmir.desktop: $(head -n 1 "$artifacts/gio-after-make.txt")"
+
+toggle_nfo
+wait_until "other.desktop to be the default again" 10 default_is other.desktop
+press_in '^Quellmir$' Escape
+wait_until "the program to end" 20 viewer_gone
+echo "associations: ok"
