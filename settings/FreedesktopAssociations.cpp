@@ -2,11 +2,11 @@
 
 #include "settings/FreedesktopAssociations.h"
 
-#include "settings/AtomicFile.h"
 #include "settings/DesktopEntry.h"
 #include "settings/DizMimeType.h"
 #include "settings/MimeAppsList.h"
 #include "settings/RunProgram.h"
+#include "shell/AtomicFile.h"
 #include "shell/Error.h"
 
 #include <sys/stat.h>

@@ -1,34 +1,14 @@
 #include "shell/IniFile.h"
 
+#include "shell/AtomicFile.h"
 #include "shell/Error.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <random>
-
-#ifdef _WIN32
-#ifndef NOMINMAX // mingw-w64's C++ headers define it already
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <fcntl.h>
-#include <io.h>
-#include <sys/stat.h>
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace quellmir {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::string_view kBlanks = " \t\v\f\r";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -182,125 +162,12 @@ int hexDigit(char c)
 // directory, no permission, an I/O error).
 std::optional<std::string> readContents(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return std::string();
+    try {
+        return AtomicFile::read(path).value_or(std::string());
+    } catch (const Error&) {
         return std::nullopt;
     }
-    std::string contents;
-    char buffer[16384];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        contents.append(buffer, count);
-    const bool failed = std::ferror(file);
-    std::fclose(file);
-    if (failed)
-        return std::nullopt;
-    return contents;
 }
-
-std::string temporarySuffix()
-{
-    static std::mt19937 generator{std::random_device{}()};
-    return ".tmp" + std::to_string(generator());
-}
-
-// Replaces the file at target with contents in one step: a temporary file in the same folder
-// (so the rename cannot cross file systems) is written, flushed to disk, and renamed over the
-// target. Readers see either the old file or the new one, never a part. Returns false when
-// anything fails; the target is then untouched and the temporary file gone.
-#ifdef _WIN32
-
-bool replaceFile(const fs::path& target, std::string_view contents)
-{
-    // MoveFileEx replaces the target with the temporary file's security settings, which it
-    // inherited from the folder like the target did; it refuses a read-only target, as the
-    // private-profile functions do.
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = target;
-        temporary += temporarySuffix();
-        fd = _wopen(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
-                    _S_IREAD | _S_IWRITE);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < contents.size();) {
-        const unsigned chunk =
-            static_cast<unsigned>(std::min<std::size_t>(contents.size() - done, 1u << 30));
-        const int written = _write(fd, contents.data() + done, chunk);
-        ok = written > 0;
-        done += ok ? static_cast<std::size_t>(written) : 0;
-    }
-    ok = ok && _commit(fd) == 0;
-    ok = _close(fd) == 0 && ok;
-    ok = ok && MoveFileExW(temporary.c_str(), target.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    if (!ok)
-        _wunlink(temporary.c_str());
-    return ok;
-}
-
-#else
-
-bool replaceFile(const fs::path& target, std::string_view contents)
-{
-    struct stat old;
-    const bool hadOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-
-    fs::path temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = target;
-        temporary += temporarySuffix();
-        // 0666 less the umask for a new file, like any file the user creates.
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-
-    bool ok = true;
-    if (hadOld) {
-        // Owner first: changing it may clear the mode's set-id bits. Only root may give the file
-        // away, so a failure there is no failure of the write.
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
-        }
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    }
-    for (std::size_t done = 0; ok && done < contents.size();) {
-        const ssize_t written = ::write(fd, contents.data() + done, contents.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        ok = written > 0;
-        done += ok ? static_cast<std::size_t>(written) : 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    // The rename itself reaches the disk with the folder; without this a crash right after it
-    // could bring back the old file, though never a broken one.
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
-    return true;
-}
-
-#endif
 
 } // namespace
 
@@ -327,16 +194,12 @@ bool IniFile::readBool(std::string_view section, std::string_view key, bool defa
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value)
 {
     const std::optional<std::string> contents = readContents(m_path);
-    fs::path target(m_path);
-    std::error_code error;
-    if (fs::is_symlink(target, error)) {
-        const fs::path resolved = fs::weakly_canonical(target, error);
-        if (!error)
-            target = resolved;
-    }
     // A file that is there but cannot be read is not replaced by one holding a single entry.
-    if (!contents || !replaceFile(target, withValue(*contents, section, key, value)))
+    if (!contents)
         throw Error("Unable to write to " + m_path);
+    // The folder must be there already, as for the private-profile functions.
+    AtomicFile::write(m_path, withValue(*contents, section, key, value),
+                      AtomicFile::Folders::MustExist);
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int value)

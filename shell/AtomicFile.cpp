@@ -1,0 +1,197 @@
+#include "shell/AtomicFile.h"
+
+#include "shell/Error.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#ifdef _WIN32
+#ifndef NOMINMAX // mingw-w64's C++ headers define it already
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace quellmir {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool makeFolders(const fs::path& folder)
+{
+    if (folder.empty())
+        return true;
+    std::error_code error;
+    if (fs::is_directory(folder, error))
+        return true;
+    if (folder.has_parent_path() && folder.parent_path() != folder &&
+        !makeFolders(folder.parent_path()))
+        return false;
+#ifdef _WIN32
+    return fs::create_directory(folder, error) || fs::is_directory(folder, error);
+#else
+    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+#endif
+}
+
+std::string temporarySuffix()
+{
+    static std::mt19937 generator{std::random_device{}()};
+    return ".tmp" + std::to_string(generator());
+}
+
+// Replaces the file at target with contents in one step: a temporary file in the same folder
+// (so the rename cannot cross file systems) is written, flushed to disk, and renamed over the
+// target. Readers see either the old file or the new one, never a part. Returns false when
+// anything fails; the target is then untouched and the temporary file gone.
+#ifdef _WIN32
+
+bool replaceFile(const fs::path& target, std::string_view contents)
+{
+    // MoveFileEx replaces the target with the temporary file's security settings, which it
+    // inherited from the folder like the target did; it refuses a read-only target, as the
+    // private-profile functions do.
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target;
+        temporary += temporarySuffix();
+        fd = _wopen(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                    _S_IREAD | _S_IWRITE);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < contents.size();) {
+        const unsigned chunk =
+            static_cast<unsigned>(std::min<std::size_t>(contents.size() - done, 1u << 30));
+        const int written = _write(fd, contents.data() + done, chunk);
+        ok = written > 0;
+        done += ok ? static_cast<std::size_t>(written) : 0;
+    }
+    ok = ok && _commit(fd) == 0;
+    ok = _close(fd) == 0 && ok;
+    ok = ok && MoveFileExW(temporary.c_str(), target.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!ok)
+        _wunlink(temporary.c_str());
+    return ok;
+}
+
+#else
+
+bool replaceFile(const fs::path& target, std::string_view contents)
+{
+    struct stat old;
+    const bool hadOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = target;
+        temporary += temporarySuffix();
+        // 0666 less the umask for a new file, like any file the user creates.
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+
+    bool ok = true;
+    if (hadOld) {
+        // Owner first: changing it may clear the mode's set-id bits. Only root may give the file
+        // away, so a failure there is no failure of the write.
+        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+        }
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+    }
+    for (std::size_t done = 0; ok && done < contents.size();) {
+        const ssize_t written = ::write(fd, contents.data() + done, contents.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        ok = written > 0;
+        done += ok ? static_cast<std::size_t>(written) : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder; without this a crash right after it
+    // could bring back the old file, though never a broken one.
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return true;
+}
+
+#endif
+
+} // namespace
+
+std::optional<std::string> AtomicFile::read(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        throw Error("Cannot open file " + path);
+    }
+    std::string contents;
+    char buffer[16384];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        contents.append(buffer, count);
+    const bool failed = std::ferror(file);
+    std::fclose(file);
+    if (failed)
+        throw Error("Cannot open file " + path);
+    return contents;
+}
+
+void AtomicFile::write(const std::string& path, std::string_view contents, Folders folders)
+{
+    std::error_code error;
+    fs::path target = fs::absolute(fs::path(path), error);
+    if (error)
+        throw Error("Unable to write to " + path);
+    // A file linked from elsewhere (a dotfiles folder) stays a link, to the new contents.
+    if (fs::is_symlink(target, error)) {
+        const fs::path resolved = fs::weakly_canonical(target, error);
+        if (!error)
+            target = resolved;
+    }
+    if (folders == Folders::Create && !makeFolders(target.parent_path()))
+        throw Error("Unable to write to " + path);
+    if (!replaceFile(target, contents))
+        throw Error("Unable to write to " + path);
+}
+
+void AtomicFile::remove(const std::string& path)
+{
+    if (std::remove(path.c_str()) != 0 && errno != ENOENT)
+        throw Error("Unable to delete " + path);
+}
+
+} // namespace quellmir

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quellmir {
+
+// Whole-file reads and all-or-nothing writes of the user's files: the settings file, and the
+// desktop entries and MIME lists of the associations.
+class AtomicFile {
+public:
+    enum class Folders {
+        MustExist,
+        // Missing folders are made, private to the user (0700), as the XDG base directories ask.
+        Create,
+    };
+
+    // The file's bytes; nullopt when there is no file. Throws Error "Cannot open file <path>"
+    // when it is there but cannot be read whole, so that nobody writes it back with less.
+    static std::optional<std::string> read(const std::string& path);
+    // Replaces the file with contents in one step: a temporary file beside it (so the rename
+    // cannot cross file systems) is written, flushed to disk and renamed over it, so readers see
+    // the old file or the new one and a failure leaves the old one whole. A symbolic link is
+    // written through, and the file keeps its permissions (and owner, where root writes it).
+    // Throws Error "Unable to write to <path>".
+    static void write(const std::string& path, std::string_view contents,
+                      Folders folders = Folders::Create);
+    // Removes the file; there being none is fine. Throws Error "Unable to delete <path>".
+    static void remove(const std::string& path);
+};
+
+} // namespace quellmir
