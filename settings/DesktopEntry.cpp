@@ -156,7 +156,7 @@ std::string DesktopEntry::text() const
                        "\n"
                        "Icon=quellmir\n"
                        "Terminal=false\n"
-                       "Categories=Utility;TextTools;\n"
+                       "Categories=Utility;Viewer;\n"
                        "MimeType=" +
                        mimeTypes + "\n";
     // The values are copied as they stood in mimeapps.list, a key file as this one is, so they

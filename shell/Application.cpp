@@ -9,8 +9,10 @@ namespace quellmir {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    // Every window of the program shows the program's icon.
+    // Every window of the program shows the program's icon, and desktops that match windows to
+    // their desktop entry by name (Wayland's) find quellmir.desktop.
     Icons::installApplicationIcon();
+    setDesktopFileName(QStringLiteral("quellmir"));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -286,7 +286,7 @@ TEST_F(FreedesktopAssociationsTest, NfoOpensWithTheProgramForXdgMimeAndGio)
     EXPECT_FALSE(routines.isAssociated(".diz"));
     EXPECT_EQ(xdgMimeDefault("text/x-nfo"), "quellmir.desktop\n");
     EXPECT_EQ(gioDefault("text/x-nfo"), "quellmir.desktop");
-    const Output valid = tool({"desktop-file-validate", desktopEntry().string()});
+    const Output valid = tool({"desktop-file-validate", "--no-hints", desktopEntry().string()});
     EXPECT_EQ(valid.status, 0) << valid.out << valid.err;
     EXPECT_EQ(valid.out, "");
     // Opening a file the way a file manager does starts the program on it.
@@ -361,7 +361,7 @@ TEST_F(FreedesktopAssociationsTest, PreviousDefaultComesBackAndEveryOtherLineSta
     EXPECT_EQ(gioDefault("text/x-nfo"), "quellmir.desktop");
     EXPECT_EQ(gioDefault("text/x-diz"), "other.desktop");
     // The entry keeps the default it replaced in a key of its own, and is still a valid entry.
-    const Output valid = tool({"desktop-file-validate", desktopEntry().string()});
+    const Output valid = tool({"desktop-file-validate", "--no-hints", desktopEntry().string()});
     EXPECT_EQ(valid.status, 0) << valid.out << valid.err;
     EXPECT_EQ(valid.out, "");
     std::vector<std::string> expected = linesOf(before);

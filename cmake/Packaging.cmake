@@ -1,0 +1,98 @@
+# Installing and packaging the program: `cmake --install` puts the executable in bin and, on Linux
+# and the BSDs, what the desktop needs to list it in its menus and "Open with" lists: the desktop
+# entry, the AppStream metainfo, the ".diz" MIME type and the hicolor icons. CPack makes a .deb of
+# the same files. On Windows the executable carries its icons and version information, and Qt's
+# libraries are installed beside it.
+include(GNUInstallDirs)
+
+if(WIN32)
+  # quellmir.rc finds the .ico files and its version header through the include path. The program
+  # is a window program: Windows opens no console for it.
+  set(script ${PROJECT_SOURCE_DIR}/resources/quellmir.rc)
+  set(made ${QUELLMIR_ICONS_DIR}/windows)
+  target_sources(quellmir PRIVATE ${script})
+  target_include_directories(quellmir PRIVATE ${made})
+  add_dependencies(quellmir quellmir_icons)
+  set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS
+    "${made}/mainicon.ico;${made}/nfo.ico;${made}/odiz.ico;${made}/quellmir-version.h")
+  set_target_properties(quellmir PROPERTIES WIN32_EXECUTABLE ON)
+endif()
+
+# Every rule names the component quellmir, which is what CPack installs: its staging install then
+# writes install_manifest_quellmir.txt, and the install_manifest.txt of a real install, which
+# uninstalling reads, is left alone.
+install(TARGETS quellmir RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT quellmir)
+
+if(WIN32)
+  # Qt's libraries and plugins beside the executable, found by windeployqt.
+  qt_generate_deploy_app_script(TARGET quellmir FILENAME_VARIABLE deploy_script
+                                NO_UNSUPPORTED_PLATFORM_ERROR)
+  install(SCRIPT ${deploy_script} COMPONENT quellmir)
+elseif(UNIX AND NOT APPLE)
+  # The desktop entry keeps the id of the one the program writes for a user who associates a type
+  # (quellmir.desktop): the user's entry then stands in for this one instead of listing the
+  # program twice, and goes again when the user takes the associations back.
+  install(FILES ${QUELLMIR_FREEDESKTOP_DIR}/quellmir.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT quellmir)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/org.example.quellmir.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT quellmir)
+  install(FILES ${QUELLMIR_FREEDESKTOP_DIR}/quellmir-diz.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages COMPONENT quellmir)
+  install(DIRECTORY ${QUELLMIR_ICONS_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
+          COMPONENT quellmir)
+
+  # An install straight into its prefix brings the desktop's caches up to date, so that ".diz" has
+  # its type and the program is offered for both types at once. A staged install (DESTDIR, which
+  # CPack uses too) leaves that to the target system: Debian's shared-mime-info,
+  # desktop-file-utils and hicolor-icon-theme watch their folders with dpkg triggers. The icon
+  # cache is only kept true where there is one: without one the theme reads the folders.
+  string(CONFIGURE [[
+    set(data "@CMAKE_INSTALL_DATADIR@")
+    if(NOT IS_ABSOLUTE "${data}")
+      set(data "${CMAKE_INSTALL_PREFIX}/${data}")
+    endif()
+    if("$ENV{DESTDIR}" STREQUAL "")
+      find_program(update_mime update-mime-database)
+      find_program(update_desktop update-desktop-database)
+      find_program(update_icons gtk-update-icon-cache)
+      if(update_mime)
+        execute_process(COMMAND "${update_mime}" "${data}/mime")
+      endif()
+      if(update_desktop)
+        execute_process(COMMAND "${update_desktop}" -q "${data}/applications")
+      endif()
+      if(update_icons AND EXISTS "${data}/icons/hicolor/icon-theme.cache")
+        execute_process(COMMAND "${update_icons}" -q -t -f "${data}/icons/hicolor")
+      endif()
+    endif()
+  ]] update_caches @ONLY)
+  install(CODE "${update_caches}" COMPONENT quellmir)
+endif()
+
+set(CPACK_PACKAGE_NAME quellmir)
+set(CPACK_PACKAGE_VENDOR "Ivo Lind")
+set(CPACK_PACKAGE_CONTACT "Ivo Lind <ivo.lind@example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "https://quellmir.example.org/")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for NFO and DIZ files with DOS block-character art")
+set(CPACK_PACKAGE_DESCRIPTION "\
+Quellmir shows .nfo and .diz files, the release notes and descriptions whose
+pictures are drawn with the block, shade and frame characters of DOS code page
+437, exactly as drawn. It can make itself the program that opens both types.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};quellmir;/")
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR DEB)
+endif()
+
+# quellmir_1.4_amd64.deb. dpkg-shlibdeps (package dpkg-dev) finds the libraries the executable
+# links, Qt's among them. What it cannot see is added by hand: the fixed-pitch font for the glyphs
+# the view does not draw, and Qt's SVG plugins, which Qt loads at run time for the toolbar
+# pictures. The desktop's caches need no maintainer scripts (see the install step above).
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6svg6")
+
+include(CPack)
