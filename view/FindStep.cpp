@@ -79,15 +79,16 @@ inline void chooseProbes(const unsigned char* needle, std::size_t length, bool m
 {
     const unsigned char* folded = matchCase ? kIdentity.data() : kFold.data();
     auto rank = [&](std::size_t i) { return kCommonness[folded[needle[i]]]; };
+    // A higher rank is a rarer byte.
     first = 0;
     for (std::size_t i = 1; i < length; ++i) {
-        if (rank(i) < rank(first))
+        if (rank(i) > rank(first))
             first = i;
     }
     // Among equally rare bytes the rightmost, so that the two probes lie apart.
     second = first;
     for (std::size_t i = 0; i < length; ++i) {
-        if (i != first && (second == first || rank(i) <= rank(second)))
+        if (i != first && (second == first || rank(i) >= rank(second)))
             second = i;
     }
 }

@@ -1,7 +1,12 @@
 #include "view/TextBuffer.h"
 
+#include "view/HugePages.h"
+
 #include <algorithm>
-#include <cstring>
+#include <bit>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quellmir {
 
@@ -17,20 +22,45 @@ bool isBreak(char c)
     return c == '\r' || c == '\n';
 }
 
+// Calls visit(mask, base) for every stretch of 64 bytes of text, the last one shorter: bit i of
+// mask is set when the byte at base + i is an LF. Compared sixteen bytes at a time where the
+// processor can.
+template <typename Visit> void forEachLineFeed(std::string_view text, Visit visit)
+{
+    const char* const begin = text.data();
+    std::size_t at = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const auto lineFeeds = [&](std::size_t offset) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + offset));
+        return static_cast<std::uint64_t>(
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf))));
+    };
+    for (; text.size() - at >= 64; at += 64) {
+        visit(lineFeeds(at) | lineFeeds(at + 16) << 16 | lineFeeds(at + 32) << 32 |
+                  lineFeeds(at + 48) << 48,
+              at);
+    }
+#endif
+    for (; at < text.size(); at += 64) {
+        std::uint64_t mask = 0;
+        for (std::size_t i = at; i < std::min(at + 64, text.size()); ++i)
+            mask |= std::uint64_t{begin[i] == '\n'} << (i - at);
+        visit(mask, at);
+    }
+}
+
 } // namespace
 
-TextBuffer::TextBuffer()
-{
-    rebuildLineIndex();
-}
+TextBuffer::TextBuffer() : m_lineStarts{0} {}
 
 void TextBuffer::setText(std::string text)
 {
-    m_text = std::move(text);
-    rebuildLineIndex();
-    m_anchor = m_caret = 0;
-    m_topLine = m_leftColumn = 0;
-    collapseDesiredColumn();
+    LineStarts starts;
+    reserveLineStarts(starts, text.size());
+    starts.push_back(0);
+    appendLineStarts(text, 0, starts);
+    setText(std::move(text), std::move(starts));
 }
 
 bool TextBuffer::replaceText(std::string text)
@@ -41,20 +71,62 @@ bool TextBuffer::replaceText(std::string text)
     return true;
 }
 
-void TextBuffer::rebuildLineIndex()
+void TextBuffer::setText(std::string text, LineStarts lineStarts)
 {
-    m_lineStarts.clear();
-    m_lineStarts.push_back(0);
-    const char* begin = m_text.data();
-    const char* end = begin + m_text.size();
-    for (const char* p = begin; p < end;) {
-        const void* hit = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
-        if (!hit)
-            break;
-        p = static_cast<const char*>(hit) + 1;
-        m_lineStarts.push_back(static_cast<std::uint32_t>(p - begin));
-    }
+    m_text = std::move(text);
+    m_lineStarts = std::move(lineStarts);
     m_maxDisplayWidth = kNoColumn;
+    m_anchor = m_caret = 0;
+    m_topLine = m_leftColumn = 0;
+    collapseDesiredColumn();
+}
+
+bool TextBuffer::replaceText(std::string text, LineStarts lineStarts)
+{
+    if (text == m_text)
+        return false;
+    setText(std::move(text), std::move(lineStarts));
+    return true;
+}
+
+void TextBuffer::reserveLineStarts(LineStarts& starts, std::size_t textSize)
+{
+    // Room for a line every 32 bytes, more than prose and pictures have, so that the index is
+    // filled without growing; a text of shorter lines grows it like any vector. Room that is
+    // never filled is never given memory.
+    starts.reserve(textSize / 32 + 1);
+    adviseHugePages(starts.data(), starts.capacity() * sizeof(std::uint32_t));
+}
+
+void TextBuffer::appendLineStarts(std::string_view text, std::size_t from, LineStarts& starts)
+{
+    // Starts gather in a small batch, two per half stretch written whether they are there or
+    // not and counted only when they are: lines come at no fixed pace, and branching on how many
+    // line feeds a stretch holds would be guessed wrong time and again. A sentinel bit above each
+    // half keeps its lowest set bit defined, so finding it needs no branch either.
+    constexpr std::size_t kBatch = 1024;
+    std::uint32_t batch[kBatch + 64];
+    std::size_t count = 0;
+    forEachLineFeed(text.substr(from), [&](std::uint64_t mask, std::size_t base) {
+        constexpr std::uint64_t kSentinel = std::uint64_t{1} << 32;
+        for (int half = 0; half < 2; ++half) {
+            std::uint64_t bits = mask >> (32 * half) & 0xFFFFFFFFu;
+            const auto after = static_cast<std::uint32_t>(from + base + 32 * half + 1);
+            for (int unrolled = 0; unrolled < 2; ++unrolled) {
+                const auto at = static_cast<std::uint32_t>(std::countr_zero(bits | kSentinel));
+                batch[count] = after + at;
+                count += at < 32;
+                bits &= bits - 1;
+            }
+            for (; bits != 0; bits &= bits - 1)
+                batch[count++] = after + static_cast<std::uint32_t>(std::countr_zero(bits));
+        }
+        if (count >= kBatch) {
+            starts.insert(starts.end(), batch, batch + count);
+            count = 0;
+        }
+    });
+    starts.insert(starts.end(), batch, batch + count);
 }
 
 std::size_t TextBuffer::selStart() const
@@ -91,7 +163,11 @@ void TextBuffer::selectAll()
 
 std::string TextBuffer::selectedText() const
 {
-    return m_text.substr(selStart(), selLength());
+    std::string selected;
+    selected.reserve(selLength());
+    adviseHugePages(selected.data(), selected.capacity());
+    selected.append(m_text, selStart(), selLength());
+    return selected;
 }
 
 void TextBuffer::select(std::size_t anchor, std::size_t caret)
@@ -217,7 +293,8 @@ void TextBuffer::scrollCaretIntoView()
     const std::size_t display = displayColumn(caret.line, caret.column);
     const std::size_t jump = std::max<std::size_t>(m_visibleColumns / 4, 1);
     if (display < m_leftColumn)
-        m_leftColumn = display > jump ? display - jump : 0;
+        // A view one column wide shows the caret's own column.
+        m_leftColumn = display - std::min({display, jump, m_visibleColumns - 1});
     else if (display >= m_leftColumn + m_visibleColumns)
         m_leftColumn = display - m_visibleColumns + jump;
 }

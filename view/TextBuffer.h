@@ -44,6 +44,10 @@ public:
         DocumentEnd,
     };
 
+    // The line index: the offset of the first byte of every line, the first line's 0 included.
+    // 32 bits are enough: the loader refuses texts of 4 GiB.
+    using LineStarts = std::vector<std::uint32_t>;
+
     TextBuffer();
 
     // The whole text. setText() takes the text as it is (the loader has normalised it), puts the
@@ -54,6 +58,16 @@ public:
     // Replaces the text unless it is byte for byte the current one; an unchanged text keeps the
     // caret, the selection and the scroll position. Returns whether anything changed.
     bool replaceText(std::string text);
+    // The same with the text's line index already made (by appendLineStarts() as the text was
+    // put together), so that the text is not read again.
+    void setText(std::string text, LineStarts lineStarts);
+    bool replaceText(std::string text, LineStarts lineStarts);
+
+    // Appends the offset after every LF in text[from, end) to starts: the index of a text that
+    // grows piece by piece, each piece indexed while it is still in the processor's cache.
+    static void appendLineStarts(std::string_view text, std::size_t from, LineStarts& starts);
+    // Reserves room in starts for the lines of a text of about textSize bytes.
+    static void reserveLineStarts(LineStarts& starts, std::size_t textSize);
 
     // View operations.
     std::size_t selStart() const;
@@ -109,14 +123,12 @@ public:
     void scrollCaretIntoView();
 
 private:
-    void rebuildLineIndex();
     void collapseDesiredColumn() { m_desiredColumn = kNoColumn; }
 
     static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 
     std::string m_text;
-    // Offset of the first byte of every line. 32 bits are enough: the loader refuses texts of 4 GiB.
-    std::vector<std::uint32_t> m_lineStarts;
+    LineStarts m_lineStarts;
     std::size_t m_anchor = 0;
     std::size_t m_caret = 0;
     std::size_t m_desiredColumn = kNoColumn;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quellmir {
 
@@ -26,5 +28,9 @@ std::string loadTextFile(const std::string& name);
 // The same against another capacity. Reading stops at the first NUL, or once more bytes than the
 // capacity have arrived, so that a huge or endless file costs no more than the capacity.
 std::string loadTextFile(const std::string& name, std::size_t capacity);
+// The same, and the text's line index made in the same pass (the offset of every line's first
+// byte, as TextBuffer keeps it), so that loading a file reads its bytes once.
+std::string loadTextFile(const std::string& name, std::size_t capacity,
+                         std::vector<std::uint32_t>& lineStarts);
 
 } // namespace quellmir

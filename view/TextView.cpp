@@ -1,6 +1,7 @@
 #include "view/TextView.h"
 
 #include "view/Cp437.h"
+#include "view/HugePages.h"
 #include "view/TextLoader.h"
 
 #include <QClipboard>
@@ -16,7 +17,10 @@
 #include <QTimerEvent>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace quellmir {
 
@@ -35,6 +39,37 @@ qreal paintRatio(const QPainter& painter)
     const QTransform transform = painter.deviceTransform();
     const qreal ratio = std::hypot(transform.m11(), transform.m12());
     return ratio > 0 ? ratio : 1.0;
+}
+
+// What the user sees, for the clipboard: the text as cp437::toUtf8 gives it (TAB kept, every
+// line break one LF, every other byte its glyph), built straight as UTF-16, which holds each
+// glyph in one unit, so that a large selection is converted once rather than through UTF-8.
+QString clipboardText(std::string_view bytes)
+{
+    static const std::array<char16_t, 256> glyphs = [] {
+        std::array<char16_t, 256> table{};
+        for (int byte = 0; byte < 256; ++byte)
+            table[static_cast<std::size_t>(byte)] =
+                static_cast<char16_t>(cp437::toUnicode(static_cast<unsigned char>(byte)));
+        table['\t'] = u'\t';
+        return table;
+    }();
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    adviseHugePages(text.data(), bytes.size() * sizeof(char16_t));
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const char16_t* const begin = out;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == '\r' || byte == '\n') {
+            *out++ = u'\n';
+            if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            *out++ = glyphs[byte];
+        }
+    }
+    text.truncate(static_cast<qsizetype>(out - begin));
+    return text;
 }
 
 } // namespace
@@ -85,11 +120,15 @@ void TextView::copyToClipboard() const
 {
     if (m_buffer.selLength() == 0)
         return;
-    const std::string bytes = m_buffer.selectedText();
+    // Read in place: the clipboard's two forms are the only copies made.
+    const std::string_view bytes =
+        std::string_view(m_buffer.text()).substr(m_buffer.selStart(), m_buffer.selLength());
     auto* data = new QMimeData;
-    data->setText(QString::fromUtf8(cp437::toUtf8(bytes)));
-    data->setData(QString::fromLatin1(kRawMimeType),
-                  QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    data->setText(clipboardText(bytes));
+    QByteArray raw(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    adviseHugePages(raw.data(), bytes.size());
+    std::memcpy(raw.data(), bytes.data(), bytes.size());
+    data->setData(QString::fromLatin1(kRawMimeType), raw);
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -104,7 +143,10 @@ void TextView::setText(std::string text)
 void TextView::loadFromFile(const std::string& name)
 {
     try {
-        setText(loadTextFile(name));
+        TextBuffer::LineStarts lineStarts;
+        std::string text = loadTextFile(name, kTextCapacity, lineStarts);
+        m_buffer.replaceText(std::move(text), std::move(lineStarts));
+        refresh();
     } catch (...) {
         viewport()->update();
         throw;

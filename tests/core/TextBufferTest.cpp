@@ -360,6 +360,18 @@ TEST_F(TextBufferSelection, MovesScrollTheCaretIntoView)
     EXPECT_TRUE(caretVisible(buffer));
 }
 
+TEST(TextBufferMoves, ViewOneColumnWideShowsTheCaret)
+{
+    TextBuffer buffer;
+    buffer.setText("abcdefghij");
+    buffer.setViewport(1, 1);
+    buffer.moveCaret(TextBuffer::Move::DocumentEnd, false);
+    for (int i = 0; i < 10; ++i) {
+        buffer.moveCaret(TextBuffer::Move::Left, false);
+        EXPECT_TRUE(caretVisible(buffer));
+    }
+}
+
 TEST(TextBufferWords, WordAtOffset)
 {
     TextBuffer buffer;

@@ -140,6 +140,41 @@ TEST(TextLoader, NormalisesEveryShortMixOfBreaks)
     }
 }
 
+// Files larger than the loader's read pieces and the line index's 64-byte stretches: random
+// breaks, with a CR forced at the end of every 128 KiB piece so that a CR LF falls across two
+// reads, and the text and its line index checked against the byte-at-a-time statement.
+TEST_F(TextLoaderTest, LargeFilesMatchTheReferenceAcrossReadPieces)
+{
+    std::mt19937 random(20261215);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::string bytes(300 * 1024 + round * 977, 'a');
+        for (char& byte : bytes) {
+            const unsigned roll = random() % 64;
+            byte = roll == 0 ? '\r' : roll == 1 ? '\n' : static_cast<char>('a' + roll % 26);
+        }
+        for (std::size_t piece = 128 * 1024; piece < bytes.size(); piece += 128 * 1024) {
+            bytes[piece - 1] = '\r';
+            bytes[piece] = round % 2 ? '\n' : 'x';
+        }
+        if (round == 3)
+            bytes[bytes.size() - 5] = '\0';
+
+        const std::string name = writeFile("large.nfo", bytes);
+        TextBuffer::LineStarts starts;
+        const std::string text = loadTextFile(name, kTextCapacity, starts);
+        ASSERT_EQ(text, referenceText(bytes));
+        ASSERT_EQ(loadTextFile(name), text);
+
+        TextBuffer::LineStarts expected{0};
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n')
+                expected.push_back(static_cast<std::uint32_t>(i + 1));
+        }
+        ASSERT_EQ(starts, expected);
+    }
+}
+
 TEST(TextLoader, NormalisingIsIdempotent)
 {
     const std::string once = normaliseLineBreaks("a\rb\nc\n\rd\r\r\n");

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace quellmir::bench {
+
+// The sizes the figures are named after, in binary units.
+inline constexpr std::size_t kKB = std::size_t{1} << 10;
+inline constexpr std::size_t kMB = std::size_t{1} << 20;
+
+// What the find figures search for. It stands once, at the very end of every text makeText()
+// makes, and nowhere before it in any letter case.
+inline constexpr std::string_view kNeedle = "Night Owls";
+
+// The last lines of every text makeText() makes, about 1 KB: a picture of short lines of blocks,
+// shades, frame lines and letters, more lines than a screen of 60 rows, so that a view scrolled to
+// the end shows only these lines whatever came before. Its last line holds kNeedle. Line ends are
+// CR LF.
+std::string tailText();
+
+// A text of `size` bytes (at least the tail's size): filler lines like those of .nfo files and
+// logs, followed by tailText(). The filler mixes prose lines of up to 150 columns, picture lines
+// of DOS blocks, shades and frame glyphs, and empty lines; its line ends are CR LF, lone LF and
+// lone CR in a fixed pseudo-random mix. The same size always gives the same bytes.
+std::string makeText(std::size_t size);
+
+// Writes makeText(size) to the file; throws std::runtime_error when it cannot.
+void writeTextFile(const std::string& path, std::size_t size);
+
+} // namespace quellmir::bench

@@ -1,0 +1,52 @@
+// One Find Next across 100 MB whose only match is at the very end.
+#include "bench/BenchText.h"
+#include "view/FindStep.h"
+#include "view/TextBuffer.h"
+#include "view/TextLoader.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using quellmir::bench::kMB;
+using quellmir::bench::kNeedle;
+
+const quellmir::TextBuffer& buffer100MB()
+{
+    static const quellmir::TextBuffer buffer = [] {
+        quellmir::TextBuffer made;
+        made.setText(quellmir::prepareText(quellmir::bench::makeText(100 * kMB)));
+        return made;
+    }();
+    return buffer;
+}
+
+// range(0): 1 with match case, searching for the needle as it stands; 0 without, searching for it
+// in small letters so that every letter has to fold.
+void BM_FindAtEnd(benchmark::State& state)
+{
+    const bool matchCase = state.range(0) != 0;
+    std::string needle(kNeedle);
+    if (!matchCase) {
+        for (char& c : needle)
+            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    quellmir::TextBuffer buffer = buffer100MB();
+    const std::size_t expected = buffer.size() - kNeedle.size();
+    for (auto _ : state) {
+        buffer.setSelStart(0);
+        const quellmir::FindResult result =
+            quellmir::findNext(buffer, std::string_view(needle), matchCase);
+        if (result != quellmir::FindResult::Found || buffer.selStart() != expected) {
+            state.SkipWithError("the match at the end was not found");
+            break;
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(buffer.size()));
+}
+BENCHMARK(BM_FindAtEnd)->ArgName("matchCase")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

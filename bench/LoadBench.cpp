@@ -1,0 +1,91 @@
+// Loading a file into the view's model: reading it, normalising its line breaks, indexing its
+// lines.
+#include "bench/BenchText.h"
+#include "bench/TempTextFile.h"
+#include "view/TextBuffer.h"
+#include "view/TextLoader.h"
+
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+using quellmir::bench::kMB;
+
+// Written on first use and kept for the run, so that a filtered run writes only what it needs.
+const std::string& fileOf(std::size_t size)
+{
+    static std::map<std::size_t, std::unique_ptr<quellmir::bench::TempTextFile>> files;
+    auto& file = files[size];
+    if (!file)
+        file = std::make_unique<quellmir::bench::TempTextFile>(size);
+    return file->path();
+}
+
+const std::string& rawTextOf(std::size_t size)
+{
+    static std::map<std::size_t, std::string> texts;
+    auto& text = texts[size];
+    if (text.empty())
+        text = quellmir::bench::makeText(size);
+    return text;
+}
+
+void setBytes(benchmark::State& state, std::size_t size)
+{
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(size));
+}
+
+// What opening a file costs, as the view does it: read, normalise and index in one pass. The
+// previous text is dropped inside setText(), as when the view replaces its text.
+void BM_LoadFile(benchmark::State& state)
+{
+    const auto size = static_cast<std::size_t>(state.range(0));
+    const std::string& path = fileOf(size);
+    quellmir::TextBuffer buffer;
+    for (auto _ : state) {
+        quellmir::TextBuffer::LineStarts lineStarts;
+        std::string text = quellmir::loadTextFile(path, quellmir::kTextCapacity, lineStarts);
+        buffer.setText(std::move(text), std::move(lineStarts));
+        benchmark::DoNotOptimize(buffer.lineCount());
+    }
+    setBytes(state, size);
+    state.counters["lines"] = static_cast<double>(buffer.lineCount());
+}
+BENCHMARK(BM_LoadFile)->Arg(kMB)->Arg(100 * kMB)->Unit(benchmark::kMillisecond);
+
+// Line-break normalisation and the NUL cut alone, from bytes in memory.
+void BM_PrepareText(benchmark::State& state)
+{
+    const auto size = static_cast<std::size_t>(state.range(0));
+    const std::string& raw = rawTextOf(size);
+    for (auto _ : state) {
+        std::string text = quellmir::prepareText(raw);
+        benchmark::DoNotOptimize(text.data());
+    }
+    setBytes(state, size);
+}
+BENCHMARK(BM_PrepareText)->Arg(kMB)->Arg(100 * kMB)->Unit(benchmark::kMillisecond);
+
+// The line index alone, as setText() makes it for a text from anywhere but a file.
+void BM_LineIndex(benchmark::State& state)
+{
+    const auto size = static_cast<std::size_t>(state.range(0));
+    const std::string prepared = quellmir::prepareText(rawTextOf(size));
+    quellmir::TextBuffer buffer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string copy = prepared;
+        state.ResumeTiming();
+        buffer.setText(std::move(copy));
+        benchmark::DoNotOptimize(buffer.lineCount());
+    }
+    setBytes(state, size);
+}
+BENCHMARK(BM_LineIndex)->Arg(kMB)->Arg(100 * kMB)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,94 @@
+// The Qt-free side of bench/compare: makes the test files and runs our load and find on them, so
+// that they can be timed beside wc and grep.
+//
+//   quellmir_probe make FILE BYTES          writes the generated text of that size
+//   quellmir_probe load FILE                loads the file as the view does; prints the line count
+//   quellmir_probe find FILE TEXT matchcase|ignorecase
+//                                           loads the file (untimed), then prints the seconds one
+//                                           Find Next from the start takes
+#include "bench/BenchText.h"
+#include "view/FindStep.h"
+#include "view/TextBuffer.h"
+#include "view/TextLoader.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+int usage()
+{
+    std::fputs("usage: quellmir_probe make FILE BYTES | load FILE | "
+               "find FILE TEXT matchcase|ignorecase\n",
+               stderr);
+    return 2;
+}
+
+// The text view's load: the text and its line index in one pass.
+void loadAsTheViewDoes(quellmir::TextBuffer& buffer, const std::string& file)
+{
+    quellmir::TextBuffer::LineStarts lineStarts;
+    std::string text = quellmir::loadTextFile(file, quellmir::kTextCapacity, lineStarts);
+    buffer.setText(std::move(text), std::move(lineStarts));
+}
+
+// Leaves without freeing the text: the viewer keeps its text until it ends, so taking it down is
+// no part of loading, and wc and grep have nothing of the size to free either.
+[[noreturn]] void leave(int status)
+{
+    std::fflush(stdout);
+    ::_exit(status);
+}
+
+int run(int argc, char** argv)
+{
+    if (argc < 3)
+        return usage();
+    const std::string_view command = argv[1];
+    const std::string file = argv[2];
+    if (command == "make" && argc == 4) {
+        quellmir::bench::writeTextFile(file, std::stoull(argv[3]));
+        return 0;
+    }
+    if (command == "load" && argc == 3) {
+        auto* buffer = new quellmir::TextBuffer;
+        loadAsTheViewDoes(*buffer, file);
+        std::printf("%zu\n", buffer->lineCount());
+        leave(0);
+    }
+    if (command == "find" && argc == 5) {
+        const std::string_view mode = argv[4];
+        if (mode != "matchcase" && mode != "ignorecase")
+            return usage();
+        auto* buffer = new quellmir::TextBuffer;
+        loadAsTheViewDoes(*buffer, file);
+        const auto start = std::chrono::steady_clock::now();
+        const quellmir::FindResult result =
+            quellmir::findNext(*buffer, std::string_view(argv[3]), mode == "matchcase");
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        if (result != quellmir::FindResult::Found) {
+            std::fputs("not found\n", stderr);
+            leave(1);
+        }
+        std::printf("%.6f\n", took.count());
+        leave(0);
+    }
+    return usage();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quellmir_probe: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "bench/BenchText.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace quellmir::bench {
+
+// A file holding makeText(size) in the temporary folder, removed again with this object.
+class TempTextFile {
+public:
+    explicit TempTextFile(std::size_t size)
+        : m_path((std::filesystem::temp_directory_path() /
+                  ("quellmir-bench-" + std::to_string(::getpid()) + "-" + std::to_string(size) +
+                   ".nfo"))
+                     .string())
+    {
+        writeTextFile(m_path, size);
+    }
+    ~TempTextFile()
+    {
+        std::error_code ignored;
+        std::filesystem::remove(m_path, ignored);
+    }
+    TempTextFile(const TempTextFile&) = delete;
+    TempTextFile& operator=(const TempTextFile&) = delete;
+
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+} // namespace quellmir::bench
