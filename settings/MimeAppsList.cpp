@@ -101,16 +101,20 @@ void MimeAppsList::setDefaultApplications(std::string_view mimeType, std::string
             anchor = &line;
         }
     }
+    // A last line may end in a CR with no LF after it; an LF alone then completes its break, so
+    // that the CR stays out of the line's text and nothing joins it.
+    const std::string_view lastLineBreak =
+        !m_contents.empty() && m_contents.back() == '\r' ? std::string_view("\n") : lineBreak;
     if (anchor) {
         // The anchor may be the last line, without a line break of its own.
-        const bool hasBreak = anchor->next > anchor->end;
+        const bool hasBreak = m_contents[anchor->next - 1] == '\n';
         const std::string insertion =
-            hasBreak ? entry + std::string(lineBreak) : std::string(lineBreak) + entry;
+            hasBreak ? entry + std::string(lineBreak) : std::string(lastLineBreak) + entry;
         m_contents.insert(anchor->next, insertion);
         return;
     }
     if (!m_contents.empty() && m_contents.back() != '\n')
-        m_contents += lineBreak;
+        m_contents += lastLineBreak;
     m_contents += "[" + std::string(kDefaultGroup) + "]" + std::string(lineBreak) + entry +
                   std::string(lineBreak);
 }
@@ -138,9 +142,14 @@ void MimeAppsList::removeDefaultApplications(std::string_view mimeType)
             removedInGroup = keptInGroup = false;
         } else if (line.inDefaultGroup && line.kind == Kind::Entry && line.name == mimeType) {
             // A last line without a line break takes the break before it along, so that the
-            // line before becomes the last one as it was before the entry was added.
-            const bool lastWithoutBreak = line.next == line.end && i > 0;
-            cuts.emplace_back(lastWithoutBreak ? all[i - 1].end : line.begin, line.next);
+            // line before becomes the last one as it was before the entry was added. A CR that
+            // ends the text of the line before stays with it, and an empty line keeps its break:
+            // without one it would be no line at all.
+            std::size_t from = line.begin;
+            if (line.next == line.end && i > 0 && all[i - 1].end > all[i - 1].begin)
+                from =
+                    m_contents[all[i - 1].end - 1] == '\r' ? all[i - 1].next - 1 : all[i - 1].end;
+            cuts.emplace_back(from, line.next);
             removedInGroup = true;
         } else {
             keptInGroup = true;

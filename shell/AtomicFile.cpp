@@ -98,6 +98,11 @@ bool replaceFile(const fs::path& target, std::string_view contents)
 {
     struct stat old;
     const bool hadOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    // A file no one may write is one its user has made read-only so that no program changes it.
+    // The rename would replace it all the same (and root may write anything), so it is refused
+    // here, as Windows refuses it.
+    if (hadOld && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return false;
 
     fs::path temporary;
     int fd = -1;

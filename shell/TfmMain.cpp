@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
+#include <algorithm>
 #include <vector>
 
 namespace quellmir {
@@ -65,16 +66,24 @@ public:
     void setCopy(bool on) override { m_window.Copy = on; }
     void setWindowLeft(int left) override
     {
+        left = std::clamp(left, -kFarthest, kFarthest);
         m_storedPosition.setX(left);
         m_window.move(left, m_window.y());
     }
     void setWindowTop(int top) override
     {
+        top = std::clamp(top, -kFarthest, kFarthest);
         m_storedPosition.setY(top);
         m_window.move(m_window.x(), top);
     }
-    void setWindowWidth(int width) override { m_window.resize(width, m_window.height()); }
-    void setWindowHeight(int height) override { m_window.resize(m_window.width(), height); }
+    void setWindowWidth(int width) override
+    {
+        m_window.resize(std::min(width, largest().width()), m_window.height());
+    }
+    void setWindowHeight(int height) override
+    {
+        m_window.resize(m_window.width(), std::min(height, largest().height()));
+    }
     void setTextColor(Colour colour) override { m_window.mmText->setTextColor(toQColor(colour)); }
     void setBackgroundColor(Colour colour) override
     {
@@ -91,6 +100,19 @@ public:
     void setEsc(bool on) override { m_window.Esc = on; }
 
 private:
+    // A stored position is applied as it is, however far off the screens, up to this many
+    // pixels: beyond it Qt's rectangles would overflow.
+    static constexpr int kFarthest = 1 << 28;
+
+    // No window is larger than the screens together, as Windows keeps it (its maximum tracking
+    // size); a larger one could not even be painted.
+    QSize largest() const
+    {
+        const QScreen* screen =
+            m_window.screen() ? m_window.screen() : QGuiApplication::primaryScreen();
+        return screen ? screen->availableVirtualSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+
     TfmMain& m_window;
     QPoint& m_storedPosition;
 };
@@ -352,7 +374,14 @@ void TfmMain::tbtnOpenClick()
     dlgOpen->selectFile(name);
     // The caption names the file before it is read, so it names it even when the load fails.
     setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption), name));
-    mmText->loadFromFile(QFile::encodeName(name).toStdString());
+    // The error box is shown here: an exception must not leave a handler that a widget calls,
+    // since Qt's widget libraries are built without exceptions and unwinding through them skips
+    // their own clean-up.
+    try {
+        mmText->loadFromFile(QFile::encodeName(name).toStdString());
+    } catch (...) {
+        Application::reportCurrentException();
+    }
 }
 
 void TfmMain::tbtnFindClick()
@@ -371,11 +400,16 @@ void TfmMain::dlgFindFind()
 
 void TfmMain::tbtnSettingsClick()
 {
-    // An error while filling (asking for the associations) leaves the dialog unopened.
-    fillSettingsDialog();
-    if (dlgSettings->exec() != QDialog::Accepted)
-        return;
-    applySettingsDialog();
+    // An error while filling (asking for the associations) leaves the dialog unopened. It is
+    // shown here, as in tbtnOpenClick.
+    try {
+        fillSettingsDialog();
+        if (dlgSettings->exec() != QDialog::Accepted)
+            return;
+        applySettingsDialog();
+    } catch (...) {
+        Application::reportCurrentException();
+    }
 }
 
 void TfmMain::fillSettingsDialog()

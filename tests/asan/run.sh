@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Configures and builds the "asan" preset (build/asan, incrementally) and runs its core and widget
+# tests there. The sanitizers stop a test at its first finding, so any finding fails this script.
+# The other layers are left out: the end-to-end, Windows and fuzzing tests have builds and runs of
+# their own, and this test would start itself again.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+cd "$top"
+
+cmake --preset asan -DQUELLMIR_BUILD_BENCH=OFF >/dev/null
+cmake --build --preset asan -j 2
+
+# Qt is built without frame pointers, so only the slow unwinder gives whole stacks: for reports
+# that name the code at fault, and for lsan.supp to match library frames, should it ever need to.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
+export LSAN_OPTIONS=suppressions=$here/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+ctest --test-dir build/asan --output-on-failure -E '^(asan|fuzz|windows|e2e)\.'

@@ -1,0 +1,515 @@
+// Bad input, row by row: files the view cannot show or shows only in part, settings files that are
+// damaged, and settings that cannot be written. Each row ends in a clear message or a clear
+// result, never a crash, and loses nothing: a refused file leaves the view's text and selection
+// as they were, a damaged settings file reads as defaults where it is damaged and keeps every
+// line the program does not own, a failed write leaves the old file whole.
+
+#include "Unprivileged.h"
+#include "settings/FreedesktopAssociations.h"
+#include "settings/XdgFolders.h"
+#include "shell/Error.h"
+#include "shell/IniFile.h"
+#include "shell/SettingsFile.h"
+#include "view/TextBuffer.h"
+#include "view/TextLoader.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quellmir {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+constexpr std::uintmax_t kGiB = std::uintmax_t{1} << 30;
+
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, std::string_view bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Bytes of every value, NUL included, the same on every run.
+std::string noise(std::size_t size, unsigned seed)
+{
+    std::mt19937 generator(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator() & 0xFF);
+    return bytes;
+}
+
+// What the view holds for a file's bytes, one byte at a time.
+std::string referenceText(std::string_view bytes)
+{
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\0'; ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            out += "\r\n";
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            out += bytes[i];
+        }
+    }
+    return out;
+}
+
+class BadInputTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::temp_directory_path() /
+                ("quellmir-bad-"s + info->name() + "-" + std::to_string(std::random_device{}()));
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(m_dir, ignored))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(m_dir, ignored);
+    }
+
+    fs::path file(const std::string& name, std::string_view bytes)
+    {
+        const fs::path path = m_dir / name;
+        writeBytes(path, bytes);
+        return path;
+    }
+
+    // A file of size bytes that holds text at its start and a hole after it, which reads as NULs
+    // and takes no room on disk.
+    fs::path sparseFile(const std::string& name, std::string_view text, std::uintmax_t size)
+    {
+        const fs::path path = file(name, text);
+        fs::resize_file(path, size);
+        return path;
+    }
+
+    fs::path m_dir;
+};
+
+// The view as the window keeps it: the text before a load, with a selection in it.
+const std::string kPreviousText = "previous\r\ntext";
+
+struct ViewAfterLoad {
+    std::string error; // "" when the file loaded
+    bool keptPreviousState = false;
+    std::string text;
+};
+
+ViewAfterLoad load(const std::string& name, std::size_t capacity)
+{
+    TextBuffer view;
+    view.setText(kPreviousText);
+    view.select(3, 12);
+    ViewAfterLoad after;
+    try {
+        view.replaceText(loadTextFile(name, capacity));
+    } catch (const Error& error) {
+        after.error = error.what();
+    }
+    after.keptPreviousState =
+        view.text() == kPreviousText && view.anchor() == 3 && view.caret() == 12;
+    after.text = view.text();
+    return after;
+}
+
+TEST_F(BadInputTest, FilesTheViewMeets)
+{
+    const std::string binary = noise(64 << 10, 437).replace(0, 1, "B");
+
+    struct Row {
+        const char* name;
+        fs::path path;
+        std::size_t capacity;
+        std::string error; // "%s" stands for the file's name; "" when the file loads
+        std::string text;  // what the view then shows
+    };
+    const fs::path missing = m_dir / "missing.nfo";
+    const fs::path folder = m_dir / "folder.nfo";
+    fs::create_directory(folder);
+    const Row rows[] = {
+        {"missing file", missing, kTextCapacity, "Cannot open file %s", ""},
+        {"a directory", folder, kTextCapacity, "Cannot open file %s", ""},
+        {"empty file", file("empty.nfo", ""), kTextCapacity, "", ""},
+        // Sparse: 3 GiB on paper, nothing on disk. Against a capacity of 16 bytes the 64 bytes
+        // before the hole are already too many, and the refusal reads no further than that.
+        {"larger than the capacity", sparseFile("huge.nfo", std::string(64, 'A'), 3 * kGiB), 16,
+         "Text exceeds memo capacity", ""},
+        // The same size against the real capacity: the hole is NULs, so the text ends there,
+        // and the read stops at the first of them.
+        {"larger than the capacity, text ends at its hole",
+         sparseFile("sparse.nfo", "SPARSE\nfile", 3 * kGiB), kTextCapacity, "", "SPARSE\r\nfile"},
+        {"binary data", file("binary.nfo", binary), kTextCapacity, "", referenceText(binary)},
+        {"NUL as first byte", file("nul.nfo", "\0text\r\n"s), kTextCapacity, "", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ViewAfterLoad after = load(row.path.string(), row.capacity);
+        std::string error = row.error;
+        if (const std::size_t at = error.find("%s"); at != std::string::npos)
+            error.replace(at, 2, row.path.string());
+        EXPECT_EQ(after.error, error);
+        if (!error.empty()) {
+            EXPECT_TRUE(after.keptPreviousState);
+        } else {
+            EXPECT_EQ(after.text.size(), row.text.size());
+            EXPECT_TRUE(after.text == row.text);
+        }
+    }
+}
+
+TEST_F(BadInputTest, OneHundredMegabyteLine)
+{
+    std::string bytes(100'000'000, '\xDB');
+    for (std::size_t i = 0; i < bytes.size(); i += 7)
+        bytes[i] = static_cast<char>('A' + i % 26);
+    TextBuffer view;
+    view.setViewport(25, 80);
+    view.setText(loadTextFile(file("line.nfo", bytes).string()));
+    EXPECT_TRUE(view.text() == bytes);
+    ASSERT_EQ(view.lineCount(), 1u);
+    EXPECT_EQ(view.maxDisplayWidth(), bytes.size());
+    view.moveCaret(TextBuffer::Move::DocumentEnd, true);
+    EXPECT_EQ(view.selLength(), bytes.size());
+    // The caret at the far end is shown: the view has scrolled sideways to it.
+    EXPECT_GT(view.leftColumn() + view.visibleColumns(), bytes.size());
+    EXPECT_LE(view.leftColumn(), bytes.size());
+}
+
+#ifndef _WIN32
+TEST_F(BadInputTest, UnreadableFile)
+{
+    // The folder lets anyone in; the file lets no one read it.
+    fs::permissions(m_dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path locked = file("locked.nfo", "secret\r\n");
+    fs::permissions(locked, fs::perms::none);
+    const test::Unprivileged unprivileged;
+    if (!test::Unprivileged::permissionsBind())
+        GTEST_SKIP() << "running as root, and the user nobody is not available";
+    const ViewAfterLoad after = load(locked.string(), kTextCapacity);
+    EXPECT_EQ(after.error, "Cannot open file " + locked.string());
+    EXPECT_TRUE(after.keptPreviousState);
+}
+#endif
+
+// Keeps what reading the settings file applies, as the main window would save it again.
+class SettingsRecord : public SettingsTarget {
+public:
+    void setSaveWindow(bool on) override { settings.saveWindow = on; }
+    void setCopy(bool on) override { settings.copy = on; }
+    void setWindowLeft(int left) override { settings.left = left; }
+    void setWindowTop(int top) override { settings.top = top; }
+    void setWindowWidth(int width) override { settings.width = width; }
+    void setWindowHeight(int height) override { settings.height = height; }
+    void setTextColor(Colour colour) override { settings.textColor = colour; }
+    void setBackgroundColor(Colour colour) override { settings.backgroundColor = colour; }
+    void setWindowState(WindowState state) override
+    {
+        settings.state = state;
+        stateApplied = true;
+    }
+    void setTextSize(int size) override { settings.largeText = size == kLargeTextSize; }
+    void applySmallIconSet() override { settings.largeIcons = false; }
+    void setEsc(bool on) override { settings.esc = on; }
+
+    // Starts as the window's design state: small text until the file says large.
+    SettingsSnapshot settings{.largeText = false};
+    bool stateApplied = false;
+};
+
+bool ownedByTheProgram(std::string_view line)
+{
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return false;
+    std::string key(line.substr(0, equals));
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* own : {"savewindow", "large", "icons", "copy", "esc", "text", "bkgrnd",
+                            "state", "left", "top", "width", "height"}) {
+        if (key == own)
+            return true;
+    }
+    return false;
+}
+
+// The first line of before that after no longer holds, leaving aside the program's own entries,
+// which a write rewrites; "" when every line is still there.
+std::string firstLostLine(std::string_view before, std::string_view after)
+{
+    std::size_t from = 0;
+    while (from < before.size()) {
+        const std::size_t lf = std::min(before.find('\n', from), before.size());
+        const std::string_view line = before.substr(from, lf - from);
+        if (!ownedByTheProgram(line) && after.find(line) == std::string_view::npos)
+            return std::string(line.substr(0, 40));
+        from = lf + 1;
+    }
+    return {};
+}
+
+TEST_F(BadInputTest, DamagedSettingsFiles)
+{
+    struct Row {
+        const char* name;
+        std::string contents;
+        SettingsSnapshot read; // what the window gets
+        bool stateApplied = true;
+    };
+    const SettingsSnapshot defaults;
+    const Row rows[] = {
+        {"garbage", noise(4096, 1252), defaults},
+        // The line is a number of ten million digits, far outside the 32-bit range.
+        {"a 10 MB line",
+         "[Main]\r\nCopy=0\r\n[Window]\r\nWidth=" + std::string(10'000'000, '9') +
+             "\r\nHeight=300\r\n",
+         {.copy = false, .height = 300}},
+        {"NUL bytes",
+         "[Main]\0\r\nCopy=0\r\nLarge=0\0\r\nEs\0c=0\r\n[Window]\r\nLeft=\0"
+         "12\r\nTop=40\r\n"s,
+         {.copy = false, .top = 40}},
+        {"invalid UTF-8",
+         "[Main]\r\nCopy=\xC3\x28\r\nEsc=0\r\n[\xFF\xFEWindow]\r\nLeft=1\r\n[Window]\r\n"
+         "Top=\xE2\x82\r\nWidth=700\xC0\r\nHeight=555\r\n",
+         {.esc = false, .height = 555}},
+        {"negative and enormous numbers",
+         "[Main]\r\nSaveWindow=-1\r\nCopy=99999999999\r\nLarge=-0\r\n[Window]\r\n"
+         "Left=-2147483648\r\nTop=2147483648\r\nWidth=-2147483648\r\nHeight=2147483647\r\n"
+         "Text=-12632256\r\nBkGrnd=$FFFFFFFFF\r\nState=-1\r\n",
+         {.largeText = false, .left = INT_MIN, .width = 490, .height = INT_MAX},
+         false},
+    };
+    const fs::path path = m_dir / "Quellmir.ini";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeBytes(path, row.contents);
+        IniFile file(path.string());
+        SettingsRecord record;
+        readSettings(file, record);
+        const SettingsSnapshot& got = record.settings;
+        const SettingsSnapshot& want = row.read;
+        EXPECT_EQ(got.saveWindow, want.saveWindow);
+        EXPECT_EQ(got.copy, want.copy);
+        EXPECT_EQ(got.esc, want.esc);
+        EXPECT_EQ(got.largeText, want.largeText);
+        EXPECT_EQ(got.largeIcons, want.largeIcons);
+        EXPECT_EQ(got.textColor, want.textColor);
+        EXPECT_EQ(got.backgroundColor, want.backgroundColor);
+        EXPECT_EQ(got.left, want.left);
+        EXPECT_EQ(got.top, want.top);
+        EXPECT_EQ(got.width, want.width);
+        EXPECT_EQ(got.height, want.height);
+        EXPECT_EQ(record.stateApplied, row.stateApplied);
+
+        // Saving at exit rewrites the program's entries and keeps everything else.
+        writeSettings(file, got);
+        const std::string after = readBytes(path);
+        EXPECT_EQ(firstLostLine(row.contents, after), "");
+        SettingsRecord again;
+        readSettings(IniFile(path.string()), again);
+        EXPECT_EQ(again.settings.width, got.width);
+        EXPECT_EQ(again.settings.left, got.left);
+        EXPECT_EQ(again.settings.copy, got.copy);
+    }
+}
+
+#ifndef _WIN32
+TEST_F(BadInputTest, SettingsThatCannotBeWritten)
+{
+    const std::string stored = "; mine\r\n[Main]\r\nCopy=0\r\n[Window]\r\nLeft=300\r\n";
+    struct Row {
+        const char* name;
+        fs::perms folder;
+        fs::perms file;
+        bool readable;
+    };
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                               fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    const Row rows[] = {
+        {"read-only settings folder", readOnly,
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, true},
+        // The user has made the file read-only so that no program changes it.
+        {"read-only settings file", open,
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, true},
+        // A file that cannot be read is not replaced by one that holds only the program's
+        // entries.
+        {"settings file nobody may read", open, fs::perms::none, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path folder = m_dir / "settings";
+        const fs::path path = folder / "Quellmir.ini";
+        fs::create_directories(folder);
+        fs::permissions(m_dir, open);
+        fs::permissions(folder, fs::perms::owner_all);
+        writeBytes(path, stored);
+        fs::permissions(path, row.file);
+        fs::permissions(folder, row.folder);
+
+        SettingsRecord record;
+        std::string message;
+        {
+            const test::Unprivileged unprivileged;
+            if (!test::Unprivileged::permissionsBind())
+                GTEST_SKIP() << "running as root, and the user nobody is not available";
+            IniFile file(path.string());
+            readSettings(file, record);
+            try {
+                writeSettings(file, record.settings);
+            } catch (const Error& error) {
+                message = error.what();
+            }
+        }
+        EXPECT_EQ(record.settings.copy, !row.readable);
+        EXPECT_EQ(record.settings.left, row.readable ? 300 : 5);
+        EXPECT_EQ(message, "Unable to write to " + path.string());
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::permissions(path, fs::perms::owner_all);
+        EXPECT_EQ(readBytes(path), stored);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+        fs::remove_all(folder);
+    }
+}
+#endif
+
+#ifndef _WIN32
+// The lines of a key file as its readers see them: split at LF, a CR before it dropped.
+std::vector<std::string> lineTexts(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        std::string_view line = text.substr(0, lf);
+        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+// Whether every line of before is in after, in the same order.
+bool keepsEveryLine(std::string_view before, std::string_view after)
+{
+    const std::vector<std::string> old = lineTexts(before);
+    const std::vector<std::string> now = lineTexts(after);
+    std::size_t at = 0;
+    for (const std::string& line : now) {
+        if (at < old.size() && line == old[at])
+            ++at;
+    }
+    return at == old.size();
+}
+
+TEST_F(BadInputTest, DamagedOrLockedMimeAppsList)
+{
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    const fs::perms readOnlyFile =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms readOnlyFolder = open & ~fs::perms::owner_write;
+    const std::string typical = "[Default Applications]\ntext/html=browser.desktop;\n";
+    struct Row {
+        const char* name;
+        std::string contents;
+        fs::perms file;
+        fs::perms configFolder;
+        bool unprivileged;
+        bool refused; // the association is refused with "Unable to write to" the file
+    };
+    const Row rows[] = {
+        {"garbage", noise(4096, 37), fs::perms::owner_read | fs::perms::owner_write, open, false,
+         false},
+        // A last line that ends in a CR alone: the line after it must not join it.
+        {"garbage, last line ends in CR", typical + "text/plain=editor.desktop;\r",
+         fs::perms::owner_read | fs::perms::owner_write, open, false, false},
+        // The user has made the file read-only so that no program changes it.
+        {"read-only file", typical, readOnlyFile, open, false, true},
+        {"read-only folder", typical,
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+             fs::perms::others_read,
+         readOnlyFolder, true, true},
+    };
+    fs::permissions(m_dir, open);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path config = m_dir / row.name / "config";
+        const fs::path data = m_dir / row.name / "data";
+        fs::create_directories(config);
+        fs::create_directories(data);
+        fs::permissions(m_dir / row.name, open);
+        // Anyone may write the data folder: the desktop entry goes there before the list.
+        fs::permissions(data, fs::perms::all);
+        const fs::path list = config / "mimeapps.list";
+        writeBytes(list, row.contents);
+        fs::permissions(list, row.file);
+        fs::permissions(config, row.configFolder);
+
+        FreedesktopAssociations associations({config.string(), data.string()}, "/usr/bin/quellmir");
+        std::string message;
+        bool associated = false;
+        {
+            std::optional<test::Unprivileged> unprivileged;
+            if (row.unprivileged) {
+                unprivileged.emplace();
+                if (!test::Unprivileged::permissionsBind()) {
+                    std::cout << "[ SKIPPED  ] " << row.name
+                              << ": running as root, and the user nobody is not available\n";
+                    continue;
+                }
+            }
+            try {
+                associations.makeAssociation(".nfo");
+            } catch (const Error& error) {
+                message = error.what();
+            }
+            associated = associations.isAssociated(".nfo");
+        }
+        fs::permissions(config, open);
+        fs::permissions(list, fs::perms::owner_read | fs::perms::owner_write);
+        if (row.refused) {
+            EXPECT_EQ(message, "Unable to write to " + list.string());
+            EXPECT_FALSE(associated);
+            EXPECT_EQ(readBytes(list), row.contents);
+            continue;
+        }
+        EXPECT_EQ(message, "");
+        EXPECT_TRUE(associated);
+        EXPECT_TRUE(keepsEveryLine(row.contents, readBytes(list)));
+        associations.removeAssociation(".nfo");
+        EXPECT_FALSE(associations.isAssociated(".nfo"));
+        EXPECT_EQ(lineTexts(readBytes(list)), lineTexts(row.contents));
+    }
+}
+#endif
+
+} // namespace
+} // namespace quellmir

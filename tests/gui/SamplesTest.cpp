@@ -1,0 +1,184 @@
+// Every real file of the shared samples, opened in the main window as the command line opens it,
+// shows its bytes as their DOS glyphs in the cells where they belong.
+//
+// Where each byte belongs comes from the file's own bytes, not from the view: its lines split at
+// CR LF, lone CR and lone LF, cut at the first NUL, TABs taken to the next multiple of 8 columns.
+// On the first screen the first cell of every byte value that occurs there must look like that
+// byte drawn alone (but for the faint antialiased edge a neighbour's glyph may leave); a full
+// block must be all text colour and a blank all background, whatever the glyph painter does.
+
+#include "ModalWatcher.h"
+#include "shell/Application.h"
+#include "shell/TfmMain.h"
+#include "view/TextView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+using quellmir::Application;
+using quellmir::TextView;
+using quellmir::TfmMain;
+using quellmir::test::ModalWatcher;
+
+namespace {
+
+// The file's lines as the view lays them out, each byte with its cell column.
+struct Cell {
+    int line;
+    int column;
+    unsigned char byte;
+};
+
+std::vector<std::vector<Cell>> layOut(const QByteArray& bytes)
+{
+    std::vector<std::vector<Cell>> lines(1);
+    int column = 0;
+    for (qsizetype i = 0; i < bytes.size() && bytes[i] != '\0'; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == '\r' || byte == '\n') {
+            if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+            lines.emplace_back();
+            column = 0;
+            continue;
+        }
+        lines.back().push_back({int(lines.size()) - 1, column, byte});
+        column = byte == '\t' ? column / 8 * 8 + 8 : column + 1;
+    }
+    return lines;
+}
+
+QImage renderViewport(TextView& view)
+{
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    view.viewport()->render(&image);
+    return image;
+}
+
+// The byte drawn alone in the first cell of a view like the window's. Every sample is shown with
+// the same size and colours, so each byte is drawn once.
+QImage glyphAlone(unsigned char byte, const TextView& like)
+{
+    static std::map<unsigned char, QImage> drawn;
+    if (const auto known = drawn.find(byte); known != drawn.end())
+        return known->second;
+    TextView view;
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(200, 100);
+    view.setFontSize(like.fontSize());
+    view.setTextColor(like.textColor());
+    view.setBackgroundColor(like.backgroundColor());
+    view.setText(std::string(1, static_cast<char>(byte)));
+    view.show();
+    const QSize cell = view.cellSize().toSize();
+    return drawn[byte] = renderViewport(view).copy(QRect(QPoint(0, 0), cell));
+}
+
+// Whether a cell shows the same glyph as the reference. A font glyph may reach into its neighbour
+// with the faint edge of its antialiasing, less than a quarter of the text colour's brightness.
+bool sameGlyph(const QImage& shown, const QImage& reference, QRgb ink)
+{
+    if (shown.size() != reference.size())
+        return false;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (std::abs(qGray(shown.pixel(x, y)) - qGray(reference.pixel(x, y))) >= qGray(ink) / 4)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class SamplesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsEveryByteAsItsGlyph_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QDir samples(QStringLiteral(QUELLMIR_SAMPLES_DIR));
+        const QStringList names = samples.entryList(QDir::Files, QDir::Name);
+        QVERIFY2(!names.isEmpty(), QUELLMIR_SAMPLES_DIR);
+        for (const QString& name : names) {
+            // The list of where the samples come from is no sample.
+            if (name != QLatin1String("SOURCES.md"))
+                QTest::newRow(qPrintable(name)) << samples.filePath(name);
+        }
+    }
+
+    void showsEveryByteAsItsGlyph()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+
+        QTemporaryDir settings;
+        ModalWatcher watcher;
+        TfmMain window({path}, settings.filePath(QStringLiteral("Quellmir.ini")));
+        QCOMPARE(watcher.boxes(), QStringList());
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quellmir - ") + path);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TextView& view = *window.mmText;
+        // No caret in the picture.
+        view.clearFocus();
+        const QImage screen = renderViewport(view);
+        const QSize cell = view.cellSize().toSize();
+        const int rows = screen.height() / cell.height();
+        const int columns = screen.width() / cell.width();
+        const QRgb ink = view.textColor().rgb();
+        const QRgb paper = view.backgroundColor().rgb();
+
+        const std::vector<std::vector<Cell>> lines = layOut(bytes);
+        QCOMPARE(view.buffer().lineCount(), lines.size());
+        std::set<unsigned char> seen;
+        for (int line = 0; line < rows && line < int(lines.size()); ++line) {
+            for (const Cell& cellOfByte : lines[std::size_t(line)]) {
+                if (cellOfByte.column >= columns || !seen.insert(cellOfByte.byte).second)
+                    continue;
+                const QImage shown = screen.copy(
+                    QRect(QPoint(cellOfByte.column * cell.width(), line * cell.height()), cell));
+                const QString where = QStringLiteral("byte %1 at line %2, column %3")
+                                          .arg(cellOfByte.byte)
+                                          .arg(line + 1)
+                                          .arg(cellOfByte.column + 1);
+                QVERIFY2(sameGlyph(shown, glyphAlone(cellOfByte.byte, view), ink),
+                         qPrintable(where));
+                if (cellOfByte.byte == 219 || cellOfByte.byte == ' ') {
+                    QImage plain(cell, QImage::Format_RGB32);
+                    plain.fill(cellOfByte.byte == 219 ? ink : paper);
+                    QVERIFY2(shown == plain, qPrintable(where));
+                }
+            }
+        }
+        if (seen.empty()) {
+            // Text that ends at a NUL before it starts: an empty view.
+            QImage empty(screen.size(), QImage::Format_RGB32);
+            empty.fill(paper);
+            QVERIFY(screen == empty);
+        }
+        window.close();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    const auto safetyNet = ModalWatcher::safetyNet();
+    SamplesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "SamplesTest.moc"
