@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds the "asan" preset (build/asan, incrementally) and runs its core and widget
 # tests there. The sanitizers stop a test at its first finding, so any finding fails this script.
-# The other layers are left out: the end-to-end, Windows and fuzzing tests have builds and runs of
-# their own, and this test would start itself again.
+# The other layers are left out: the end-to-end, Windows, install and fuzzing tests have builds
+# and runs of their own (the install test would package this build and meet the system libraries'
+# own leaks), and this test would start itself again.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -16,4 +17,4 @@ cmake --build --preset asan -j 2
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export LSAN_OPTIONS=suppressions=$here/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-ctest --test-dir build/asan --output-on-failure -E '^(asan|fuzz|windows|e2e)\.'
+ctest --test-dir build/asan --output-on-failure -E '^(asan|fuzz|windows|e2e|install)\.'
