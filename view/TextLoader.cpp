@@ -2,9 +2,11 @@
 
 #include "shell/Error.h"
 #include "view/HugePages.h"
+#include "view/StretchScan.h"
 #include "view/TextBuffer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -18,9 +20,6 @@
 #else
 #include <unistd.h>
 #endif
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace quellmir {
 
@@ -29,56 +28,46 @@ namespace {
 // Bytes read per call: small enough to stay in the processor's cache on their way from the file
 // into the text, large enough that the calls cost nothing next to the copying.
 constexpr std::size_t kChunk = std::size_t{128} << 10;
-// The normaliser works on stretches of this many bytes and may read and write up to this many
-// bytes past the end of what it was given; buffers carry that much slack.
-constexpr std::size_t kStretch = 64;
 
-// Masks over a stretch of kStretch bytes: bit i stands for the byte at offset i.
-struct StretchMasks {
-    std::uint64_t cr = 0;
-    std::uint64_t lf = 0;
-    std::uint64_t nul = 0;
-};
+// A piece starts on a cache line: the kernel copies a file's bytes faster to an aligned address.
+constexpr std::size_t kPieceAlignment = 64;
 
-#if defined(__SSE2__)
-StretchMasks masksAt(const char* stretch)
+// The first aligned address in a buffer after its first byte, which is kept for the CR held back.
+char* alignedPiece(char* buffer)
 {
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i zero = _mm_setzero_si128();
-    StretchMasks masks;
-    for (int part = 0; part < 4; ++part) {
-        const __m128i bytes =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(stretch + 16 * part));
-        const auto bits = [&](__m128i of) {
-            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(of)))
-                   << (16 * part);
-        };
-        masks.cr |= bits(_mm_cmpeq_epi8(bytes, cr));
-        masks.lf |= bits(_mm_cmpeq_epi8(bytes, lf));
-        masks.nul |= bits(_mm_cmpeq_epi8(bytes, zero));
-    }
-    return masks;
+    const auto address = reinterpret_cast<std::uintptr_t>(buffer) + 1;
+    return buffer + (kPieceAlignment - address % kPieceAlignment) % kPieceAlignment + 1;
 }
+
+std::atomic<bool> g_wideScanningAllowed{true};
+
+bool processorHasAvx2()
+{
+#if defined(QUELLMIR_AVX2_SCAN)
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    return has;
 #else
-StretchMasks masksAt(const char* stretch)
-{
-    StretchMasks masks;
-    for (std::size_t i = 0; i < kStretch; ++i) {
-        const std::uint64_t bit = std::uint64_t{1} << i;
-        masks.cr |= stretch[i] == '\r' ? bit : 0;
-        masks.lf |= stretch[i] == '\n' ? bit : 0;
-        masks.nul |= stretch[i] == '\0' ? bit : 0;
-    }
-    return masks;
-}
+    return false;
 #endif
+}
 
-// Copies kStretch bytes whatever the length that matters: a fixed-size copy is a few moves, where
-// a copy of the exact length would be a call for every line.
-inline void copyStretch(char* to, const char* from)
+bool wideScanning()
 {
-    std::memcpy(to, from, kStretch);
+    return g_wideScanningAllowed.load(std::memory_order_relaxed) && processorHasAvx2();
+}
+
+void scanStretches(StretchRun& run)
+{
+#if defined(QUELLMIR_AVX2_SCAN)
+    if (wideScanning()) {
+        normaliseStretchesAvx2(run);
+        return;
+    }
+#endif
+    normaliseStretches(run);
 }
 
 // Normalises line breaks as the bytes of a file arrive, so that a file goes into the view's text
@@ -87,48 +76,53 @@ inline void copyStretch(char* to, const char* from)
 //
 // Whether a CR is lone depends on the byte after it, so a piece that ends in CR keeps that CR
 // back and puts it in front of the next piece.
+//
+// A piece is normalised into a small buffer of its own, where the many short, overlapping stores
+// stay in the processor's cache, and goes onto the end of the text in one copy. Written straight
+// into the text, every cache line of a large file would first be read from memory only to be
+// overwritten.
 class LineBreakNormaliser {
 public:
-    // With lineStarts, every piece's lines are indexed right after the piece is written, while it
-    // is still in the processor's cache.
-    LineBreakNormaliser(std::string& text, bool stopAtNul,
+    // Pieces are at most pieceSize bytes; the buffers carry kStretch bytes of slack for the
+    // stretch loop. With lineStarts, lines are indexed as they are written: the masks that find
+    // the line breaks to normalise also say where the next lines start.
+    LineBreakNormaliser(std::string& text, bool stopAtNul, std::size_t pieceSize,
                         TextBuffer::LineStarts* lineStarts = nullptr)
         : m_text(text), m_stopAtNul(stopAtNul), m_lineStarts(lineStarts),
-          m_buffer(std::make_unique_for_overwrite<char[]>(1 + kChunk + kStretch))
+          m_buffer(std::make_unique_for_overwrite<char[]>(kPieceAlignment + pieceSize + kStretch)),
+          m_piece(alignedPiece(m_buffer.get())),
+          m_normalised(std::make_unique_for_overwrite<char[]>(2 * (1 + pieceSize) + kStretch)),
+          m_batch(std::make_unique_for_overwrite<std::uint32_t[]>(pieceSize + 2))
     {}
 
-    // Where the next piece goes: room for kChunk bytes.
-    char* piece() { return m_buffer.get() + 1; }
+    // Where the next piece goes: room for pieceSize bytes.
+    char* piece() { return m_piece; }
 
     // Normalises the `size` bytes just put at piece() onto the end of the text.
     void take(std::size_t size)
     {
         if (m_ended)
             return;
-        char* begin = m_heldCr ? m_buffer.get() : piece();
+        char* begin = m_heldCr ? piece() - 1 : piece();
         std::size_t length = size + (m_heldCr ? 1 : 0);
         if (m_heldCr)
             begin[0] = '\r';
         m_heldCr = length > 0 && begin[length - 1] == '\r';
         if (m_heldCr)
             --length;
-        const std::size_t from = m_written;
-        write(begin, length);
-        index(from);
+        append(m_normalised.get(), write(begin, length));
+        flushLineStarts();
     }
 
-    // After the last piece: a CR held back ends the file, so it was lone. Cuts the text to what
-    // was written.
+    // After the last piece: a CR held back ends the file, so it was lone.
     void finish()
     {
         if (m_heldCr && !m_ended) {
-            reserve(2);
-            m_text[m_written++] = '\r';
-            m_text[m_written++] = '\n';
-            index(m_written - 2);
+            append("\r\n", 2);
+            addLineStart(m_written);
+            flushLineStarts();
         }
         m_heldCr = false;
-        m_text.resize(m_written);
     }
 
     // Bytes of text written so far.
@@ -137,62 +131,45 @@ public:
     bool ended() const { return m_ended; }
 
 private:
-    void index(std::size_t from)
+    // Line starts gather in a batch that goes into the index after every piece.
+    void addLineStart(std::size_t offset)
+    {
+        m_batch[m_batched++] = static_cast<std::uint32_t>(offset);
+    }
+
+    void flushLineStarts()
     {
         if (m_lineStarts)
-            TextBuffer::appendLineStarts(std::string_view(m_text.data(), m_written), from,
-                                         *m_lineStarts);
+            m_lineStarts->insert(m_lineStarts->end(), m_batch.get(), m_batch.get() + m_batched);
+        m_batched = 0;
     }
 
-    // Lengthens the text so that `more` bytes and a stretch of slack fit after what is written.
-    // The string zero-fills what it adds; the writes that follow are cache hits.
-    void reserve(std::size_t more)
+    void append(const char* bytes, std::size_t size)
     {
-        const std::size_t needed = m_written + more + kStretch;
-        if (m_text.size() < needed)
-            m_text.resize(needed);
+        m_text.append(bytes, size);
+        m_written += size;
     }
 
-    // Writes begin[0, length). At least kStretch readable bytes follow it; the first of them is
-    // looked at only as the byte after a CR, and a CR is last only when the CR held back
-    // follows it.
-    void write(const char* begin, std::size_t length)
+    // Normalises begin[0, length) into m_normalised and returns the bytes it became. At least
+    // kStretch readable bytes follow begin[length); the first of them is looked at only as the
+    // byte after a CR, and a CR is last only when the CR held back follows it.
+    std::size_t write(const char* begin, std::size_t length)
     {
-        // At most two bytes for each, unless that outgrows the room reserved for the text; then
-        // the exact count is worth a pass over bytes that are in the cache anyway.
-        std::size_t most = 2 * length;
-        if (m_written + most + kStretch > m_text.capacity())
-            most = normalisedLength(begin, length);
-        reserve(most);
-        char* out = m_text.data() + m_written;
-        std::size_t at = 0;
-        for (; at + kStretch <= length; at += kStretch) {
-            const char* stretch = begin + at;
-            const StretchMasks masks = masksAt(stretch);
-            // A NUL ends the text: the byte-by-byte loop below takes it from here.
-            if (m_stopAtNul && masks.nul != 0)
-                break;
-            const std::uint64_t nextIsLf = masks.lf >> 1 | std::uint64_t{stretch[kStretch] == '\n'}
-                                                               << (kStretch - 1);
-            const std::uint64_t prevIsCr = masks.cr << 1 | std::uint64_t{m_prevCr};
-            std::uint64_t lone = (masks.cr & ~nextIsLf) | (masks.lf & ~prevIsCr);
-            m_prevCr = (masks.cr >> (kStretch - 1)) != 0;
-            // Each lone break is copied with the bytes before it and gets its partner byte: an
-            // LF after a lone CR, a CR before a lone LF. A stretch without one, the whole of a
-            // CR LF text, is a single copy.
-            std::size_t copied = 0;
-            for (; lone != 0; lone &= lone - 1) {
-                const auto breakAt = static_cast<std::size_t>(std::countr_zero(lone));
-                copyStretch(out, stretch + copied);
-                out += breakAt - copied;
-                out[0] = '\r';
-                out[1] = '\n';
-                out += 2;
-                copied = breakAt + 1;
-            }
-            copyStretch(out, stretch + copied);
-            out += kStretch - copied;
-        }
+        char* const normalised = m_normalised.get();
+        std::uint32_t* const starts = m_batch.get() + m_batched;
+        StretchRun run{.begin = begin,
+                       .length = length,
+                       .at = 0,
+                       .out = normalised,
+                       .starts = starts,
+                       .startBias = m_written - reinterpret_cast<std::uintptr_t>(normalised),
+                       .prevCr = m_prevCr,
+                       .stopAtNul = m_stopAtNul};
+        scanStretches(run);
+        m_prevCr = run.prevCr;
+        m_batched += static_cast<std::size_t>(run.starts - starts);
+        char* out = run.out;
+        std::size_t at = run.at;
         for (; at < length; ++at) {
             const char c = begin[at];
             if (m_stopAtNul && c == '\0') {
@@ -207,29 +184,25 @@ private:
             } else {
                 *out++ = c;
             }
+            if (lone || c == '\n')
+                addLineStart(m_written + static_cast<std::size_t>(out - normalised));
             m_prevCr = c == '\r';
         }
-        m_written = static_cast<std::size_t>(out - m_text.data());
-    }
-
-    // What begin[0, length) grows to: one more byte for every lone CR and lone LF.
-    std::size_t normalisedLength(const char* begin, std::size_t length) const
-    {
-        std::size_t size = length;
-        bool prevCr = m_prevCr;
-        for (std::size_t at = 0; at < length; ++at) {
-            const char c = begin[at];
-            size += (c == '\r' && (at + 1 >= length || begin[at + 1] != '\n')) ||
-                    (c == '\n' && !prevCr);
-            prevCr = c == '\r';
-        }
-        return size;
+        return static_cast<std::size_t>(out - normalised);
     }
 
     std::string& m_text;
     bool m_stopAtNul;
     TextBuffer::LineStarts* m_lineStarts;
+    // The piece, behind at least a byte for the CR held back.
     std::unique_ptr<char[]> m_buffer;
+    char* m_piece;
+    // The piece normalised: at most two bytes for each, and room for a stretch copied whole.
+    std::unique_ptr<char[]> m_normalised;
+    // Line starts found since the index last took them: at most one for each byte of a piece and
+    // one after the CR held back at the end.
+    std::unique_ptr<std::uint32_t[]> m_batch;
+    std::size_t m_batched = 0;
     std::size_t m_written = 0;
     // Whether the byte before the next one to write is a CR.
     bool m_prevCr = false;
@@ -243,7 +216,7 @@ std::string normalise(std::string_view bytes, bool stopAtNul, std::size_t reserv
     std::string text;
     text.reserve(reserved);
     adviseHugePages(text.data(), text.capacity());
-    LineBreakNormaliser normaliser(text, stopAtNul);
+    LineBreakNormaliser normaliser(text, stopAtNul, std::min(bytes.size(), kChunk));
     while (!bytes.empty() && !normaliser.ended()) {
         const std::size_t size = std::min(bytes.size(), kChunk);
         std::memcpy(normaliser.piece(), bytes.data(), size);
@@ -351,7 +324,7 @@ std::string load(const std::string& name, std::size_t capacity, TextBuffer::Line
         TextBuffer::reserveLineStarts(*lineStarts, expected);
         lineStarts->push_back(0);
     }
-    LineBreakNormaliser normaliser(text, true, lineStarts);
+    LineBreakNormaliser normaliser(text, true, kChunk, lineStarts);
     while (!normaliser.ended()) {
 #ifdef _WIN32
         const int got = ::_read(file.get(), normaliser.piece(), static_cast<unsigned>(kChunk));
@@ -378,6 +351,12 @@ std::string load(const std::string& name, std::size_t capacity, TextBuffer::Line
 }
 
 } // namespace
+
+bool allowWideScanning(bool allowed)
+{
+    g_wideScanningAllowed.store(allowed, std::memory_order_relaxed);
+    return wideScanning();
+}
 
 std::string normaliseLineBreaks(std::string_view bytes)
 {

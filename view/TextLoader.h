@@ -33,4 +33,9 @@ std::string loadTextFile(const std::string& name, std::size_t capacity);
 std::string loadTextFile(const std::string& name, std::size_t capacity,
                          std::vector<std::uint32_t>& lineStarts);
 
+// Whether loading may use the processor's wider vector instructions (AVX2) where it has them; it
+// may unless told otherwise. Returns whether they are used from now on. Both ways give the same
+// text, which is what the tests check.
+bool allowWideScanning(bool allowed);
+
 } // namespace quellmir

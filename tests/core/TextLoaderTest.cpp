@@ -78,7 +78,43 @@ protected:
     fs::path m_dir;
 };
 
-TEST_F(TextLoaderTest, LoadsFilesAsTheViewShowsThem)
+// The loader's inner loop comes in two builds, for the baseline instruction set and for AVX2;
+// the tests that reach it run with each. The AVX2 run is skipped on a processor without it.
+class TextLoaderScanTest : public TextLoaderTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        TextLoaderTest::SetUp();
+        if (allowWideScanning(GetParam()) != GetParam())
+            GTEST_SKIP() << "this processor has no AVX2";
+    }
+    void TearDown() override
+    {
+        allowWideScanning(true);
+        TextLoaderTest::TearDown();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Scans, TextLoaderScanTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Avx2" : "Baseline";
+                         });
+
+// The text and its line index as the reference says, for bytes loaded from a file.
+void expectLoadedAsReference(const std::string& name, std::string_view bytes)
+{
+    TextBuffer::LineStarts starts;
+    const std::string text = loadTextFile(name, kTextCapacity, starts);
+    ASSERT_EQ(text, referenceText(bytes)) << testing::PrintToString(std::string(bytes));
+    TextBuffer::LineStarts expected{0};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n')
+            expected.push_back(static_cast<std::uint32_t>(i + 1));
+    }
+    ASSERT_EQ(starts, expected) << testing::PrintToString(std::string(bytes));
+}
+
+TEST_P(TextLoaderScanTest, LoadsFilesAsTheViewShowsThem)
 {
     struct Case {
         const char* name;
@@ -143,7 +179,7 @@ TEST(TextLoader, NormalisesEveryShortMixOfBreaks)
 // Files larger than the loader's read pieces and the line index's 64-byte stretches: random
 // breaks, with a CR forced at the end of every 128 KiB piece so that a CR LF falls across two
 // reads, and the text and its line index checked against the byte-at-a-time statement.
-TEST_F(TextLoaderTest, LargeFilesMatchTheReferenceAcrossReadPieces)
+TEST_P(TextLoaderScanTest, LargeFilesMatchTheReferenceAcrossReadPieces)
 {
     std::mt19937 random(20261215);
     for (int round = 0; round < 4; ++round) {
@@ -161,18 +197,31 @@ TEST_F(TextLoaderTest, LargeFilesMatchTheReferenceAcrossReadPieces)
             bytes[bytes.size() - 5] = '\0';
 
         const std::string name = writeFile("large.nfo", bytes);
-        TextBuffer::LineStarts starts;
-        const std::string text = loadTextFile(name, kTextCapacity, starts);
-        ASSERT_EQ(text, referenceText(bytes));
-        ASSERT_EQ(loadTextFile(name), text);
-
-        TextBuffer::LineStarts expected{0};
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\n')
-                expected.push_back(static_cast<std::uint32_t>(i + 1));
-        }
-        ASSERT_EQ(starts, expected);
+        expectLoadedAsReference(name, bytes);
+        ASSERT_EQ(loadTextFile(name), referenceText(bytes));
     }
+}
+
+// Breaks packed densely over stretches of 64 bytes, where the loop handles many per stretch: CR
+// LF split across two stretches, runs of lone CRs and LFs, LF CR, CR CR LF, a stretch of nothing
+// but breaks, and a NUL in the middle of a stretch.
+TEST_P(TextLoaderScanTest, DenseBreaksInEveryStretchMatchTheReference)
+{
+    std::mt19937 random(1215);
+    const char alphabet[] = {'a', '\r', '\n', '\r', '\n', '\xDB'};
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes(64 + random() % 400, 'a');
+        for (char& byte : bytes)
+            byte = alphabet[random() % std::size(alphabet)];
+        if (round % 10 == 0)
+            bytes[random() % bytes.size()] = '\0';
+        EXPECT_EQ(prepareText(bytes), referenceText(bytes));
+        expectLoadedAsReference(writeFile("dense.nfo", bytes), bytes);
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
+    const std::string allBreaks = std::string(64, '\n') + std::string(64, '\r') + "\r\n";
+    expectLoadedAsReference(writeFile("breaks.nfo", allBreaks), allBreaks);
 }
 
 TEST(TextLoader, NormalisingIsIdempotent)

@@ -1,4 +1,4 @@
-// Loads the input as a file, then runs the view's selection, caret and line operations at fuzzed
+// Loads the input as a file (with the loader's baseline or AVX2 inner loop), then runs the view's selection, caret and line operations at fuzzed
 // offsets, each checked against a plain model of the text: byte-at-a-time line-break
 // normalisation, a line table built by splitting at LF, and an anchor and a caret.
 //
@@ -300,6 +300,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         std::uint32_t first;
         std::uint32_t second;
     };
+    quellmir::allowWideScanning(data.ConsumeBool());
     const bool smallCapacity = data.ConsumeIntegral<std::uint8_t>() < 32;
     const std::size_t capacity = data.ConsumeIntegralInRange<std::size_t>(0, 4096);
     std::vector<Operation> operations(data.ConsumeIntegralInRange<std::size_t>(0, 48));
@@ -314,9 +315,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::string expected = referenceText(fileBytes, true);
     const std::string& name = file.write(fileBytes);
     std::string loaded;
+    TextBuffer::LineStarts lineStarts;
     if (smallCapacity) {
         try {
-            loaded = quellmir::loadTextFile(name, capacity);
+            loaded = quellmir::loadTextFile(name, capacity, lineStarts);
             FUZZ_CHECK(expected.size() <= capacity);
         } catch (const quellmir::Error& error) {
             FUZZ_CHECK(expected.size() > capacity);
@@ -324,7 +326,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             return 0;
         }
     } else {
-        loaded = quellmir::loadTextFile(name);
+        loaded = quellmir::loadTextFile(name, quellmir::kTextCapacity, lineStarts);
     }
     FUZZ_CHECK(loaded == expected);
     FUZZ_CHECK(quellmir::prepareText(fileBytes) == expected);
@@ -335,7 +337,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
 
     TextBuffer buffer;
-    FUZZ_CHECK(buffer.replaceText(loaded) == !loaded.empty());
+    // The line index made while loading, as the view takes it: checkLines holds it to the model.
+    FUZZ_CHECK(buffer.replaceText(loaded, lineStarts) == !loaded.empty());
     Model model(loaded);
     checkLines(buffer, model);
     checkSelection(buffer, model);

@@ -1,0 +1,184 @@
+#pragma once
+
+// The inner loop of line-break normalisation, over stretches of 64 bytes. TextLoader.cpp builds
+// it for the baseline instruction set (SSE2 on x86-64), StretchScanAvx2.cpp once more for AVX2,
+// and the loader picks one at run time. So that the two builds never meet at link time, all code
+// here has internal linkage; only the plain StretchRun is shared.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#if defined(__AVX2__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace quellmir {
+
+// One run of the stretch loop over a piece of bytes: what it starts from and what it leaves.
+struct StretchRun {
+    // The piece. At least 64 readable bytes follow begin[length]; the first of them is looked at
+    // only as the byte after a CR, and a CR is last only when the CR held back follows it.
+    const char* begin;
+    std::size_t length;
+    // The first byte not yet taken; the loop leaves fewer than 64 bytes, or a stretch with a NUL
+    // when stopAtNul, for the caller to finish byte by byte.
+    std::size_t at;
+    // Where the next normalised byte goes: room for two bytes for each byte of the piece, and 64
+    // more for a stretch copied whole.
+    char* out;
+    // Where the next line start goes, and what turns an address in out into a text offset.
+    std::uint32_t* starts;
+    std::uintptr_t startBias;
+    // Whether the byte before begin[at] is a CR.
+    bool prevCr;
+    bool stopAtNul;
+};
+
+namespace {
+
+constexpr std::size_t kStretch = 64;
+
+// Bit i stands for the byte at offset i of a stretch.
+struct StretchMasks {
+    std::uint64_t cr = 0;
+    std::uint64_t lf = 0;
+    std::uint64_t nul = 0;
+};
+
+#if defined(__AVX2__)
+inline StretchMasks masksAt(const char* stretch)
+{
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(stretch));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(stretch + 32));
+    const auto bits = [](__m256i lowMatch, __m256i highMatch) {
+        return static_cast<std::uint64_t>(
+                   static_cast<std::uint32_t>(_mm256_movemask_epi8(lowMatch))) |
+               static_cast<std::uint64_t>(
+                   static_cast<std::uint32_t>(_mm256_movemask_epi8(highMatch)))
+                   << 32;
+    };
+    StretchMasks masks;
+    masks.cr = bits(_mm256_cmpeq_epi8(low, cr), _mm256_cmpeq_epi8(high, cr));
+    masks.lf = bits(_mm256_cmpeq_epi8(low, lf), _mm256_cmpeq_epi8(high, lf));
+    masks.nul = bits(_mm256_cmpeq_epi8(low, zero), _mm256_cmpeq_epi8(high, zero));
+    return masks;
+}
+#elif defined(__SSE2__)
+inline StretchMasks masksAt(const char* stretch)
+{
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
+    StretchMasks masks;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i bytes =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(stretch + 16 * part));
+        const auto bits = [&](__m128i of) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(of)))
+                   << (16 * part);
+        };
+        masks.cr |= bits(_mm_cmpeq_epi8(bytes, cr));
+        masks.lf |= bits(_mm_cmpeq_epi8(bytes, lf));
+        masks.nul |= bits(_mm_cmpeq_epi8(bytes, zero));
+    }
+    return masks;
+}
+#else
+inline StretchMasks masksAt(const char* stretch)
+{
+    StretchMasks masks;
+    for (std::size_t i = 0; i < kStretch; ++i) {
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        masks.cr |= stretch[i] == '\r' ? bit : 0;
+        masks.lf |= stretch[i] == '\n' ? bit : 0;
+        masks.nul |= stretch[i] == '\0' ? bit : 0;
+    }
+    return masks;
+}
+#endif
+
+// The offset of the lowest set bit of a mask that has one. A builtin where there is one: a
+// library template would be a function with external linkage, built differently per includer.
+inline unsigned lowestBit(std::uint64_t mask)
+{
+#if defined(__GNUC__)
+    return static_cast<unsigned>(__builtin_ctzll(mask));
+#else
+    unsigned at = 0;
+    for (; (mask & 1) == 0; mask >>= 1)
+        ++at;
+    return at;
+#endif
+}
+
+// Copies a whole stretch whatever the length that matters: a fixed-size copy is a few moves,
+// where a copy of the exact length would be a call for every line.
+inline void copyStretch(char* to, const char* from)
+{
+    std::memcpy(to, from, kStretch);
+}
+
+// Normalises run.begin[run.at, ...) stretch by stretch into run.out and indexes the lines that
+// start there, until fewer than kStretch bytes are left or, with stopAtNul, a stretch holds a NUL.
+inline void normaliseStretches(StretchRun& run)
+{
+    const char* const begin = run.begin;
+    char* out = run.out;
+    std::uint32_t* starts = run.starts;
+    bool prevCr = run.prevCr;
+    std::size_t at = run.at;
+    // Copies of what the loop reads: the bytes it writes could alias anything in run.
+    const std::size_t length = run.length;
+    const bool stopAtNul = run.stopAtNul;
+    const std::uintptr_t startBias = run.startBias;
+    for (; at + kStretch <= length; at += kStretch) {
+        const char* stretch = begin + at;
+        const StretchMasks masks = masksAt(stretch);
+        if (stopAtNul && masks.nul != 0)
+            break;
+        const std::uint64_t nextIsLf = masks.lf >> 1 | std::uint64_t{stretch[kStretch] == '\n'}
+                                                           << (kStretch - 1);
+        const std::uint64_t prevIsCr = masks.cr << 1 | std::uint64_t{prevCr};
+        const std::uint64_t lone = (masks.cr & ~nextIsLf) | (masks.lf & ~prevIsCr);
+        // Where each line break ends: its LF, or a lone CR.
+        std::uint64_t breaks = masks.lf | (masks.cr & ~nextIsLf);
+        prevCr = (masks.cr >> (kStretch - 1)) != 0;
+        // The bytes up to each break are copied, then its end: CR LF for a lone break, the LF
+        // after its CR otherwise; the next line starts right after. Every break takes the same
+        // steps, so mixed line ends cost no mispredicted branches, and a stretch without one, most
+        // of a picture, is a single copy.
+        std::size_t copied = 0;
+        for (; breaks != 0; breaks &= breaks - 1) {
+            const std::size_t breakAt = lowestBit(breaks);
+            const auto isLone = static_cast<std::size_t>(lone >> breakAt & 1);
+            copyStretch(out, stretch + copied);
+            out += breakAt - copied;
+            // CR (13) for a lone break, LF (10) otherwise: arithmetic, not a choice the compiler
+            // would make a branch.
+            out[0] = static_cast<char>('\n' + ('\r' - '\n') * isLone);
+            out[1] = '\n';
+            out += 1 + isLone;
+            copied = breakAt + 1;
+            *starts++ =
+                static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(out) + startBias);
+        }
+        copyStretch(out, stretch + copied);
+        out += kStretch - copied;
+    }
+    run.at = at;
+    run.out = out;
+    run.starts = starts;
+    run.prevCr = prevCr;
+}
+
+} // namespace
+
+// The same loop built for AVX2; only to be called where the processor has it.
+void normaliseStretchesAvx2(StretchRun& run);
+
+} // namespace quellmir
