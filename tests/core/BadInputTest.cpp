@@ -4,6 +4,8 @@
 // as they were, a damaged settings file reads as defaults where it is damaged and keeps every
 // line the program does not own, a failed write leaves the old file whole.
 
+#include "ReferenceText.h"
+#include "TestFiles.h"
 #include "Unprivileged.h"
 #include "settings/FreedesktopAssociations.h"
 #include "settings/XdgFolders.h"
@@ -36,17 +38,7 @@ using namespace std::string_literals;
 
 constexpr std::uintmax_t kGiB = std::uintmax_t{1} << 30;
 
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using namespace test;
 
 // Bytes of every value, NUL included, the same on every run.
 std::string noise(std::size_t size, unsigned seed)
@@ -58,41 +50,8 @@ std::string noise(std::size_t size, unsigned seed)
     return bytes;
 }
 
-// What the view holds for a file's bytes, one byte at a time.
-std::string referenceText(std::string_view bytes)
-{
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\0'; ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            out += "\r\n";
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            out += bytes[i];
-        }
-    }
-    return out;
-}
-
 class BadInputTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() /
-                ("quellmir-bad-"s + info->name() + "-" + std::to_string(std::random_device{}()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(m_dir, ignored))
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(m_dir, ignored);
-    }
-
     fs::path file(const std::string& name, std::string_view bytes)
     {
         const fs::path path = m_dir / name;
@@ -109,7 +68,8 @@ protected:
         return path;
     }
 
-    fs::path m_dir;
+    TestFolder m_folder{"quellmir-bad"};
+    const fs::path m_dir = m_folder.path();
 };
 
 // The view as the window keeps it: the text before a load, with a selection in it.

@@ -3,6 +3,7 @@
 
 #include "settings/FreedesktopAssociations.h"
 
+#include "TestFiles.h"
 #include "settings/DesktopEntry.h"
 #include "settings/MimeAppsList.h"
 #include "settings/XdgFolders.h"
@@ -32,18 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, std::string_view bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using namespace test;
 
 std::vector<std::string> linesOf(std::string_view text)
 {
@@ -54,17 +44,6 @@ std::vector<std::string> linesOf(std::string_view text)
         text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
     }
     return lines;
-}
-
-// The message of the Error that call throws, or "" when it throws none.
-template <typename Call> std::string errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return {};
 }
 
 struct Output {

@@ -1,5 +1,6 @@
 #include "shell/IniFile.h"
 
+#include "TestFiles.h"
 #include "shell/Error.h"
 
 #include <climits>
@@ -24,28 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-// The message of the Error that call throws, or "" when it throws none.
-template <typename Call> std::string errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return {};
-}
+using namespace test;
 
 #ifndef _WIN32
 // While it lives, a write that would make any file larger than limit bytes fails, as on a full
@@ -75,22 +55,6 @@ private:
 
 class IniFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() /
-                ("quellmir-ini-"s + info->name() + "-" + std::to_string(std::random_device{}()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        m_path = m_dir / "Quellmir.ini";
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(m_dir, ignored);
-    }
-
     // Everything in the test's folder but the settings file: temporary files left behind.
     std::vector<std::string> strayFiles() const
     {
@@ -102,8 +66,9 @@ protected:
         return names;
     }
 
-    fs::path m_dir;
-    fs::path m_path;
+    TestFolder m_folder{"quellmir-ini"};
+    const fs::path m_dir = m_folder.path();
+    const fs::path m_path = m_dir / "Quellmir.ini";
 };
 
 TEST_F(IniFileTest, MissingFileReadsDefaultsAndIsNotCreated)

@@ -1,5 +1,6 @@
 #include "settings/RegistryAssociations.h"
 
+#include "TestFiles.h"
 #include "settings/Associations.h"
 #include "settings/MemoryRegistry.h"
 #include "shell/Error.h"
@@ -14,16 +15,7 @@ using Type = MemoryRegistry::ValueType;
 
 constexpr const char* kExe = "C:\\Program Files\\Quellmir\\Quellmir.exe";
 
-// The message of the Error that call throws, or "" when it throws none.
-template <typename Call> std::string errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return {};
-}
+using test::errorOf;
 
 class RegistryAssociationsTest : public ::testing::Test {
 protected:

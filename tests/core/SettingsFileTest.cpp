@@ -1,5 +1,6 @@
 #include "shell/SettingsFile.h"
 
+#include "TestFiles.h"
 #include "shell/Error.h"
 #include "shell/IniFile.h"
 
@@ -25,17 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using namespace test;
 
 // Records every call as "Name value" in call order, and keeps what a window would then save.
 class RecordingTarget : public SettingsTarget {
@@ -116,22 +107,6 @@ private:
 
 class SettingsFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() / ("quellmir-settings-"s + info->name() + "-" +
-                                             std::to_string(std::random_device{}()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-        m_path = m_dir / "Quellmir.ini";
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(m_dir, ignored);
-    }
-
     RecordingTarget readFrom(std::string_view contents)
     {
         writeBytes(m_path, contents);
@@ -140,8 +115,9 @@ protected:
         return target;
     }
 
-    fs::path m_dir;
-    fs::path m_path;
+    TestFolder m_folder{"quellmir-settings"};
+    const fs::path m_dir = m_folder.path();
+    const fs::path m_path = m_dir / "Quellmir.ini";
 };
 
 const std::string kFirstFile = "[Main]\r\n"

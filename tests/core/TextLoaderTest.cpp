@@ -1,5 +1,7 @@
 #include "view/TextLoader.h"
 
+#include "ReferenceText.h"
+#include "TestFiles.h"
 #include "shell/Error.h"
 #include "view/TextBuffer.h"
 
@@ -17,65 +19,19 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-// A byte-at-a-time statement of what the view holds for a file, to check the memchr scans against.
-std::string referenceText(std::string_view bytes)
-{
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\0'; ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            out += "\r\n";
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            out += bytes[i];
-        }
-    }
-    return out;
-}
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The message of the Error that call throws, or "" when it throws none.
-template <typename Call> std::string errorOf(Call call)
-{
-    try {
-        call();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return {};
-}
+using namespace test;
 
 class TextLoaderTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() /
-                ("quellmir-loader-"s + info->name() + "-" + std::to_string(std::random_device{}()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::permissions(m_dir / "locked.nfo", fs::perms::owner_all, ignored);
-        fs::remove_all(m_dir, ignored);
-    }
-
     std::string writeFile(const std::string& name, std::string_view bytes)
     {
         const fs::path path = m_dir / name;
-        std::ofstream(path, std::ios::binary)
-            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        writeBytes(path, bytes);
         return path.string();
     }
 
-    fs::path m_dir;
+    TestFolder m_folder{"quellmir-loader"};
+    const fs::path m_dir = m_folder.path();
 };
 
 // The loader's inner loop comes in two builds, for the baseline instruction set and for AVX2;
@@ -84,15 +40,10 @@ class TextLoaderScanTest : public TextLoaderTest, public testing::WithParamInter
 protected:
     void SetUp() override
     {
-        TextLoaderTest::SetUp();
         if (allowWideScanning(GetParam()) != GetParam())
             GTEST_SKIP() << "this processor has no AVX2";
     }
-    void TearDown() override
-    {
-        allowWideScanning(true);
-        TextLoaderTest::TearDown();
-    }
+    void TearDown() override { allowWideScanning(true); }
 };
 
 INSTANTIATE_TEST_SUITE_P(Scans, TextLoaderScanTest, testing::Values(false, true),

@@ -1,10 +1,12 @@
-// Loads the input as a file (with the loader's baseline or AVX2 inner loop), then runs the view's selection, caret and line operations at fuzzed
-// offsets, each checked against a plain model of the text: byte-at-a-time line-break
-// normalisation, a line table built by splitting at LF, and an anchor and a caret.
+// Loads the input as a file (with the loader's baseline or AVX2 inner loop), then runs the view's
+// selection, caret and line operations at fuzzed offsets, each checked against a plain model of the
+// text: byte-at-a-time line-break normalisation, a line table built by splitting at LF, and an
+// anchor and a caret.
 //
 // Layout of an input: the operations are taken from its end, the file is what is left at its
 // front, so a sample file as seed is loaded nearly whole.
 
+#include "../core/ReferenceText.h"
 #include "FuzzCheck.h"
 #include "shell/Error.h"
 #include "view/TextBuffer.h"
@@ -26,23 +28,7 @@ using Move = TextBuffer::Move;
 
 constexpr std::size_t npos = std::string::npos;
 
-// Lone CR and lone LF become CR LF, CR LF stays; with cutAtNul the text ends before the first NUL.
-std::string referenceText(std::string_view bytes, bool cutAtNul)
-{
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (cutAtNul && bytes[i] == '\0')
-            break;
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            out += "\r\n";
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            out += bytes[i];
-        }
-    }
-    return out;
-}
+using quellmir::test::referenceText;
 
 // A file in memory: each input goes through the real open-and-read path without touching a disk.
 class MemoryFile {

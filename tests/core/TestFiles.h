@@ -1,0 +1,81 @@
+#pragma once
+
+// What the core's tests share for files on disk: bytes in and out, a folder of the test's own,
+// and the message of an Error.
+
+#include "shell/Error.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace quellmir::test {
+
+inline std::string readBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Writes the file, and the folders it is in where they are missing.
+inline void writeBytes(const std::filesystem::path& path, std::string_view bytes)
+{
+    if (path.has_parent_path())
+        std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The message of the Error that call throws, or "" when it throws none.
+template <typename Call> std::string errorOf(Call call)
+{
+    try {
+        call();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return {};
+}
+
+// A fresh folder in the system's temporary folder, named after the running test, removed with all
+// it holds when the test ends, whatever permissions the test took away inside it.
+class TestFolder {
+public:
+    explicit TestFolder(std::string_view prefix)
+    {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name(prefix);
+        name += '-';
+        name += info ? info->name() : "test";
+        name += '-' + std::to_string(std::random_device{}());
+        // A parameterised test's name holds a slash.
+        std::replace(name.begin(), name.end(), '/', '-');
+        m_path = std::filesystem::temp_directory_path() / name;
+        std::filesystem::remove_all(m_path);
+        std::filesystem::create_directories(m_path);
+    }
+    ~TestFolder()
+    {
+        namespace fs = std::filesystem;
+        std::error_code ignored;
+        fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add, ignored);
+        for (const auto& entry : fs::recursive_directory_iterator(m_path, ignored))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(m_path, ignored);
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace quellmir::test
