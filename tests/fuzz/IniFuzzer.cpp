@@ -10,6 +10,7 @@
 // Layout of an input: the choices are taken from its end, the file is what is left at its front.
 
 #include "FuzzCheck.h"
+#include "ScratchFolder.h"
 #include "shell/Error.h"
 #include "shell/IniFile.h"
 
@@ -193,38 +194,6 @@ std::string chooseName(FuzzedDataProvider& data, const std::vector<std::string>&
     return newName(data);
 }
 
-// A folder for the real-file round trip, in memory where there is one (each write is flushed to
-// disk), removed when the run ends.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::error_code error;
-        const fs::path base =
-            fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        m_path = base / ("quellmir-ini-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(m_path);
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-std::string fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
@@ -303,7 +272,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FUZZ_CHECK(replaced.find('\n') == npos);
 
     if (throughFile) {
-        static const ScratchFolder folder;
+        static const ScratchFolder folder("quellmir-ini-fuzz");
         const fs::path path = folder.path() / "Quellmir.ini";
         std::ofstream(path, std::ios::binary | std::ios::trunc)
             .write(contents.data(), static_cast<std::streamsize>(contents.size()));

@@ -10,6 +10,7 @@
 // Layout of an input: the choices are taken from its end, the file is what is left at its front.
 
 #include "FuzzCheck.h"
+#include "ScratchFolder.h"
 #include "settings/FreedesktopAssociations.h"
 #include "settings/MimeAppsList.h"
 #include "settings/XdgFolders.h"
@@ -171,40 +172,18 @@ std::vector<std::pair<std::string, std::string>> otherEntries(const std::vector<
 }
 
 // Folders for the back end's files, in memory where there is one, removed when the run ends.
-class ScratchFolder {
+class BackEndFolders : public ScratchFolder {
 public:
-    ScratchFolder()
+    BackEndFolders() : ScratchFolder("quellmir-mimeapps-fuzz")
     {
-        std::error_code error;
-        const fs::path base =
-            fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        m_path = base / ("quellmir-mimeapps-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(m_path / "config");
-        fs::create_directories(m_path / "data");
+        std::filesystem::create_directories(path() / "config");
+        std::filesystem::create_directories(path() / "data");
     }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const fs::path& path() const { return m_path; }
-
-private:
-    fs::path m_path;
 };
-
-std::string fileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void roundTrip(const std::string& contents)
 {
-    static const ScratchFolder folder;
+    static const BackEndFolders folder;
     const fs::path list = folder.path() / "config" / "mimeapps.list";
     fs::remove_all(folder.path() / "data");
     std::ofstream(list, std::ios::binary | std::ios::trunc)
