@@ -4,18 +4,30 @@
 
 namespace quellmir {
 
-ImageList::ImageList(QSize size, const QString& resourceFolder) : m_size(size)
+ImageList::ImageList(QSize size, const QString& resourceFolder)
+    : m_size(size), m_folder(resourceFolder)
+{}
+
+QIcon ImageList::icon(int index) const
 {
+    load();
+    return m_pictures.value(index);
+}
+
+void ImageList::load() const
+{
+    if (!m_pictures.isEmpty())
+        return;
     for (const char* name : kNames) {
         QIcon picture;
         for (const char* suffix : {".svg", ".xpm"}) {
-            picture = Icons::load(QStringLiteral("%1/%2%3").arg(resourceFolder, QLatin1String(name),
+            picture = Icons::load(QStringLiteral("%1/%2%3").arg(m_folder, QLatin1String(name),
                                                                 QLatin1String(suffix)));
             if (!picture.isNull())
                 break;
         }
         if (picture.isNull()) {
-            QPixmap blank(size);
+            QPixmap blank(m_size);
             blank.fill(Qt::transparent);
             picture = QIcon(blank);
         }

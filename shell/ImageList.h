@@ -11,7 +11,9 @@ namespace quellmir {
 // A toolbar picture set: five pictures of one size, indexed in button order (open, find,
 // settings, about, close). Each comes from the resources under a folder of its own, named after
 // its command and drawn as SVG or as XPM pixel art ("open.svg", "find.xpm"). One that is missing
-// stays transparent, so a set can be dropped in picture by picture.
+// stays transparent, so a set can be dropped in picture by picture. The pictures are read when
+// the set is first used: the window starts with one set on its buttons, and reading the other
+// would only delay its first frame.
 class ImageList {
 public:
     static constexpr int kCount = 5;
@@ -20,14 +22,18 @@ public:
     ImageList(QSize size, const QString& resourceFolder);
 
     QSize size() const { return m_size; }
-    int count() const { return static_cast<int>(m_pictures.size()); }
-    QIcon icon(int index) const { return m_pictures.value(index); }
+    int count() const { return kCount; }
+    QIcon icon(int index) const;
     // The picture at the set's size, for a device pixel ratio of 1.
     QPixmap pixmap(int index) const;
 
 private:
+    void load() const;
+
     QSize m_size;
-    QList<QIcon> m_pictures;
+    QString m_folder;
+    // Empty until first used, then kCount pictures.
+    mutable QList<QIcon> m_pictures;
 };
 
 } // namespace quellmir

@@ -127,11 +127,13 @@ TfmMain::TfmMain(const QStringList& parameters, const QString& settingsPath, QWi
     setMinimumSize(kMinimumSize);
     createView();
     createToolBar();
-    createOpenDialog();
-    createFindDialog();
     connectHandlers();
     FormCreate(parameters);
-    createSettingsDialog();
+    // The large set is the design's own; it is put on only now, when the settings file has not
+    // chosen the small one, so that a start with small icons never reads the large pictures.
+    if (!m_toolbarImages)
+        applyLargeIconSet();
+    // The dialogs come after the first frame (paintEvent).
 }
 
 TfmMain::~TfmMain()
@@ -181,8 +183,6 @@ void TfmMain::createToolBar()
     tbtnAbout = addCommand(QStringLiteral("&About"));
     ToolButton2 = tbMain->addSeparator();
     tbtnExit = addCommand(QStringLiteral("&Close"));
-
-    applyLargeIconSet();
 }
 
 QToolButton* TfmMain::addCommand(const QString& caption)
@@ -198,28 +198,60 @@ QToolButton* TfmMain::addCommand(const QString& caption)
     return button;
 }
 
-void TfmMain::createOpenDialog()
+void TfmMain::paintEvent(QPaintEvent* event)
 {
-    dlgOpen = new QFileDialog(this);
-    dlgOpen->setObjectName(QStringLiteral("dlgOpen"));
-    dlgOpen->setWindowTitle(QStringLiteral("Open"));
-    dlgOpen->setFileMode(QFileDialog::AnyFile);
-    dlgOpen->setAcceptMode(QFileDialog::AcceptOpen);
-    dlgOpen->setOption(QFileDialog::ReadOnly, false);
-    dlgOpen->setNameFilters(openDialogFilters());
-    dlgOpen->selectNameFilter(openDialogFilters().first());
-    dlgOpen->setSizeGripEnabled(true);
+    QMainWindow::paintEvent(event);
+    // Made after the first frame rather than before it: the three dialogs take longer to build
+    // than the window itself (a file dialog alone tens of milliseconds), and the frame shows none
+    // of them. Queued, so that they are made once this frame is done.
+    if (!m_dialogsQueued) {
+        m_dialogsQueued = true;
+        QMetaObject::invokeMethod(this, &TfmMain::createDialogs, Qt::QueuedConnection);
+    }
 }
 
-void TfmMain::createFindDialog()
+void TfmMain::createDialogs()
 {
-    dlgFind = new FindDialog(this);
-    dlgFind->setObjectName(QStringLiteral("dlgFind"));
+    // The frame goes to the screen first. Requests to the window system wait in a buffer until
+    // the event loop next looks for events, which building the dialogs would put off by tens of
+    // milliseconds; sync() sends them and waits until the window system has taken them.
+    QGuiApplication::sync();
+    dlgOpen();
+    dlgFind();
+    dlgSettings();
 }
 
-void TfmMain::createSettingsDialog()
+QFileDialog* TfmMain::dlgOpen()
 {
-    dlgSettings = new TdlgSettings(this);
+    if (!m_dlgOpen) {
+        m_dlgOpen = new QFileDialog(this);
+        m_dlgOpen->setObjectName(QStringLiteral("dlgOpen"));
+        m_dlgOpen->setWindowTitle(QStringLiteral("Open"));
+        m_dlgOpen->setFileMode(QFileDialog::AnyFile);
+        m_dlgOpen->setAcceptMode(QFileDialog::AcceptOpen);
+        m_dlgOpen->setOption(QFileDialog::ReadOnly, false);
+        m_dlgOpen->setNameFilters(openDialogFilters());
+        m_dlgOpen->selectNameFilter(openDialogFilters().first());
+        m_dlgOpen->setSizeGripEnabled(true);
+    }
+    return m_dlgOpen;
+}
+
+FindDialog* TfmMain::dlgFind()
+{
+    if (!m_dlgFind) {
+        m_dlgFind = new FindDialog(this);
+        m_dlgFind->setObjectName(QStringLiteral("dlgFind"));
+        connect(m_dlgFind, &FindDialog::findNext, this, &TfmMain::dlgFindFind);
+    }
+    return m_dlgFind;
+}
+
+TdlgSettings* TfmMain::dlgSettings()
+{
+    if (!m_dlgSettings)
+        m_dlgSettings = new TdlgSettings(this);
+    return m_dlgSettings;
 }
 
 void TfmMain::connectHandlers()
@@ -232,7 +264,6 @@ void TfmMain::connectHandlers()
     connect(mmText, &TextView::clicked, this, &TfmMain::mmTextClick);
     connect(mmText, &TextView::doubleClicked, this, &TfmMain::mmTextDblClick);
     connect(mmText, &TextView::characterTyped, this, &TfmMain::mmTextKeyPress);
-    connect(dlgFind, &FindDialog::findNext, this, &TfmMain::dlgFindFind);
     // Key preview: the window sees every character typed in it before the focused control does.
     qApp->installEventFilter(this);
 }
@@ -365,13 +396,14 @@ void TfmMain::FormKeyPress(int code)
 
 void TfmMain::tbtnOpenClick()
 {
-    dlgOpen->adjustSize();
-    placeThirdDown(dlgOpen);
-    if (dlgOpen->exec() != QDialog::Accepted || dlgOpen->selectedFiles().isEmpty())
+    QFileDialog* dialog = dlgOpen();
+    dialog->adjustSize();
+    placeThirdDown(dialog);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    const QString name = dlgOpen->selectedFiles().first();
+    const QString name = dialog->selectedFiles().first();
     // The dialog starts at this file next time.
-    dlgOpen->selectFile(name);
+    dialog->selectFile(name);
     // The caption names the file before it is read, so it names it even when the load fails.
     setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption), name));
     // The error box is shown here: an exception must not leave a handler that a widget calls,
@@ -386,15 +418,16 @@ void TfmMain::tbtnOpenClick()
 
 void TfmMain::tbtnFindClick()
 {
-    dlgFind->showOrRaise();
+    dlgFind()->showOrRaise();
 }
 
 void TfmMain::dlgFindFind()
 {
-    const QString typed = dlgFind->findText();
-    if (findNext(*mmText, typed.toStdU32String(), dlgFind->matchCase()) == FindResult::NotFound) {
+    FindDialog* dialog = dlgFind();
+    const QString typed = dialog->findText();
+    if (findNext(*mmText, typed.toStdU32String(), dialog->matchCase()) == FindResult::NotFound) {
         // Over the dialog, so that the focus goes back to it after OK.
-        showInformation(dlgFind, QString::fromStdString(notFoundMessage(typed.toStdString())));
+        showInformation(dialog, QString::fromStdString(notFoundMessage(typed.toStdString())));
     }
 }
 
@@ -404,7 +437,7 @@ void TfmMain::tbtnSettingsClick()
     // shown here, as in tbtnOpenClick.
     try {
         fillSettingsDialog();
-        if (dlgSettings->exec() != QDialog::Accepted)
+        if (dlgSettings()->exec() != QDialog::Accepted)
             return;
         applySettingsDialog();
     } catch (...) {
@@ -414,7 +447,7 @@ void TfmMain::tbtnSettingsClick()
 
 void TfmMain::fillSettingsDialog()
 {
-    TdlgSettings& dialog = *dlgSettings;
+    TdlgSettings& dialog = *dlgSettings();
     dialog.chbLarge->setChecked(mmText->fontSize() == TextView::kLargeFontSize);
     dialog.chbIcons->setChecked(m_toolbarImages == ilMain.get());
     dialog.chbWinPos->setChecked(SaveWindow);
@@ -428,7 +461,7 @@ void TfmMain::fillSettingsDialog()
 
 void TfmMain::applySettingsDialog()
 {
-    const TdlgSettings& dialog = *dlgSettings;
+    const TdlgSettings& dialog = *dlgSettings();
     // The associations are asked again: another program may have changed them meanwhile, and
     // only a box that differs from the present state changes anything. An error here skips
     // everything after it.

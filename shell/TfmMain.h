@@ -69,16 +69,18 @@ public:
     QToolButton* tbtnAbout = nullptr;
     QAction* ToolButton4 = nullptr;
     QAction* ToolButton1 = nullptr;
-    QFileDialog* dlgOpen = nullptr;
     QAction* ToolButton2 = nullptr;
     QToolButton* tbtnExit = nullptr;
     QToolButton* tbtnSettings = nullptr;
     QToolButton* tbtnFind = nullptr;
     QAction* ToolButton5 = nullptr;
-    FindDialog* dlgFind = nullptr;
     std::unique_ptr<ImageList> ilMain1;
-    // The settings dialog, created hidden once the window has started and shown on demand.
-    TdlgSettings* dlgSettings = nullptr;
+
+    // The open, find and settings dialogs: made hidden right after the window's first frame, or
+    // at once when something asks for one before that.
+    QFileDialog* dlgOpen();
+    FindDialog* dlgFind();
+    TdlgSettings* dlgSettings();
 
     // The program's state besides what the controls hold.
     QString IniFileName;
@@ -88,14 +90,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createView();
     void createToolBar();
     QToolButton* addCommand(const QString& caption);
-    void createOpenDialog();
-    void createFindDialog();
-    void createSettingsDialog();
+    void createDialogs();
     void readSettingsFile();
     void connectHandlers();
     void applyIconSet(const ImageList& images, int borderWidth, bool bold);
@@ -108,6 +109,10 @@ private:
     // Where the settings file placed the window: kept for window systems that do not let a
     // program place its own window, so that their zeros are never saved over it.
     QPoint m_storedPosition;
+    QFileDialog* m_dlgOpen = nullptr;
+    FindDialog* m_dlgFind = nullptr;
+    TdlgSettings* m_dlgSettings = nullptr;
+    bool m_dialogsQueued = false;
 };
 
 } // namespace quellmir

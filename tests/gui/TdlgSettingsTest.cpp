@@ -466,9 +466,12 @@ private slots:
     {
         QFETCH(bool, on);
         const auto window = startWindow();
-        QVERIFY(window->dlgSettings);
-        QCOMPARE(window->dlgSettings->parentWidget(), window.get());
-        QVERIFY(!window->dlgSettings->isVisible());
+        // Made by the window as it starts, before anything asks for it.
+        QTRY_VERIFY(window->findChild<TdlgSettings*>(QString(), Qt::FindDirectChildrenOnly));
+        QCOMPARE(window->findChild<TdlgSettings*>(QString(), Qt::FindDirectChildrenOnly),
+                 window->dlgSettings());
+        QCOMPARE(window->dlgSettings()->parentWidget(), window.get());
+        QVERIFY(!window->dlgSettings()->isVisible());
         window->mmText->setFontSize(on ? 14 : 12);
         if (!on)
             window->applySmallIconSet();
@@ -701,7 +704,7 @@ private slots:
         const int shown = openSettings(*window, [](TdlgSettings&) {});
         QCOMPARE(shown, 0);
         QCOMPARE(m_boxes, QStringList{"Quellmir|Invalid data type for ''"});
-        QVERIFY(!window->dlgSettings->isVisible());
+        QVERIFY(!window->dlgSettings()->isVisible());
 
         // Once the error is gone the dialog opens as usual.
         m_backend.onCall = nullptr;
@@ -726,7 +729,7 @@ private slots:
         bool dialogOpenAtError = true;
         m_backend.onCall = [&](const QString& call) {
             if (call == failing) {
-                dialogOpenAtError = window->dlgSettings->isVisible();
+                dialogOpenAtError = window->dlgSettings()->isVisible();
                 throw std::runtime_error("Failed to create key Quellmir.nfo\\DefaultIcon");
             }
         };

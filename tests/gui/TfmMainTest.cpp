@@ -1,6 +1,7 @@
 #include "shell/TfmMain.h"
 
 #include "ModalWatcher.h"
+#include "settings/TdlgSettings.h"
 #include "shell/Application.h"
 
 #include <QClipboard>
@@ -187,10 +188,10 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("pic.diz"));
         writeFile(path, "\xC9\xCD\xBB\n\xC8\xCD\xBC");
         TfmMain window({}, settingsPath());
-        QCOMPARE(window.dlgOpen->nameFilters(),
+        QCOMPARE(window.dlgOpen()->nameFilters(),
                  (QStringList{"All supported formats (*.nfo *.diz)", "Nfo files (*.nfo)",
                               "Diz file (*.diz)", "All files (*.*)"}));
-        QCOMPARE(window.dlgOpen->selectedNameFilter(), window.dlgOpen->nameFilters().first());
+        QCOMPARE(window.dlgOpen()->selectedNameFilter(), window.dlgOpen()->nameFilters().first());
         ModalWatcher watcher([&](QWidget* modal) {
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 dialog->selectNameFilter(dialog->nameFilters().at(2));
@@ -201,8 +202,8 @@ private slots:
         QCOMPARE(window.windowTitle(), "Quellmir - " + path);
         QCOMPARE(window.mmText->text(), std::string("\xC9\xCD\xBB\r\n\xC8\xCD\xBC"));
         // Next time the dialog starts with the last filter and file.
-        QCOMPARE(window.dlgOpen->selectedNameFilter(), QStringLiteral("Diz file (*.diz)"));
-        QCOMPARE(window.dlgOpen->selectedFiles().value(0), path);
+        QCOMPARE(window.dlgOpen()->selectedNameFilter(), QStringLiteral("Diz file (*.diz)"));
+        QCOMPARE(window.dlgOpen()->selectedFiles().value(0), path);
     }
 
     void cancelledOpenChangesNothing()
@@ -343,22 +344,48 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(window.mmText, Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(window.dlgFind->isVisible());
-        QTRY_COMPARE(QApplication::activeWindow(), window.dlgFind);
-        QTest::keyClicks(window.dlgFind->edtFindWhat, QStringLiteral("bc"));
+        QVERIFY(window.dlgFind()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), window.dlgFind());
+        QTest::keyClicks(window.dlgFind()->edtFindWhat, QStringLiteral("bc"));
 
         ModalWatcher watcher;
         const std::pair<std::size_t, std::size_t> expected[] = {{1, 2}, {4, 2}, {4, 2}};
         for (const auto& [start, length] : expected) {
-            QTest::keyClick(window.dlgFind->edtFindWhat, Qt::Key_Return);
+            QTest::keyClick(window.dlgFind()->edtFindWhat, Qt::Key_Return);
             QCOMPARE(window.mmText->selStart(), start);
             QCOMPARE(window.mmText->selLength(), length);
         }
         QCOMPARE(watcher.boxes(), QStringList{"Information|String \"bc\" not found"});
         // The dialog stays open, and the button brings it back without changing it.
-        QVERIFY(window.dlgFind->isVisible());
+        QVERIFY(window.dlgFind()->isVisible());
         window.tbtnFindClick();
-        QCOMPARE(window.dlgFind->findText(), QStringLiteral("bc"));
+        QCOMPARE(window.dlgFind()->findText(), QStringLiteral("bc"));
+    }
+
+    void dialogsAreMadeOnceWhetherNeededBeforeTheFirstFrameOrNot()
+    {
+        TfmMain window({}, settingsPath());
+        // Ctrl+F before the window has drawn anything: the find dialog is made there and then.
+        QTest::keyClick(window.mmText, Qt::Key_F, Qt::ControlModifier);
+        quellmir::FindDialog* find = window.dlgFind();
+        QVERIFY(find->isVisible());
+        QTest::keyClicks(find->edtFindWhat, QStringLiteral("abc"));
+        QTest::keyClick(find->edtFindWhat, Qt::Key_Escape);
+        QVERIFY(!find->isVisible());
+
+        // The others follow once the window is on screen, unasked; none is made twice, and the
+        // find dialog keeps its text.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto direct = Qt::FindDirectChildrenOnly;
+        QTRY_COMPARE(window.findChildren<QFileDialog*>(QString(), direct).size(), 1);
+        QTRY_COMPARE(window.findChildren<quellmir::TdlgSettings*>(QString(), direct).size(), 1);
+        QCOMPARE(window.findChildren<quellmir::FindDialog*>(QString(), direct).size(), 1);
+        QCOMPARE(window.dlgFind(), find);
+        QCOMPARE(window.dlgFind()->findText(), QStringLiteral("abc"));
+        QCOMPARE(window.dlgOpen(), window.findChild<QFileDialog*>(QString(), direct));
+        QVERIFY(!window.dlgOpen()->isVisible());
+        QVERIFY(!window.dlgSettings()->isVisible());
     }
 
     void aboutShowsFiveLines()
