@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -245,13 +246,21 @@ std::size_t TextBuffer::columnAtDisplay(std::size_t line, std::size_t displayCol
 std::size_t TextBuffer::maxDisplayWidth() const
 {
     if (m_maxDisplayWidth == kNoColumn) {
+        // A line is as wide as it is long unless it holds a TAB: the lengths come from the line
+        // index alone, and only the lines the TABs are found in are walked byte by byte, so that
+        // a huge text without TABs costs one vector scan for them.
         std::size_t widest = 0;
-        for (std::size_t i = 0; i < lineCount(); ++i) {
-            const std::size_t length = lineLength(i);
-            // A line's display width is at least its length; only lines with TABs are wider.
-            if (length * kTabWidth <= widest)
-                continue;
-            widest = std::max(widest, displayColumn(i, length));
+        for (std::size_t i = 0; i < lineCount(); ++i)
+            widest = std::max(widest, lineLength(i));
+        const char* const begin = m_text.data();
+        const char* const end = begin + m_text.size();
+        const char* from = begin;
+        while (const void* found = std::memchr(from, '\t', static_cast<std::size_t>(end - from))) {
+            const std::size_t line =
+                lineOf(static_cast<std::size_t>(static_cast<const char*>(found) - begin));
+            const std::size_t length = lineLength(line);
+            widest = std::max(widest, displayColumn(line, length));
+            from = begin + lineStart(line) + length;
         }
         m_maxDisplayWidth = widest;
     }

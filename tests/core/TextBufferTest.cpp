@@ -132,6 +132,36 @@ TEST(TextBufferTabs, TabAdvancesToTheNextMultipleOfEight)
     EXPECT_EQ(buffer.maxDisplayWidth(), 24u) << "the width is cached until the text changes";
 }
 
+TEST(TextBufferTabs, WidestLineCountsTabsWhereverTheyAre)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t widest;
+    };
+    const Case cases[] = {
+        {"empty", "", 0},
+        {"one line", "abc", 3},
+        {"longest line in the middle", "a\r\nlongest line here\r\nb", 17},
+        {"TABs make a shorter line the widest", "12345678901\r\n\t\tx", 17},
+        {"a long line beats a TAB line", "\tx\r\n" + std::string(30, '-'), 30},
+        {"the widest TAB line is not the first", "\ta\r\n\t\t\tb\r\n\tc", 25},
+        {"TAB as the last byte", "abcdefg\t", 8},
+        {"TAB right after a line break", "ab\r\n\t", 8},
+        {"empty lines around", "\r\n\r\nab\tc\r\n\r\n", 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextBuffer buffer;
+        buffer.setText(c.text);
+        std::size_t expected = 0;
+        for (std::size_t line = 0; line < buffer.lineCount(); ++line)
+            expected = std::max(expected, buffer.displayColumn(line, buffer.lineLength(line)));
+        EXPECT_EQ(expected, c.widest);
+        EXPECT_EQ(buffer.maxDisplayWidth(), c.widest);
+    }
+}
+
 class TextBufferSelection : public testing::Test {
 protected:
     void SetUp() override
