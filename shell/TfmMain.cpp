@@ -129,7 +129,7 @@ TfmMain::TfmMain(const QStringList& parameters, const QString& settingsPath, QWi
     createToolBar();
     connectHandlers();
     FormCreate(parameters);
-    // The large set is the design's own; it is put on only now, when the settings file has not
+    // The large set is the default; it is put on only now, when the settings file has not
     // chosen the small one, so that a start with small icons never reads the large pictures.
     if (!m_toolbarImages)
         applyLargeIconSet();

@@ -77,10 +77,9 @@ void scanStretches(StretchRun& run)
 // Whether a CR is lone depends on the byte after it, so a piece that ends in CR keeps that CR
 // back and puts it in front of the next piece.
 //
-// A piece is normalised into a small buffer of its own, where the many short, overlapping stores
-// stay in the processor's cache, and goes onto the end of the text in one copy. Written straight
-// into the text, every cache line of a large file would first be read from memory only to be
-// overwritten.
+// A piece is normalised into a small buffer of its own, which stays in the processor's cache
+// under the stretch loop's short, overlapping stores, and goes onto the end of the text in one
+// exact append: the text never carries slack that would have to be zero-filled and cut off.
 class LineBreakNormaliser {
 public:
     // Pieces are at most pieceSize bytes; the buffers carry kStretch bytes of slack for the
