@@ -51,16 +51,49 @@ template <typename Visit> void forEachLineFeed(std::string_view text, Visit visi
     }
 }
 
+// The offset of every line's first byte: 0 and the offset after every LF.
+TextBuffer::LineStarts indexLines(std::string_view text)
+{
+    TextBuffer::LineStarts starts;
+    TextBuffer::reserveLineStarts(starts, text.size());
+    starts.push_back(0);
+    // Starts gather in a small batch, two per half stretch written whether they are there or
+    // not and counted only when they are: lines come at no fixed pace, and branching on how many
+    // line feeds a stretch holds would be guessed wrong time and again. A sentinel bit above each
+    // half keeps its lowest set bit defined, so finding it needs no branch either.
+    constexpr std::size_t kBatch = 1024;
+    std::uint32_t batch[kBatch + 64];
+    std::size_t count = 0;
+    forEachLineFeed(text, [&](std::uint64_t mask, std::size_t base) {
+        constexpr std::uint64_t kSentinel = std::uint64_t{1} << 32;
+        for (int half = 0; half < 2; ++half) {
+            std::uint64_t bits = mask >> (32 * half) & 0xFFFFFFFFu;
+            const auto after = static_cast<std::uint32_t>(base + 32 * half + 1);
+            for (int unrolled = 0; unrolled < 2; ++unrolled) {
+                const auto at = static_cast<std::uint32_t>(std::countr_zero(bits | kSentinel));
+                batch[count] = after + at;
+                count += at < 32;
+                bits &= bits - 1;
+            }
+            for (; bits != 0; bits &= bits - 1)
+                batch[count++] = after + static_cast<std::uint32_t>(std::countr_zero(bits));
+        }
+        if (count >= kBatch) {
+            starts.insert(starts.end(), batch, batch + count);
+            count = 0;
+        }
+    });
+    starts.insert(starts.end(), batch, batch + count);
+    return starts;
+}
+
 } // namespace
 
 TextBuffer::TextBuffer() : m_lineStarts{0} {}
 
 void TextBuffer::setText(std::string text)
 {
-    LineStarts starts;
-    reserveLineStarts(starts, text.size());
-    starts.push_back(0);
-    appendLineStarts(text, 0, starts);
+    LineStarts starts = indexLines(text);
     setText(std::move(text), std::move(starts));
 }
 
@@ -97,37 +130,6 @@ void TextBuffer::reserveLineStarts(LineStarts& starts, std::size_t textSize)
     // never filled is never given memory.
     starts.reserve(textSize / 32 + 1);
     adviseHugePages(starts.data(), starts.capacity() * sizeof(std::uint32_t));
-}
-
-void TextBuffer::appendLineStarts(std::string_view text, std::size_t from, LineStarts& starts)
-{
-    // Starts gather in a small batch, two per half stretch written whether they are there or
-    // not and counted only when they are: lines come at no fixed pace, and branching on how many
-    // line feeds a stretch holds would be guessed wrong time and again. A sentinel bit above each
-    // half keeps its lowest set bit defined, so finding it needs no branch either.
-    constexpr std::size_t kBatch = 1024;
-    std::uint32_t batch[kBatch + 64];
-    std::size_t count = 0;
-    forEachLineFeed(text.substr(from), [&](std::uint64_t mask, std::size_t base) {
-        constexpr std::uint64_t kSentinel = std::uint64_t{1} << 32;
-        for (int half = 0; half < 2; ++half) {
-            std::uint64_t bits = mask >> (32 * half) & 0xFFFFFFFFu;
-            const auto after = static_cast<std::uint32_t>(from + base + 32 * half + 1);
-            for (int unrolled = 0; unrolled < 2; ++unrolled) {
-                const auto at = static_cast<std::uint32_t>(std::countr_zero(bits | kSentinel));
-                batch[count] = after + at;
-                count += at < 32;
-                bits &= bits - 1;
-            }
-            for (; bits != 0; bits &= bits - 1)
-                batch[count++] = after + static_cast<std::uint32_t>(std::countr_zero(bits));
-        }
-        if (count >= kBatch) {
-            starts.insert(starts.end(), batch, batch + count);
-            count = 0;
-        }
-    });
-    starts.insert(starts.end(), batch, batch + count);
 }
 
 std::size_t TextBuffer::selStart() const

@@ -58,14 +58,11 @@ public:
     // Replaces the text unless it is byte for byte the current one; an unchanged text keeps the
     // caret, the selection and the scroll position. Returns whether anything changed.
     bool replaceText(std::string text);
-    // The same with the text's line index already made (by appendLineStarts() as the text was
-    // put together), so that the text is not read again.
+    // The same with the text's line index already made (as the loader makes it while reading),
+    // so that the text is not read again.
     void setText(std::string text, LineStarts lineStarts);
     bool replaceText(std::string text, LineStarts lineStarts);
 
-    // Appends the offset after every LF in text[from, end) to starts: the index of a text that
-    // grows piece by piece, each piece indexed while it is still in the processor's cache.
-    static void appendLineStarts(std::string_view text, std::size_t from, LineStarts& starts);
     // Reserves room in starts for the lines of a text of about textSize bytes.
     static void reserveLineStarts(LineStarts& starts, std::size_t textSize);
 

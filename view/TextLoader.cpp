@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <sys/stat.h>
 #ifdef _WIN32
@@ -82,17 +82,33 @@ void scanStretches(StretchRun& run)
 // exact append: the text never carries slack that would have to be zero-filled and cut off.
 class LineBreakNormaliser {
 public:
-    // Pieces are at most pieceSize bytes; the buffers carry kStretch bytes of slack for the
-    // stretch loop. With lineStarts, lines are indexed as they are written: the masks that find
-    // the line breaks to normalise also say where the next lines start.
-    LineBreakNormaliser(std::string& text, bool stopAtNul, std::size_t pieceSize,
+    // The text grows from empty, and a text past the capacity throws "Text exceeds memo
+    // capacity": normalisation only ever adds bytes, so a huge or endless source costs no more
+    // than the capacity and a piece. About `expected` bytes are coming; the text is reserved for
+    // them and a lone break every sixteen bytes, more than prose and pictures have (reserved room
+    // that is never written is never given memory). Pieces are at most pieceSize bytes; the
+    // buffers carry kStretch bytes of slack for the stretch loop. With lineStarts, lines are
+    // indexed as they are written: the masks that find the line breaks to normalise also say
+    // where the next lines start.
+    LineBreakNormaliser(std::string& text, bool stopAtNul, std::size_t capacity,
+                        std::size_t expected, std::size_t pieceSize,
                         TextBuffer::LineStarts* lineStarts = nullptr)
-        : m_text(text), m_stopAtNul(stopAtNul), m_lineStarts(lineStarts),
+        : m_text(text), m_stopAtNul(stopAtNul), m_capacity(capacity), m_lineStarts(lineStarts),
           m_buffer(std::make_unique_for_overwrite<char[]>(kPieceAlignment + pieceSize + kStretch)),
           m_piece(alignedPiece(m_buffer.get())),
           m_normalised(std::make_unique_for_overwrite<char[]>(2 * (1 + pieceSize) + kStretch)),
           m_batch(std::make_unique_for_overwrite<std::uint32_t[]>(pieceSize + 2))
-    {}
+    {
+        expected = std::min(expected, capacity);
+        m_text.clear();
+        m_text.reserve(std::min(expected + expected / 16, capacity));
+        adviseHugePages(m_text.data(), m_text.capacity());
+        if (m_lineStarts) {
+            m_lineStarts->clear();
+            TextBuffer::reserveLineStarts(*m_lineStarts, expected);
+            m_lineStarts->push_back(0);
+        }
+    }
 
     // Where the next piece goes: room for pieceSize bytes.
     char* piece() { return m_piece; }
@@ -118,14 +134,12 @@ public:
     {
         if (m_heldCr && !m_ended) {
             append("\r\n", 2);
-            addLineStart(m_written);
+            addLineStart(m_text.size());
             flushLineStarts();
         }
         m_heldCr = false;
     }
 
-    // Bytes of text written so far.
-    std::size_t size() const { return m_written; }
     // Whether a NUL has ended the text.
     bool ended() const { return m_ended; }
 
@@ -145,8 +159,9 @@ private:
 
     void append(const char* bytes, std::size_t size)
     {
+        if (size > m_capacity - m_text.size())
+            throw Error("Text exceeds memo capacity");
         m_text.append(bytes, size);
-        m_written += size;
     }
 
     // Normalises begin[0, length) into m_normalised and returns the bytes it became. At least
@@ -161,7 +176,7 @@ private:
                        .at = 0,
                        .out = normalised,
                        .starts = starts,
-                       .startBias = m_written - reinterpret_cast<std::uintptr_t>(normalised),
+                       .startBias = m_text.size() - reinterpret_cast<std::uintptr_t>(normalised),
                        .prevCr = m_prevCr,
                        .stopAtNul = m_stopAtNul};
         scanStretches(run);
@@ -184,7 +199,7 @@ private:
                 *out++ = c;
             }
             if (lone || c == '\n')
-                addLineStart(m_written + static_cast<std::size_t>(out - normalised));
+                addLineStart(m_text.size() + static_cast<std::size_t>(out - normalised));
             m_prevCr = c == '\r';
         }
         return static_cast<std::size_t>(out - normalised);
@@ -192,6 +207,7 @@ private:
 
     std::string& m_text;
     bool m_stopAtNul;
+    std::size_t m_capacity;
     TextBuffer::LineStarts* m_lineStarts;
     // The piece, behind at least a byte for the CR held back.
     std::unique_ptr<char[]> m_buffer;
@@ -202,7 +218,6 @@ private:
     // one after the CR held back at the end.
     std::unique_ptr<std::uint32_t[]> m_batch;
     std::size_t m_batched = 0;
-    std::size_t m_written = 0;
     // Whether the byte before the next one to write is a CR.
     bool m_prevCr = false;
     bool m_heldCr = false;
@@ -210,12 +225,11 @@ private:
 };
 
 // The text of bytes already in memory, through the same normaliser as a file's, piece by piece.
-std::string normalise(std::string_view bytes, bool stopAtNul, std::size_t reserved)
+std::string normalise(std::string_view bytes, bool stopAtNul, std::size_t capacity)
 {
     std::string text;
-    text.reserve(reserved);
-    adviseHugePages(text.data(), text.capacity());
-    LineBreakNormaliser normaliser(text, stopAtNul, std::min(bytes.size(), kChunk));
+    LineBreakNormaliser normaliser(text, stopAtNul, capacity, bytes.size(),
+                                   std::min(bytes.size(), kChunk));
     while (!bytes.empty() && !normaliser.ended()) {
         const std::size_t size = std::min(bytes.size(), kChunk);
         std::memcpy(normaliser.piece(), bytes.data(), size);
@@ -224,43 +238,6 @@ std::string normalise(std::string_view bytes, bool stopAtNul, std::size_t reserv
     }
     normaliser.finish();
     return text;
-}
-
-// The size of bytes after normalisation: the bytes and one more for every lone CR and lone LF.
-std::size_t normalisedSize(std::string_view bytes)
-{
-    const char* const begin = bytes.data();
-    std::size_t size = bytes.size();
-    std::size_t at = 0;
-    bool prevCr = false;
-    // A stretch is counted only while the byte after it is there to look at.
-    for (; at + kStretch < bytes.size(); at += kStretch) {
-        const StretchMasks masks = masksAt(begin + at);
-        const std::uint64_t nextIsLf = masks.lf >> 1 | std::uint64_t{begin[at + kStretch] == '\n'}
-                                                           << (kStretch - 1);
-        const std::uint64_t prevIsCr = masks.cr << 1 | std::uint64_t{prevCr};
-        if (const std::uint64_t lone = (masks.cr & ~nextIsLf) | (masks.lf & ~prevIsCr))
-            size += static_cast<std::size_t>(std::popcount(lone));
-        prevCr = (masks.cr >> (kStretch - 1)) != 0;
-    }
-    for (; at < bytes.size(); ++at) {
-        const char c = begin[at];
-        size += (c == '\r' && (at + 1 == bytes.size() || begin[at + 1] != '\n')) ||
-                (c == '\n' && !prevCr);
-        prevCr = c == '\r';
-    }
-    return size;
-}
-
-std::string_view beforeNul(std::string_view bytes)
-{
-    const std::size_t nul = bytes.find('\0');
-    return nul == std::string_view::npos ? bytes : bytes.substr(0, nul);
-}
-
-[[noreturn]] void throwCapacity()
-{
-    throw Error("Text exceeds memo capacity");
 }
 
 class FileDescriptor {
@@ -306,24 +283,13 @@ std::string load(const std::string& name, std::size_t capacity, TextBuffer::Line
         throw Error("Cannot open file " + name);
 
     // The bytes go straight from a small piece into the text, normalised on the way, so the file
-    // is never held twice. A regular file's text is reserved up front: its size, and room for a
-    // lone break every sixteen bytes, more than prose and pictures have; a text that needs more
-    // grows like any string. Reserved room that is never written is never given memory.
+    // is never held twice. A regular file's size says how much text is coming.
     std::string text;
-    std::size_t expected = 0;
-    if (S_ISREG(info.st_mode) && info.st_size > 0) {
-        const auto size = static_cast<std::uint64_t>(info.st_size);
-        const std::uint64_t most = std::min<std::uint64_t>(capacity, kTextCapacity);
-        expected = static_cast<std::size_t>(std::min(size, most));
-        text.reserve(static_cast<std::size_t>(std::min(size + size / 16, most) + 3 * kChunk));
-        adviseHugePages(text.data(), text.capacity());
-    }
-    if (lineStarts) {
-        lineStarts->clear();
-        TextBuffer::reserveLineStarts(*lineStarts, expected);
-        lineStarts->push_back(0);
-    }
-    LineBreakNormaliser normaliser(text, true, kChunk, lineStarts);
+    const std::size_t expected = S_ISREG(info.st_mode) && info.st_size > 0
+                                     ? static_cast<std::size_t>(std::min<std::uint64_t>(
+                                           static_cast<std::uint64_t>(info.st_size), capacity))
+                                     : 0;
+    LineBreakNormaliser normaliser(text, true, capacity, expected, kChunk, lineStarts);
     while (!normaliser.ended()) {
 #ifdef _WIN32
         const int got = ::_read(file.get(), normaliser.piece(), static_cast<unsigned>(kChunk));
@@ -338,14 +304,8 @@ std::string load(const std::string& name, std::size_t capacity, TextBuffer::Line
         if (got == 0)
             break;
         normaliser.take(static_cast<std::size_t>(got));
-        // Line-break normalisation only ever adds bytes: a text past the capacity stays past it,
-        // and a huge or endless file costs no more than the capacity and a piece.
-        if (normaliser.size() > capacity)
-            throwCapacity();
     }
     normaliser.finish();
-    if (text.size() > capacity)
-        throwCapacity();
     return text;
 }
 
@@ -359,7 +319,7 @@ bool allowWideScanning(bool allowed)
 
 std::string normaliseLineBreaks(std::string_view bytes)
 {
-    return normalise(bytes, false, normalisedSize(bytes) + kStretch);
+    return normalise(bytes, false, std::numeric_limits<std::size_t>::max());
 }
 
 std::string prepareText(std::string_view bytes)
@@ -369,11 +329,7 @@ std::string prepareText(std::string_view bytes)
 
 std::string prepareText(std::string_view bytes, std::size_t capacity)
 {
-    bytes = beforeNul(bytes);
-    const std::size_t size = normalisedSize(bytes);
-    if (size > capacity)
-        throwCapacity();
-    return normalise(bytes, true, size + kStretch);
+    return normalise(bytes, true, capacity);
 }
 
 std::string loadTextFile(const std::string& name)
