@@ -1,13 +1,7 @@
 #include "settings/ExecutablePath.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "shell/Win32.h"
 #else
 #include <filesystem>
 #include <system_error>

@@ -3,19 +3,9 @@
 #ifdef _WIN32
 
 #include "settings/Registry.h"
+#include "shell/Win32.h"
 
-// RegDeleteTree needs Windows Vista or later.
-#ifndef _WIN32_WINNT
-#define _WIN32_WINNT 0x0601
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <string>
-#include <windows.h>
 
 namespace quellmir {
 

@@ -9,14 +9,11 @@
 #include <random>
 
 #ifdef _WIN32
-#ifndef NOMINMAX // mingw-w64's C++ headers define it already
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
+#include "shell/Win32.h"
+
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
-#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>

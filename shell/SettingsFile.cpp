@@ -5,11 +5,7 @@
 #include <system_error>
 
 #ifdef _WIN32
-#ifndef NOMINMAX // mingw-w64's C++ headers define it already
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
+#include "shell/Win32.h"
 #else
 #include <unistd.h>
 #endif

@@ -1,5 +1,6 @@
 #include "settings/Associations.h"
 #include "shell/Error.h"
+#include "shell/Win32.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -8,12 +9,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-#ifndef NOMINMAX // mingw-w64's C++ headers define it already
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 
 // The association routines against the real registry under HKEY_CLASSES_ROOT, read back with the
 // Win32 API. Wine's registry takes every key and value as Windows' does; it does not enforce

@@ -1,4 +1,5 @@
 #include "shell/IniFile.h"
+#include "shell/Win32.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,12 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#ifndef NOMINMAX // mingw-w64's C++ headers define it already
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
 
 // IniFile against the Windows private-profile functions: the same reads and writes go once through
 // GetPrivateProfileStringA / GetPrivateProfileIntA / WritePrivateProfileStringA on one file and
