@@ -6,6 +6,7 @@
 
 #include "../core/Unprivileged.h"
 #include "ModalWatcher.h"
+#include "TestFiles.h"
 #include "shell/Application.h"
 #include "shell/TfmMain.h"
 
@@ -23,28 +24,14 @@
 
 using quellmir::Application;
 using quellmir::TfmMain;
+using quellmir::test::bytesOf;
 using quellmir::test::ModalWatcher;
 using quellmir::test::Unprivileged;
+using quellmir::test::writeFile;
 
 namespace {
 
 constexpr qint64 kGiB = qint64{1} << 30;
-
-std::string bytesOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 const QFileDevice::Permissions kOpenFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |

@@ -1,6 +1,7 @@
 #include "shell/TfmMain.h"
 
 #include "ModalWatcher.h"
+#include "TestFiles.h"
 #include "settings/TdlgSettings.h"
 #include "shell/Application.h"
 
@@ -18,25 +19,11 @@
 
 using quellmir::Application;
 using quellmir::TfmMain;
+using quellmir::test::bytesOf;
 using quellmir::test::ModalWatcher;
+using quellmir::test::writeFile;
 
 namespace {
-
-std::string bytesOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Types a name into an open file dialog's name box and presses Enter, as a user would.
 void typeFileName(QFileDialog* dialog, const QString& name)
