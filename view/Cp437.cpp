@@ -43,6 +43,15 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0, // F8 ° ∙ · √ ⁿ ² ■ NBSP
 };
 
+// The glyphs as UTF-16 units, for the clipboard, with TAB kept a TAB.
+constexpr std::array<char16_t, 256> kUnits = [] {
+    std::array<char16_t, 256> units{};
+    for (std::size_t byte = 0; byte < units.size(); ++byte)
+        units[byte] = static_cast<char16_t>(kGlyphs[byte]);
+    units['\t'] = u'\t';
+    return units;
+}();
+
 void appendUtf8(std::string& out, char32_t codePoint)
 {
     if (codePoint < 0x80) {
@@ -65,24 +74,30 @@ char32_t toUnicode(unsigned char byte)
     return kGlyphs[byte];
 }
 
-std::string toUtf8(std::string_view bytes)
+std::size_t toUtf16(std::string_view bytes, char16_t* out)
 {
-    std::string out;
-    out.reserve(bytes.size());
+    char16_t* const begin = out;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\t') {
-            out += '\t';
-        } else if (c == '\r') {
-            out += '\n';
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == '\r' || byte == '\n') {
+            *out++ = u'\n';
+            if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
                 ++i;
-        } else if (c == '\n') {
-            out += '\n';
         } else {
-            appendUtf8(out, kGlyphs[static_cast<unsigned char>(c)]);
+            *out++ = kUnits[byte];
         }
     }
+    return static_cast<std::size_t>(out - begin);
+}
+
+std::string toUtf8(std::string_view bytes)
+{
+    std::u16string units(bytes.size(), u'\0');
+    units.resize(toUtf16(bytes, units.data()));
+    std::string out;
+    out.reserve(units.size());
+    for (const char16_t unit : units)
+        appendUtf8(out, unit);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,11 @@ namespace quellmir::cp437 {
 // DOS pictures (smiley, heart, ..., house). 0x00 maps to U+0000.
 char32_t toUnicode(unsigned char byte);
 
-// UTF-8 of what the user sees, for the clipboard: every byte as its glyph, except that TAB stays
-// a TAB and each CR LF becomes one LF (a lone CR or LF also becomes LF).
+// What the user sees, for the clipboard: every byte as its glyph, except that TAB stays a TAB and
+// each CR LF becomes one LF (a lone CR or LF also becomes LF). In UTF-16, written to `out`, which
+// has room for bytes.size() units (every glyph is one unit); returns the units written.
+std::size_t toUtf16(std::string_view bytes, char16_t* out);
+// The same in UTF-8.
 std::string toUtf8(std::string_view bytes);
 
 } // namespace quellmir::cp437

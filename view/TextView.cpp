@@ -17,7 +17,6 @@
 #include <QTimerEvent>
 #include <QWheelEvent>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <string_view>
@@ -41,34 +40,14 @@ qreal paintRatio(const QPainter& painter)
     return ratio > 0 ? ratio : 1.0;
 }
 
-// What the user sees, for the clipboard: the text as cp437::toUtf8 gives it (TAB kept, every
-// line break one LF, every other byte its glyph), built straight as UTF-16, which holds each
-// glyph in one unit, so that a large selection is converted once rather than through UTF-8.
+// What the user sees, for the clipboard, straight as UTF-16, which holds each glyph in one unit,
+// so that a large selection is converted once rather than through UTF-8.
 QString clipboardText(std::string_view bytes)
 {
-    static const std::array<char16_t, 256> glyphs = [] {
-        std::array<char16_t, 256> table{};
-        for (int byte = 0; byte < 256; ++byte)
-            table[static_cast<std::size_t>(byte)] =
-                static_cast<char16_t>(cp437::toUnicode(static_cast<unsigned char>(byte)));
-        table['\t'] = u'\t';
-        return table;
-    }();
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     adviseHugePages(text.data(), bytes.size() * sizeof(char16_t));
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    const char16_t* const begin = out;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte == '\r' || byte == '\n') {
-            *out++ = u'\n';
-            if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            *out++ = glyphs[byte];
-        }
-    }
-    text.truncate(static_cast<qsizetype>(out - begin));
+    text.truncate(
+        static_cast<qsizetype>(cp437::toUtf16(bytes, reinterpret_cast<char16_t*>(text.data()))));
     return text;
 }
 
