@@ -71,9 +71,35 @@ start_display() {
   started+=($!)
   wait_until "Xvfb" 20 display_ready
   export DISPLAY=:$(tr -d '\n' <"$work/display")
-  openbox >/dev/null 2>&1 &
-  started+=($!)
-  wait_until "the window manager" 20 wm_running
+  start_window_manager
+}
+
+# Openbox writes its complaints into the artifacts folder. Should it end before it has taken the
+# screen (it once failed to, unexplained, on a loaded machine) or not take it within 20 s, it is
+# started again, up to three times.
+start_window_manager() {
+  local try deadline status
+  for try in 1 2 3; do
+    openbox >>"$artifacts/openbox.log" 2>&1 &
+    wm_pid=$!
+    started+=("$wm_pid")
+    deadline=$((SECONDS + 20))
+    while ((SECONDS < deadline)); do
+      wm_running 2>/dev/null && return 0
+      kill -0 "$wm_pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    if kill -0 "$wm_pid" 2>/dev/null; then
+      echo "openbox had not taken the screen after 20s" >>"$artifacts/openbox.log"
+      kill "$wm_pid" 2>/dev/null || true
+      wait "$wm_pid" 2>/dev/null || true
+    else
+      wait "$wm_pid" 2>/dev/null && status=0 || status=$?
+      echo "openbox ended with status $status before it took the screen" >>"$artifacts/openbox.log"
+    fi
+  done
+  sed 's/^/openbox: /' "$artifacts/openbox.log" >&2
+  fail "no window manager after three starts"
 }
 
 # find_window NAME_REGEX: prints the id of a visible window of the program's whose name matches.
