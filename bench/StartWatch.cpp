@@ -7,12 +7,15 @@
 // top-level window is mapped, and until that window first shows anything but black, which is the
 // first frame the program drew. The second needs a black root window behind the new window
 // (Xvfb -br) and no window manager; a window that asks the server to fill its background counts
-// as drawn as soon as the fill shows. Then waits `settle` ms (default 0), ends the program with
+// as drawn as soon as the fill shows. The window is read only when the X server reports drawing
+// in it (the Damage extension): reading it over and over would take the CPU from the program
+// being timed. Then waits `settle` ms (default 0), ends the program with
 // SIGTERM (the process that owns the window, by _NET_WM_PID, else the one started) and waits for
 // the started process, so that a wrapper such as /usr/bin/time can report.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -135,6 +138,12 @@ int main(int argc, char** argv)
         std::fputs("quellmir_startwatch: cannot open the display\n", stderr);
         return 1;
     }
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fputs("quellmir_startwatch: the X server has no Damage extension\n", stderr);
+        return 1;
+    }
     XSetErrorHandler(ignoreErrors);
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
@@ -178,16 +187,35 @@ int main(int argc, char** argv)
         ::poll(&connection, 1, static_cast<int>(kPollInterval.count()));
     }
 
+    // Damage reported from the window's mapping on; each report is answered by one look at the
+    // window, and the next report comes only after the damage seen so far is cleared.
+    const Damage damage = XDamageCreate(display, window, XDamageReportNonEmpty);
+    XSync(display, False);
     double painted = -1;
+    bool damaged = true; // whatever was drawn before the damage was asked for
     while (painted < 0) {
-        if (showsAnything(display, window)) {
-            painted = millisecondsSince(start);
-            break;
+        while (XPending(display)) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == damageEvent + XDamageNotify)
+                damaged = true;
         }
+        if (damaged) {
+            damaged = false;
+            XDamageSubtract(display, damage, None, None);
+            if (showsAnything(display, window)) {
+                painted = millisecondsSince(start);
+                break;
+            }
+        }
+        if (exited(child))
+            return giveUp("the program ended before its window showed anything");
         if (Clock::now() > deadline)
             return giveUp("the window stayed black until the deadline");
-        std::this_thread::sleep_for(kPollInterval);
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        ::poll(&connection, 1, static_cast<int>(kPollInterval.count()));
     }
+    XDamageDestroy(display, damage);
     std::printf("%.1f %.1f\n", mapped, painted);
     std::fflush(stdout);
 
