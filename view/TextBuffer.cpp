@@ -87,6 +87,51 @@ TextBuffer::LineStarts indexLines(std::string_view text)
     return starts;
 }
 
+// The display column after the first column bytes of a line: one cell a byte, a TAB to the next
+// multiple of the TAB width. Runs between TABs are counted whole, found with memchr.
+std::size_t expandTabs(std::string_view text, std::size_t column)
+{
+    column = std::min(column, text.size());
+    std::size_t display = 0;
+    std::size_t i = 0;
+    while (i < column) {
+        const void* tab = std::memchr(text.data() + i, '\t', column - i);
+        const std::size_t stop =
+            tab ? static_cast<std::size_t>(static_cast<const char*>(tab) - text.data()) : column;
+        display += stop - i;
+        if (stop == column)
+            break;
+        display = (display / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth;
+        i = stop + 1;
+    }
+    return display;
+}
+
+// The byte of a line whose cell covers display column, the line's length past its end.
+std::size_t byteAtDisplay(std::string_view text, std::size_t display)
+{
+    std::size_t at = 0; // display column of byte i
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const void* tab = std::memchr(text.data() + i, '\t', text.size() - i);
+        const std::size_t stop = tab ? static_cast<std::size_t>(static_cast<const char*>(tab) -
+                                                                text.data())
+                                     : text.size();
+        if (display < at + (stop - i))
+            return i + (display - at);
+        at += stop - i;
+        i = stop;
+        if (i == text.size())
+            break;
+        const std::size_t next = (at / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth;
+        if (display < next)
+            return i;
+        at = next;
+        ++i;
+    }
+    return text.size();
+}
+
 } // namespace
 
 TextBuffer::TextBuffer() : m_lineStarts{0} {}
@@ -224,49 +269,51 @@ std::size_t TextBuffer::offsetOf(std::size_t line, std::size_t column) const
 std::size_t TextBuffer::displayColumn(std::size_t line, std::size_t column) const
 {
     const std::string_view text = this->line(line);
-    column = std::min(column, text.size());
-    std::size_t display = 0;
-    for (std::size_t i = 0; i < column; ++i)
-        display = text[i] == '\t' ? (display / kTabWidth + 1) * kTabWidth : display + 1;
-    return display;
+    return hasTab(line) ? expandTabs(text, column) : std::min(column, text.size());
 }
 
 std::size_t TextBuffer::columnAtDisplay(std::size_t line, std::size_t displayColumn) const
 {
     const std::string_view text = this->line(line);
-    std::size_t display = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t next =
-            text[i] == '\t' ? (display / kTabWidth + 1) * kTabWidth : display + 1;
-        if (displayColumn < next)
-            return i;
-        display = next;
-    }
-    return text.size();
+    return hasTab(line) ? byteAtDisplay(text, displayColumn) : std::min(displayColumn, text.size());
 }
 
 std::size_t TextBuffer::maxDisplayWidth() const
 {
-    if (m_maxDisplayWidth == kNoColumn) {
-        // A line is as wide as it is long unless it holds a TAB: the lengths come from the line
-        // index alone, and only the lines the TABs are found in are walked byte by byte, so that
-        // a huge text without TABs costs one vector scan for them.
-        std::size_t widest = 0;
-        for (std::size_t i = 0; i < lineCount(); ++i)
-            widest = std::max(widest, lineLength(i));
-        const char* const begin = m_text.data();
-        const char* const end = begin + m_text.size();
-        const char* from = begin;
-        while (const void* found = std::memchr(from, '\t', static_cast<std::size_t>(end - from))) {
-            const std::size_t line =
-                lineOf(static_cast<std::size_t>(static_cast<const char*>(found) - begin));
-            const std::size_t length = lineLength(line);
-            widest = std::max(widest, displayColumn(line, length));
-            from = begin + lineStart(line) + length;
-        }
-        m_maxDisplayWidth = widest;
-    }
+    scanTabs();
     return m_maxDisplayWidth;
+}
+
+bool TextBuffer::hasTab(std::size_t line) const
+{
+    scanTabs();
+    return m_lineHasTab[std::min(line, m_lineHasTab.size() - 1)];
+}
+
+void TextBuffer::scanTabs() const
+{
+    if (m_maxDisplayWidth != kNoColumn)
+        return;
+    // A line is as wide as it is long unless it holds a TAB: the lengths come from the line index
+    // alone, and only the lines the TABs are found in are walked, so that a huge text without
+    // TABs costs one vector scan for them. The lines found are marked, so that column sums on
+    // every other line, however long, take no walk at all.
+    m_lineHasTab.assign(lineCount(), false);
+    std::size_t widest = 0;
+    for (std::size_t i = 0; i < lineCount(); ++i)
+        widest = std::max(widest, lineLength(i));
+    const char* const begin = m_text.data();
+    const char* const end = begin + m_text.size();
+    const char* from = begin;
+    while (const void* found = std::memchr(from, '\t', static_cast<std::size_t>(end - from))) {
+        const std::size_t line =
+            lineOf(static_cast<std::size_t>(static_cast<const char*>(found) - begin));
+        m_lineHasTab[line] = true;
+        const std::size_t length = lineLength(line);
+        widest = std::max(widest, expandTabs(this->line(line), length));
+        from = begin + lineStart(line) + length;
+    }
+    m_maxDisplayWidth = widest;
 }
 
 void TextBuffer::setViewport(std::size_t lines, std::size_t columns)

@@ -121,6 +121,9 @@ public:
 
 private:
     void collapseDesiredColumn() { m_desiredColumn = kNoColumn; }
+    // Finds the lines that hold a TAB and the widest line, once per text.
+    void scanTabs() const;
+    bool hasTab(std::size_t line) const;
 
     static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 
@@ -133,7 +136,9 @@ private:
     std::size_t m_leftColumn = 0;
     std::size_t m_visibleLines = 1;
     std::size_t m_visibleColumns = 1;
+    // Both kNoColumn / empty until scanTabs() runs for the current text.
     mutable std::size_t m_maxDisplayWidth = kNoColumn;
+    mutable std::vector<bool> m_lineHasTab;
 };
 
 } // namespace quellmir

@@ -132,6 +132,27 @@ TEST(TextBufferTabs, TabAdvancesToTheNextMultipleOfEight)
     EXPECT_EQ(buffer.maxDisplayWidth(), 24u) << "the width is cached until the text changes";
 }
 
+// Lines without a TAB map columns one to one; which lines hold one is known per text, so a new
+// text with its TABs on other lines must not keep the old marks.
+TEST(TextBufferTabs, ColumnsFollowTheTabsOfTheCurrentText)
+{
+    TextBuffer buffer;
+    buffer.setText("a\tb\r\n0123456789\r\n\tc");
+    EXPECT_EQ(buffer.displayColumn(1, 5), 5u);
+    EXPECT_EQ(buffer.displayColumn(1, 99), 10u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 7), 7u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 99), 10u);
+    EXPECT_EQ(buffer.displayColumn(0, 2), 8u);
+    EXPECT_EQ(buffer.columnAtDisplay(2, 8), 1u);
+
+    buffer.setText("ab\r\n01\t3456789\r\nc");
+    EXPECT_EQ(buffer.displayColumn(0, 2), 2u);
+    EXPECT_EQ(buffer.displayColumn(1, 3), 8u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 5), 2u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 9), 4u);
+    EXPECT_EQ(buffer.columnAtDisplay(2, 0), 0u);
+}
+
 TEST(TextBufferTabs, WidestLineCountsTabsWhereverTheyAre)
 {
     struct Case {
