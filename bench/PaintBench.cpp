@@ -64,6 +64,32 @@ void BM_PaintFullScreen(benchmark::State& state)
 }
 BENCHMARK(BM_PaintFullScreen)->ArgName("fontSize")->Arg(12)->Arg(14)->Unit(benchmark::kMicrosecond);
 
+// A file without line breaks: one line of 100 MB, Ctrl+End, so that the view shows its far end.
+// range(0): 0 for blocks and letters only, otherwise a TAB every that many bytes.
+void BM_PaintEndOfOneLongLine(benchmark::State& state)
+{
+    static std::map<std::int64_t, std::string> lines;
+    std::string& line = lines[state.range(0)];
+    if (line.empty()) {
+        const auto tabEvery = static_cast<std::size_t>(state.range(0));
+        line.resize(static_cast<std::size_t>(k100MB));
+        for (std::size_t i = 0; i < line.size(); ++i)
+            line[i] = tabEvery && i % tabEvery == tabEvery - 1 ? '\t' : "\xDB\xB2 Owl"[i % 6];
+    }
+    const auto view = quellmir::bench::makeScreenView(line, 12);
+    if (!view) {
+        state.SkipWithError("the viewport did not get the screen's size");
+        return;
+    }
+    quellmir::bench::scrollToEnd(*view);
+    QImage image = quellmir::bench::screenImage(*view);
+    quellmir::bench::paintInto(*view, image);
+    for (auto _ : state)
+        quellmir::bench::paintInto(*view, image);
+}
+BENCHMARK(BM_PaintEndOfOneLongLine)->ArgName("tabEvery")->Arg(0)->Arg(100)->Unit(
+    benchmark::kMicrosecond);
+
 // Ctrl+A and a copy of 100 MB: the selection as Unicode text and as raw bytes on the clipboard.
 void BM_CopyAll(benchmark::State& state)
 {
