@@ -87,8 +87,11 @@ void BM_PaintEndOfOneLongLine(benchmark::State& state)
     for (auto _ : state)
         quellmir::bench::paintInto(*view, image);
 }
-BENCHMARK(BM_PaintEndOfOneLongLine)->ArgName("tabEvery")->Arg(0)->Arg(100)->Unit(
-    benchmark::kMicrosecond);
+BENCHMARK(BM_PaintEndOfOneLongLine)
+    ->ArgName("tabEvery")
+    ->Arg(0)
+    ->Arg(100)
+    ->Unit(benchmark::kMicrosecond);
 
 // Ctrl+A and a copy of 100 MB: the selection as Unicode text and as raw bytes on the clipboard.
 void BM_CopyAll(benchmark::State& state)

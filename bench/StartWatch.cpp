@@ -9,9 +9,9 @@
 // (Xvfb -br) and no window manager; a window that asks the server to fill its background counts
 // as drawn as soon as the fill shows. The window is read only when the X server reports drawing
 // in it (the Damage extension): reading it over and over would take the CPU from the program
-// being timed. Then waits `settle` ms (default 0), ends the program with
-// SIGTERM (the process that owns the window, by _NET_WM_PID, else the one started) and waits for
-// the started process, so that a wrapper such as /usr/bin/time can report.
+// being timed. Then waits `settle` ms (default 0), ends the program with SIGTERM (the process that
+// owns the window, by _NET_WM_PID, else the one started) and waits for the started process, so
+// that a wrapper such as /usr/bin/time can report.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

@@ -87,47 +87,44 @@ TextBuffer::LineStarts indexLines(std::string_view text)
     return starts;
 }
 
+// The first TAB of text[from, to), or to when there is none.
+std::size_t nextTab(std::string_view text, std::size_t from, std::size_t to)
+{
+    const void* tab = std::memchr(text.data() + from, '\t', to - from);
+    return tab ? static_cast<std::size_t>(static_cast<const char*>(tab) - text.data()) : to;
+}
+
 // The display column after the first column bytes of a line: one cell a byte, a TAB to the next
-// multiple of the TAB width. Runs between TABs are counted whole, found with memchr.
+// multiple of the TAB width. The runs between TABs are counted whole.
 std::size_t expandTabs(std::string_view text, std::size_t column)
 {
     column = std::min(column, text.size());
     std::size_t display = 0;
-    std::size_t i = 0;
-    while (i < column) {
-        const void* tab = std::memchr(text.data() + i, '\t', column - i);
-        const std::size_t stop =
-            tab ? static_cast<std::size_t>(static_cast<const char*>(tab) - text.data()) : column;
-        display += stop - i;
-        if (stop == column)
+    for (std::size_t i = 0; i < column;) {
+        const std::size_t tab = nextTab(text, i, column);
+        display += tab - i;
+        if (tab == column)
             break;
         display = (display / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth;
-        i = stop + 1;
+        i = tab + 1;
     }
     return display;
 }
 
-// The byte of a line whose cell covers display column, the line's length past its end.
+// The byte of a line whose cell covers the display column; the line's length past its end.
 std::size_t byteAtDisplay(std::string_view text, std::size_t display)
 {
-    std::size_t at = 0; // display column of byte i
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const void* tab = std::memchr(text.data() + i, '\t', text.size() - i);
-        const std::size_t stop = tab ? static_cast<std::size_t>(static_cast<const char*>(tab) -
-                                                                text.data())
-                                     : text.size();
-        if (display < at + (stop - i))
+    std::size_t at = 0; // the display column of byte i
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t tab = nextTab(text, i, text.size());
+        if (display < at + (tab - i))
             return i + (display - at);
-        at += stop - i;
-        i = stop;
-        if (i == text.size())
+        if (tab == text.size())
             break;
-        const std::size_t next = (at / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth;
-        if (display < next)
-            return i;
-        at = next;
-        ++i;
+        at = ((at + (tab - i)) / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth;
+        if (display < at)
+            return tab;
+        i = tab + 1;
     }
     return text.size();
 }
