@@ -94,13 +94,16 @@ std::size_t nextTab(std::string_view text, std::size_t from, std::size_t to)
     return tab ? static_cast<std::size_t>(static_cast<const char*>(tab) - text.data()) : to;
 }
 
-// The display column after the first column bytes of a line: one cell a byte, a TAB to the next
-// multiple of the TAB width. The runs between TABs are counted whole.
-std::size_t expandTabs(std::string_view text, std::size_t column)
+// The display column after the first column bytes of a line whose first `plain` bytes hold no TAB
+// (those take a cell each): from there a TAB goes to the next multiple of the TAB width, and the
+// runs between TABs are counted whole.
+std::size_t expandTabs(std::string_view text, std::size_t column, std::size_t plain)
 {
     column = std::min(column, text.size());
-    std::size_t display = 0;
-    for (std::size_t i = 0; i < column;) {
+    if (column <= plain)
+        return column;
+    std::size_t display = plain;
+    for (std::size_t i = plain; i < column;) {
         const std::size_t tab = nextTab(text, i, column);
         display += tab - i;
         if (tab == column)
@@ -111,11 +114,13 @@ std::size_t expandTabs(std::string_view text, std::size_t column)
     return display;
 }
 
-// The byte of a line whose cell covers the display column; the line's length past its end.
-std::size_t byteAtDisplay(std::string_view text, std::size_t display)
+// The byte of such a line whose cell covers the display column; the line's length past its end.
+std::size_t byteAtDisplay(std::string_view text, std::size_t display, std::size_t plain)
 {
-    std::size_t at = 0; // the display column of byte i
-    for (std::size_t i = 0; i < text.size();) {
+    if (display < plain)
+        return display;
+    std::size_t at = plain; // the display column of byte i
+    for (std::size_t i = plain; i < text.size();) {
         const std::size_t tab = nextTab(text, i, text.size());
         if (display < at + (tab - i))
             return i + (display - at);
@@ -152,6 +157,7 @@ void TextBuffer::setText(std::string text, LineStarts lineStarts)
     m_text = std::move(text);
     m_lineStarts = std::move(lineStarts);
     m_maxDisplayWidth = kNoColumn;
+    m_plainPrefixes.clear();
     m_anchor = m_caret = 0;
     m_topLine = m_leftColumn = 0;
     collapseDesiredColumn();
@@ -265,52 +271,47 @@ std::size_t TextBuffer::offsetOf(std::size_t line, std::size_t column) const
 
 std::size_t TextBuffer::displayColumn(std::size_t line, std::size_t column) const
 {
-    const std::string_view text = this->line(line);
-    return hasTab(line) ? expandTabs(text, column) : std::min(column, text.size());
+    return expandTabs(this->line(line), column, plainPrefix(line));
 }
 
 std::size_t TextBuffer::columnAtDisplay(std::size_t line, std::size_t displayColumn) const
 {
+    return byteAtDisplay(this->line(line), displayColumn, plainPrefix(line));
+}
+
+std::size_t TextBuffer::plainPrefix(std::size_t line) const
+{
     const std::string_view text = this->line(line);
-    return hasTab(line) ? byteAtDisplay(text, displayColumn) : std::min(displayColumn, text.size());
+    if (text.size() < kLongLine)
+        return 0;
+    const auto [known, added] = m_plainPrefixes.try_emplace(std::min(line, lineCount() - 1), 0);
+    if (added)
+        known->second = nextTab(text, 0, text.size());
+    return known->second;
 }
 
 std::size_t TextBuffer::maxDisplayWidth() const
 {
-    scanTabs();
-    return m_maxDisplayWidth;
-}
-
-bool TextBuffer::hasTab(std::size_t line) const
-{
-    scanTabs();
-    return m_lineHasTab[std::min(line, m_lineHasTab.size() - 1)];
-}
-
-void TextBuffer::scanTabs() const
-{
-    if (m_maxDisplayWidth != kNoColumn)
-        return;
-    // A line is as wide as it is long unless it holds a TAB: the lengths come from the line index
-    // alone, and only the lines the TABs are found in are walked, so that a huge text without
-    // TABs costs one vector scan for them. The lines found are marked, so that column sums on
-    // every other line, however long, take no walk at all.
-    m_lineHasTab.assign(lineCount(), false);
-    std::size_t widest = 0;
-    for (std::size_t i = 0; i < lineCount(); ++i)
-        widest = std::max(widest, lineLength(i));
-    const char* const begin = m_text.data();
-    const char* const end = begin + m_text.size();
-    const char* from = begin;
-    while (const void* found = std::memchr(from, '\t', static_cast<std::size_t>(end - from))) {
-        const std::size_t line =
-            lineOf(static_cast<std::size_t>(static_cast<const char*>(found) - begin));
-        m_lineHasTab[line] = true;
-        const std::size_t length = lineLength(line);
-        widest = std::max(widest, expandTabs(this->line(line), length));
-        from = begin + lineStart(line) + length;
+    if (m_maxDisplayWidth == kNoColumn) {
+        // A line is as wide as it is long unless it holds a TAB: the lengths come from the line
+        // index alone, and only the lines the TABs are found in are walked, so that a huge text
+        // without TABs costs one vector scan for them.
+        std::size_t widest = 0;
+        for (std::size_t i = 0; i < lineCount(); ++i)
+            widest = std::max(widest, lineLength(i));
+        const char* const begin = m_text.data();
+        const char* const end = begin + m_text.size();
+        const char* from = begin;
+        while (const void* found = std::memchr(from, '\t', static_cast<std::size_t>(end - from))) {
+            const std::size_t line =
+                lineOf(static_cast<std::size_t>(static_cast<const char*>(found) - begin));
+            const std::size_t length = lineLength(line);
+            widest = std::max(widest, displayColumn(line, length));
+            from = begin + lineStart(line) + length;
+        }
+        m_maxDisplayWidth = widest;
     }
-    m_maxDisplayWidth = widest;
+    return m_maxDisplayWidth;
 }
 
 void TextBuffer::setViewport(std::size_t lines, std::size_t columns)

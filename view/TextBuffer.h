@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quellmir {
@@ -121,9 +122,12 @@ public:
 
 private:
     void collapseDesiredColumn() { m_desiredColumn = kNoColumn; }
-    // Finds the lines that hold a TAB and the widest line, once per text.
-    void scanTabs() const;
-    bool hasTab(std::size_t line) const;
+    // How many bytes at the start of the line are known to hold no TAB, so that their columns
+    // need no walk: for a long line its first TAB (its length when it has none), found once per
+    // text; 0 for a short line, which is walked each time.
+    std::size_t plainPrefix(std::size_t line) const;
+
+    static constexpr std::size_t kLongLine = 4096;
 
     static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 
@@ -136,9 +140,9 @@ private:
     std::size_t m_leftColumn = 0;
     std::size_t m_visibleLines = 1;
     std::size_t m_visibleColumns = 1;
-    // Both kNoColumn / empty until scanTabs() runs for the current text.
     mutable std::size_t m_maxDisplayWidth = kNoColumn;
-    mutable std::vector<bool> m_lineHasTab;
+    // Line -> plainPrefix() of the long lines asked about; at most one per kLongLine bytes.
+    mutable std::unordered_map<std::size_t, std::size_t> m_plainPrefixes;
 };
 
 } // namespace quellmir

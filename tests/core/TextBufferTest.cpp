@@ -1,6 +1,7 @@
 #include "view/TextBuffer.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -132,25 +133,57 @@ TEST(TextBufferTabs, TabAdvancesToTheNextMultipleOfEight)
     EXPECT_EQ(buffer.maxDisplayWidth(), 24u) << "the width is cached until the text changes";
 }
 
-// Lines without a TAB map columns one to one; which lines hold one is known per text, so a new
-// text with its TABs on other lines must not keep the old marks.
-TEST(TextBufferTabs, ColumnsFollowTheTabsOfTheCurrentText)
+// Long lines remember where their first TAB is, once per text: the columns before it map one to
+// one, those after it are walked from there. A new text with the TAB elsewhere must not be
+// measured by the old one's.
+TEST(TextBufferTabs, LongLinesMeasureFromTheirFirstTab)
 {
+    const std::string plain(5000, 'x');
+    std::string tabbed = plain;
+    tabbed[4500] = '\t'; // four cells wide: the next tab stop is 4504
     TextBuffer buffer;
-    buffer.setText("a\tb\r\n0123456789\r\n\tc");
-    EXPECT_EQ(buffer.displayColumn(1, 5), 5u);
-    EXPECT_EQ(buffer.displayColumn(1, 99), 10u);
-    EXPECT_EQ(buffer.columnAtDisplay(1, 7), 7u);
-    EXPECT_EQ(buffer.columnAtDisplay(1, 99), 10u);
-    EXPECT_EQ(buffer.displayColumn(0, 2), 8u);
-    EXPECT_EQ(buffer.columnAtDisplay(2, 8), 1u);
+    buffer.setText("a\tb\r\n" + plain + "\r\n\t" + plain);
+    EXPECT_EQ(buffer.displayColumn(1, 4999), 4999u);
+    EXPECT_EQ(buffer.displayColumn(1, 99'999), 5000u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 4321), 4321u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 99'999), 5000u);
+    EXPECT_EQ(buffer.displayColumn(2, 1), 8u);
+    EXPECT_EQ(buffer.displayColumn(2, 5001), 5008u);
+    EXPECT_EQ(buffer.columnAtDisplay(2, 7), 0u);
+    EXPECT_EQ(buffer.columnAtDisplay(2, 5007), 5000u);
 
-    buffer.setText("ab\r\n01\t3456789\r\nc");
-    EXPECT_EQ(buffer.displayColumn(0, 2), 2u);
-    EXPECT_EQ(buffer.displayColumn(1, 3), 8u);
-    EXPECT_EQ(buffer.columnAtDisplay(1, 5), 2u);
-    EXPECT_EQ(buffer.columnAtDisplay(1, 9), 4u);
-    EXPECT_EQ(buffer.columnAtDisplay(2, 0), 0u);
+    buffer.setText("ab\r\n" + tabbed + "\r\nc");
+    EXPECT_EQ(buffer.displayColumn(1, 4500), 4500u);
+    EXPECT_EQ(buffer.displayColumn(1, 4501), 4504u);
+    EXPECT_EQ(buffer.displayColumn(1, 5000), 5003u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 4503), 4500u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 4504), 4501u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 5002), 4999u);
+    EXPECT_EQ(buffer.maxDisplayWidth(), 5003u);
+
+    // Long lines with TABs here and there, every column against a cell-by-cell count.
+    std::mt19937 random(437);
+    std::string text;
+    for (const std::size_t tabs : {1, 3, 40}) {
+        std::string line(6000, 'x');
+        for (std::size_t i = 0; i < tabs; ++i)
+            line[random() % line.size()] = '\t';
+        text += line + "\r\n";
+    }
+    buffer.setText(text);
+    for (std::size_t line = 0; line < 3; ++line) {
+        const std::string_view bytes = buffer.line(line);
+        std::size_t display = 0;
+        for (std::size_t column = 0; column <= bytes.size(); ++column) {
+            ASSERT_EQ(buffer.displayColumn(line, column), display) << line << ":" << column;
+            if (column == bytes.size())
+                break;
+            const std::size_t next = bytes[column] == '\t' ? (display / 8 + 1) * 8 : display + 1;
+            for (; display < next; ++display)
+                ASSERT_EQ(buffer.columnAtDisplay(line, display), column) << line << ":" << display;
+        }
+        EXPECT_EQ(buffer.columnAtDisplay(line, display), bytes.size());
+    }
 }
 
 TEST(TextBufferTabs, WidestLineCountsTabsWhereverTheyAre)
