@@ -94,19 +94,15 @@ std::size_t nextTab(std::string_view text, std::size_t from, std::size_t to)
     return tab ? static_cast<std::size_t>(static_cast<const char*>(tab) - text.data()) : to;
 }
 
-// The display column after the first column bytes of a line whose first `plain` bytes hold no TAB
-// (those take a cell each): from there a TAB goes to the next multiple of the TAB width, and the
-// runs between TABs are counted whole.
-std::size_t expandTabs(std::string_view text, std::size_t column, std::size_t plain)
+// The display column of byte `to` of a line, walking from byte `from`, whose display column is
+// `display`: a byte takes one cell, a TAB goes to the next multiple of the TAB width, and the runs
+// between TABs are counted whole.
+std::size_t displayAt(std::string_view text, std::size_t from, std::size_t display, std::size_t to)
 {
-    column = std::min(column, text.size());
-    if (column <= plain)
-        return column;
-    std::size_t display = plain;
-    for (std::size_t i = plain; i < column;) {
-        const std::size_t tab = nextTab(text, i, column);
+    for (std::size_t i = from; i < to;) {
+        const std::size_t tab = nextTab(text, i, to);
         display += tab - i;
-        if (tab == column)
+        if (tab == to)
             break;
         display = (display / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth;
         i = tab + 1;
@@ -114,20 +110,18 @@ std::size_t expandTabs(std::string_view text, std::size_t column, std::size_t pl
     return display;
 }
 
-// The byte of such a line whose cell covers the display column; the line's length past its end.
-std::size_t byteAtDisplay(std::string_view text, std::size_t display, std::size_t plain)
+// The byte of a line whose cell covers display column `target`, walking from byte `from`, whose
+// display column `display` is at most target; the line's length past its end.
+std::size_t byteAt(std::string_view text, std::size_t from, std::size_t display, std::size_t target)
 {
-    if (display < plain)
-        return display;
-    std::size_t at = plain; // the display column of byte i
-    for (std::size_t i = plain; i < text.size();) {
+    for (std::size_t i = from; i < text.size();) {
         const std::size_t tab = nextTab(text, i, text.size());
-        if (display < at + (tab - i))
-            return i + (display - at);
+        if (target < display + (tab - i))
+            return i + (target - display);
         if (tab == text.size())
             break;
-        at = ((at + (tab - i)) / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth;
-        if (display < at)
+        display = ((display + (tab - i)) / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth;
+        if (target < display)
             return tab;
         i = tab + 1;
     }
@@ -157,7 +151,7 @@ void TextBuffer::setText(std::string text, LineStarts lineStarts)
     m_text = std::move(text);
     m_lineStarts = std::move(lineStarts);
     m_maxDisplayWidth = kNoColumn;
-    m_plainPrefixes.clear();
+    m_checkpoints.clear();
     m_anchor = m_caret = 0;
     m_topLine = m_leftColumn = 0;
     collapseDesiredColumn();
@@ -271,23 +265,41 @@ std::size_t TextBuffer::offsetOf(std::size_t line, std::size_t column) const
 
 std::size_t TextBuffer::displayColumn(std::size_t line, std::size_t column) const
 {
-    return expandTabs(this->line(line), column, plainPrefix(line));
+    const std::string_view text = this->line(line);
+    column = std::min(column, text.size());
+    const std::vector<std::size_t>* marks = checkpoints(line);
+    if (!marks)
+        return displayAt(text, 0, 0, column);
+    const std::size_t mark = column / kCheckpointEvery;
+    return displayAt(text, mark * kCheckpointEvery, (*marks)[mark], column);
 }
 
 std::size_t TextBuffer::columnAtDisplay(std::size_t line, std::size_t displayColumn) const
 {
-    return byteAtDisplay(this->line(line), displayColumn, plainPrefix(line));
+    const std::string_view text = this->line(line);
+    const std::vector<std::size_t>* marks = checkpoints(line);
+    if (!marks)
+        return byteAt(text, 0, 0, displayColumn);
+    // The last checkpoint at or before the cell; the first is at display column 0.
+    const auto after = std::upper_bound(marks->begin(), marks->end(), displayColumn);
+    const auto mark = static_cast<std::size_t>(after - marks->begin()) - 1;
+    return byteAt(text, mark * kCheckpointEvery, (*marks)[mark], displayColumn);
 }
 
-std::size_t TextBuffer::plainPrefix(std::size_t line) const
+const std::vector<std::size_t>* TextBuffer::checkpoints(std::size_t line) const
 {
     const std::string_view text = this->line(line);
     if (text.size() < kLongLine)
-        return 0;
-    const auto [known, added] = m_plainPrefixes.try_emplace(std::min(line, lineCount() - 1), 0);
-    if (added)
-        known->second = nextTab(text, 0, text.size());
-    return known->second;
+        return nullptr;
+    const auto [known, added] = m_checkpoints.try_emplace(std::min(line, lineCount() - 1));
+    std::vector<std::size_t>& marks = known->second;
+    if (added) {
+        marks.reserve(text.size() / kCheckpointEvery + 1);
+        marks.push_back(0);
+        for (std::size_t byte = kCheckpointEvery; byte <= text.size(); byte += kCheckpointEvery)
+            marks.push_back(displayAt(text, byte - kCheckpointEvery, marks.back(), byte));
+    }
+    return &marks;
 }
 
 std::size_t TextBuffer::maxDisplayWidth() const

@@ -122,12 +122,14 @@ public:
 
 private:
     void collapseDesiredColumn() { m_desiredColumn = kNoColumn; }
-    // How many bytes at the start of the line are known to hold no TAB, so that their columns
-    // need no walk: for a long line its first TAB (its length when it has none), found once per
-    // text; 0 for a short line, which is walked each time.
-    std::size_t plainPrefix(std::size_t line) const;
+    // Where column sums on a long line start walking: the display column of every
+    // kCheckpointEvery-th byte, made in one walk the first time the line is asked about (once per
+    // text), so that no sum walks more than kCheckpointEvery bytes however long the line.
+    // Null for a short line, which is walked from its start.
+    const std::vector<std::size_t>* checkpoints(std::size_t line) const;
 
-    static constexpr std::size_t kLongLine = 4096;
+    static constexpr std::size_t kLongLine = 16384;
+    static constexpr std::size_t kCheckpointEvery = 4096;
 
     static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
 
@@ -141,8 +143,8 @@ private:
     std::size_t m_visibleLines = 1;
     std::size_t m_visibleColumns = 1;
     mutable std::size_t m_maxDisplayWidth = kNoColumn;
-    // Line -> plainPrefix() of the long lines asked about; at most one per kLongLine bytes.
-    mutable std::unordered_map<std::size_t, std::size_t> m_plainPrefixes;
+    // Line -> checkpoints() of the long lines asked about: a word per kCheckpointEvery bytes.
+    mutable std::unordered_map<std::size_t, std::vector<std::size_t>> m_checkpoints;
 };
 
 } // namespace quellmir

@@ -133,45 +133,45 @@ TEST(TextBufferTabs, TabAdvancesToTheNextMultipleOfEight)
     EXPECT_EQ(buffer.maxDisplayWidth(), 24u) << "the width is cached until the text changes";
 }
 
-// Long lines remember where their first TAB is, once per text: the columns before it map one to
-// one, those after it are walked from there. A new text with the TAB elsewhere must not be
-// measured by the old one's.
-TEST(TextBufferTabs, LongLinesMeasureFromTheirFirstTab)
+// Long lines keep the display column of every few thousandth byte, once per text, and walk from
+// the nearest one. A new text with its TABs elsewhere must not be measured by the old one's.
+TEST(TextBufferTabs, LongLinesAreMeasuredFromCheckpoints)
 {
-    const std::string plain(5000, 'x');
+    const std::string plain(20000, 'x');
     std::string tabbed = plain;
-    tabbed[4500] = '\t'; // four cells wide: the next tab stop is 4504
+    tabbed[18004] = '\t'; // four cells wide: the next tab stop is 18008
     TextBuffer buffer;
     buffer.setText("a\tb\r\n" + plain + "\r\n\t" + plain);
-    EXPECT_EQ(buffer.displayColumn(1, 4999), 4999u);
-    EXPECT_EQ(buffer.displayColumn(1, 99'999), 5000u);
-    EXPECT_EQ(buffer.columnAtDisplay(1, 4321), 4321u);
-    EXPECT_EQ(buffer.columnAtDisplay(1, 99'999), 5000u);
+    EXPECT_EQ(buffer.displayColumn(1, 19999), 19999u);
+    EXPECT_EQ(buffer.displayColumn(1, 99'999), 20000u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 12345), 12345u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 99'999), 20000u);
     EXPECT_EQ(buffer.displayColumn(2, 1), 8u);
-    EXPECT_EQ(buffer.displayColumn(2, 5001), 5008u);
+    EXPECT_EQ(buffer.displayColumn(2, 20001), 20008u);
     EXPECT_EQ(buffer.columnAtDisplay(2, 7), 0u);
-    EXPECT_EQ(buffer.columnAtDisplay(2, 5007), 5000u);
+    EXPECT_EQ(buffer.columnAtDisplay(2, 12350), 12343u);
+    EXPECT_EQ(buffer.columnAtDisplay(2, 20007), 20000u);
 
     buffer.setText("ab\r\n" + tabbed + "\r\nc");
-    EXPECT_EQ(buffer.displayColumn(1, 4500), 4500u);
-    EXPECT_EQ(buffer.displayColumn(1, 4501), 4504u);
-    EXPECT_EQ(buffer.displayColumn(1, 5000), 5003u);
-    EXPECT_EQ(buffer.columnAtDisplay(1, 4503), 4500u);
-    EXPECT_EQ(buffer.columnAtDisplay(1, 4504), 4501u);
-    EXPECT_EQ(buffer.columnAtDisplay(1, 5002), 4999u);
-    EXPECT_EQ(buffer.maxDisplayWidth(), 5003u);
+    EXPECT_EQ(buffer.displayColumn(1, 18004), 18004u);
+    EXPECT_EQ(buffer.displayColumn(1, 18005), 18008u);
+    EXPECT_EQ(buffer.displayColumn(1, 20000), 20003u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 18007), 18004u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 18008), 18005u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 20002), 19999u);
+    EXPECT_EQ(buffer.maxDisplayWidth(), 20003u);
 
     // Long lines with TABs here and there, every column against a cell-by-cell count.
     std::mt19937 random(437);
     std::string text;
-    for (const std::size_t tabs : {1, 3, 40}) {
-        std::string line(6000, 'x');
+    for (const std::size_t tabs : {1, 3, 40, 2000}) {
+        std::string line(20000, 'x');
         for (std::size_t i = 0; i < tabs; ++i)
             line[random() % line.size()] = '\t';
         text += line + "\r\n";
     }
     buffer.setText(text);
-    for (std::size_t line = 0; line < 3; ++line) {
+    for (std::size_t line = 0; line < 4; ++line) {
         const std::string_view bytes = buffer.line(line);
         std::size_t display = 0;
         for (std::size_t column = 0; column <= bytes.size(); ++column) {
