@@ -267,39 +267,38 @@ std::size_t TextBuffer::displayColumn(std::size_t line, std::size_t column) cons
 {
     const std::string_view text = this->line(line);
     column = std::min(column, text.size());
-    const std::vector<std::size_t>* marks = checkpoints(line);
-    if (!marks)
+    if (text.size() < kLongLine)
         return displayAt(text, 0, 0, column);
     const std::size_t mark = column / kCheckpointEvery;
-    return displayAt(text, mark * kCheckpointEvery, (*marks)[mark], column);
+    const std::vector<std::size_t>& marks = checkpoints(line, text, mark, kNoColumn);
+    return displayAt(text, mark * kCheckpointEvery, marks[mark], column);
 }
 
 std::size_t TextBuffer::columnAtDisplay(std::size_t line, std::size_t displayColumn) const
 {
     const std::string_view text = this->line(line);
-    const std::vector<std::size_t>* marks = checkpoints(line);
-    if (!marks)
+    if (text.size() < kLongLine)
         return byteAt(text, 0, 0, displayColumn);
+    const std::vector<std::size_t>& marks = checkpoints(line, text, 0, displayColumn);
     // The last checkpoint at or before the cell; the first is at display column 0.
-    const auto after = std::upper_bound(marks->begin(), marks->end(), displayColumn);
-    const auto mark = static_cast<std::size_t>(after - marks->begin()) - 1;
-    return byteAt(text, mark * kCheckpointEvery, (*marks)[mark], displayColumn);
+    const auto after = std::upper_bound(marks.begin(), marks.end(), displayColumn);
+    const auto mark = static_cast<std::size_t>(after - marks.begin()) - 1;
+    return byteAt(text, mark * kCheckpointEvery, marks[mark], displayColumn);
 }
 
-const std::vector<std::size_t>* TextBuffer::checkpoints(std::size_t line) const
+const std::vector<std::size_t>& TextBuffer::checkpoints(std::size_t line, std::string_view text,
+                                                        std::size_t mark, std::size_t display) const
 {
-    const std::string_view text = this->line(line);
-    if (text.size() < kLongLine)
-        return nullptr;
-    const auto [known, added] = m_checkpoints.try_emplace(std::min(line, lineCount() - 1));
-    std::vector<std::size_t>& marks = known->second;
-    if (added) {
-        marks.reserve(text.size() / kCheckpointEvery + 1);
+    std::vector<std::size_t>& marks = m_checkpoints[std::min(line, lineCount() - 1)];
+    if (marks.empty())
         marks.push_back(0);
-        for (std::size_t byte = kCheckpointEvery; byte <= text.size(); byte += kCheckpointEvery)
-            marks.push_back(displayAt(text, byte - kCheckpointEvery, marks.back(), byte));
-    }
-    return &marks;
+    // Further along the line only as far as asked: up to the mark, and past the display column.
+    for (std::size_t next = marks.size() * kCheckpointEvery;
+         next <= text.size() &&
+         (marks.size() <= mark || (display != kNoColumn && marks.back() <= display));
+         next += kCheckpointEvery)
+        marks.push_back(displayAt(text, next - kCheckpointEvery, marks.back(), next));
+    return marks;
 }
 
 std::size_t TextBuffer::maxDisplayWidth() const

@@ -122,11 +122,14 @@ public:
 
 private:
     void collapseDesiredColumn() { m_desiredColumn = kNoColumn; }
-    // Where column sums on a long line start walking: the display column of every
-    // kCheckpointEvery-th byte, made in one walk the first time the line is asked about (once per
-    // text), so that no sum walks more than kCheckpointEvery bytes however long the line.
-    // Null for a short line, which is walked from its start.
-    const std::vector<std::size_t>* checkpoints(std::size_t line) const;
+    // Where column sums on a line of kLongLine bytes or more (text) start walking: the display
+    // column of every kCheckpointEvery-th byte, so that no sum walks further however long the
+    // line. They are made as far along the line as sums have gone, at least to checkpoint `mark`
+    // and, unless it is kNoColumn, past display column `display` (or to the line's end), and kept
+    // until the text changes.
+    // Shorter lines are walked from their start.
+    const std::vector<std::size_t>& checkpoints(std::size_t line, std::string_view text,
+                                                std::size_t mark, std::size_t display) const;
 
     static constexpr std::size_t kLongLine = 16384;
     static constexpr std::size_t kCheckpointEvery = 4096;
