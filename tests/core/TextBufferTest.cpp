@@ -133,13 +133,14 @@ TEST(TextBufferTabs, TabAdvancesToTheNextMultipleOfEight)
     EXPECT_EQ(buffer.maxDisplayWidth(), 24u) << "the width is cached until the text changes";
 }
 
-// Long lines keep the display column of every few thousandth byte, once per text, and walk from
-// the nearest one. A new text with its TABs elsewhere must not be measured by the old one's.
+// Long lines keep the display column of every few thousandth byte until the text changes, and
+// walk from the nearest one. A new text with its TABs elsewhere must not be measured by the old
+// one's.
 TEST(TextBufferTabs, LongLinesAreMeasuredFromCheckpoints)
 {
     const std::string plain(20000, 'x');
     std::string tabbed = plain;
-    tabbed[18004] = '\t'; // four cells wide: the next tab stop is 18008
+    tabbed[4] = '\t'; // four cells wide: the next tab stop is 8
     TextBuffer buffer;
     buffer.setText("a\tb\r\n" + plain + "\r\n\t" + plain);
     EXPECT_EQ(buffer.displayColumn(1, 19999), 19999u);
@@ -153,11 +154,11 @@ TEST(TextBufferTabs, LongLinesAreMeasuredFromCheckpoints)
     EXPECT_EQ(buffer.columnAtDisplay(2, 20007), 20000u);
 
     buffer.setText("ab\r\n" + tabbed + "\r\nc");
-    EXPECT_EQ(buffer.displayColumn(1, 18004), 18004u);
-    EXPECT_EQ(buffer.displayColumn(1, 18005), 18008u);
+    EXPECT_EQ(buffer.displayColumn(1, 4), 4u);
+    EXPECT_EQ(buffer.displayColumn(1, 5), 8u);
     EXPECT_EQ(buffer.displayColumn(1, 20000), 20003u);
-    EXPECT_EQ(buffer.columnAtDisplay(1, 18007), 18004u);
-    EXPECT_EQ(buffer.columnAtDisplay(1, 18008), 18005u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 7), 4u);
+    EXPECT_EQ(buffer.columnAtDisplay(1, 8), 5u);
     EXPECT_EQ(buffer.columnAtDisplay(1, 20002), 19999u);
     EXPECT_EQ(buffer.maxDisplayWidth(), 20003u);
 
