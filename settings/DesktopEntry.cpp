@@ -93,6 +93,40 @@ std::string escapedValue(std::string_view value)
     return escaped;
 }
 
+// The value read back: the escapes above and "\s" (a space) undone; any other backslash stays.
+std::string unescapedValue(std::string_view value)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        char c = value[i];
+        if (c == '\\' && i + 1 < value.size()) {
+            switch (value[i + 1]) {
+            case '\\':
+                c = '\\';
+                break;
+            case 'n':
+                c = '\n';
+                break;
+            case 't':
+                c = '\t';
+                break;
+            case 'r':
+                c = '\r';
+                break;
+            case 's':
+                c = ' ';
+                break;
+            default:
+                plain += c;
+                continue;
+            }
+            ++i;
+        }
+        plain += c;
+    }
+    return plain;
+}
+
 } // namespace
 
 DesktopEntry::DesktopEntry(std::string executablePath, std::vector<std::string> mimeTypes)
@@ -135,7 +169,7 @@ void DesktopEntry::readPreviousDefaults(std::string_view text)
             continue;
         for (const std::string& mimeType : m_mimeTypes) {
             if (line.substr(0, equals) == previousDefaultKey(mimeType))
-                m_previousDefaults[mimeType] = std::string(line.substr(equals + 1));
+                m_previousDefaults[mimeType] = unescapedValue(line.substr(equals + 1));
         }
     }
 }
@@ -159,11 +193,11 @@ std::string DesktopEntry::text() const
                        "Categories=Utility;Viewer;\n"
                        "MimeType=" +
                        mimeTypes + "\n";
-    // The values are copied as they stood in mimeapps.list, a key file as this one is, so they
-    // need no escaping of their own.
+    // Escaped, so that they come back exactly as they stood in mimeapps.list: a CR at the end of
+    // a value would otherwise be read as part of the line break.
     for (const std::string& mimeType : m_mimeTypes) {
         if (const auto previous = previousDefault(mimeType))
-            text += previousDefaultKey(mimeType) + "=" + *previous + "\n";
+            text += previousDefaultKey(mimeType) + "=" + escapedValue(*previous) + "\n";
     }
     return text;
 }

@@ -505,6 +505,20 @@ TEST_F(FreedesktopAssociationsTest, ExtensionsWithoutAType)
     EXPECT_EQ(errorOf([&] { routines.removeAssociation("nfo"); }), "No file type is known for nfo");
 }
 
+// The entry keeps a replaced default exactly, whatever bytes it holds: a CR at its end would
+// otherwise go with the line break when the entry is read back.
+TEST(DesktopEntryTest, PreviousDefaultsComeBackExactly)
+{
+    const std::vector<std::string> types = {"text/x-nfo", "text/x-diz"};
+    DesktopEntry entry("/usr/bin/quellmir", types);
+    entry.setPreviousDefault("text/x-nfo", "other.desktop;\r\r");
+    entry.setPreviousDefault("text/x-diz", "back\\slash;\\s tab\tend\\");
+    DesktopEntry read("/usr/bin/quellmir", types);
+    read.readPreviousDefaults(entry.text());
+    EXPECT_EQ(read.previousDefault("text/x-nfo"), "other.desktop;\r\r");
+    EXPECT_EQ(read.previousDefault("text/x-diz"), "back\\slash;\\s tab\tend\\");
+}
+
 TEST(MimeAppsListTest, EditsTouchOnlyTheTypesEntries)
 {
     struct Case {

@@ -203,19 +203,15 @@ void roundTrip(const std::string& contents)
     FUZZ_CHECK(!associations.isAssociated(".nfo"));
     const std::vector<Line> after = parse(fs::exists(list) ? fileBytes(list) : std::string());
     FUZZ_CHECK(otherEntries(after, "text/x-nfo") == otherEntries(before, "text/x-nfo"));
-    // The earlier default comes back, unless it was the program's own or named nothing. It is
-    // kept in the desktop entry meanwhile, which like any key file takes a CR at the end of a
-    // line for part of the line break: a value ending in CR (a line ending in CR CR LF) comes
-    // back without it.
+    // The earlier default comes back, unless it was the program's own or named nothing. The
+    // desktop entry keeps it exactly meanwhile; written back as a line of mimeapps.list, a value
+    // ending in CR loses that CR to the line break, as in any key file.
     const bool wasOurs = earlier && MimeAppsList::firstApplication(*earlier) == "quellmir.desktop";
-    const auto withoutFinalCr = [](std::optional<std::string> value) {
-        if (value && value->ends_with('\r'))
-            value->pop_back();
-        return value;
-    };
-    if (earlier && !earlier->empty() && !wasOurs)
-        FUZZ_CHECK(withoutFinalCr(defaultOf(after, "text/x-nfo")) == withoutFinalCr(earlier));
-    else
+    if (earlier && !earlier->empty() && !wasOurs) {
+        const std::optional<std::string> back = defaultOf(after, "text/x-nfo");
+        FUZZ_CHECK(back == earlier || (earlier->ends_with('\r') && back &&
+                                       *back == earlier->substr(0, earlier->size() - 1)));
+    } else
         FUZZ_CHECK(!defaultOf(after, "text/x-nfo"));
 }
 
