@@ -2,6 +2,10 @@
 
 #include "shell/Error.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace quellmir {
 
 namespace {
@@ -68,27 +72,19 @@ std::string execArgument(std::string_view argument)
     return quoted;
 }
 
+// The key file's escapes in string values: a character and the letter a backslash puts for it.
+constexpr std::pair<char, char> kEscapes[] = {{'\\', '\\'}, {'\n', 'n'}, {'\t', 't'}, {'\r', 'r'}};
+
 // A string value of the key file: backslashes, line breaks and tabs are written as escapes.
 std::string escapedValue(std::string_view value)
 {
     std::string escaped;
     for (const char c : value) {
-        switch (c) {
-        case '\\':
-            escaped += "\\\\";
-            break;
-        case '\n':
-            escaped += "\\n";
-            break;
-        case '\t':
-            escaped += "\\t";
-            break;
-        case '\r':
-            escaped += "\\r";
-            break;
-        default:
+        const auto* escape = std::ranges::find(kEscapes, c, &std::pair<char, char>::first);
+        if (escape == std::end(kEscapes))
             escaped += c;
-        }
+        else
+            escaped += {'\\', escape->second};
     }
     return escaped;
 }
@@ -98,31 +94,14 @@ std::string unescapedValue(std::string_view value)
 {
     std::string plain;
     for (std::size_t i = 0; i < value.size(); ++i) {
-        char c = value[i];
-        if (c == '\\' && i + 1 < value.size()) {
-            switch (value[i + 1]) {
-            case '\\':
-                c = '\\';
-                break;
-            case 'n':
-                c = '\n';
-                break;
-            case 't':
-                c = '\t';
-                break;
-            case 'r':
-                c = '\r';
-                break;
-            case 's':
-                c = ' ';
-                break;
-            default:
-                plain += c;
-                continue;
-            }
+        const char next = i + 1 < value.size() ? value[i + 1] : '\0';
+        const auto* escape = std::ranges::find(kEscapes, next, &std::pair<char, char>::second);
+        if (value[i] == '\\' && (next == 's' || escape != std::end(kEscapes))) {
+            plain += next == 's' ? ' ' : escape->first;
             ++i;
+        } else {
+            plain += value[i];
         }
-        plain += c;
     }
     return plain;
 }
