@@ -157,11 +157,19 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    auto giveUp = [&](const char* why) {
-        std::fprintf(stderr, "quellmir_startwatch: %s\n", why);
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-        return 1;
+    // Waits up to a poll interval for the X server to say something. Once the program has ended
+    // or the deadline has passed, says which (ended or late), stops the program and returns false.
+    auto waitForServer = [&](const char* ended, const char* late) {
+        const char* why = exited(child) ? ended : Clock::now() > deadline ? late : nullptr;
+        if (why) {
+            std::fprintf(stderr, "quellmir_startwatch: %s\n", why);
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            return false;
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        ::poll(&connection, 1, static_cast<int>(kPollInterval.count()));
+        return true;
     };
 
     Window window = None;
@@ -177,14 +185,9 @@ int main(int argc, char** argv)
                 break;
             }
         }
-        if (window != None)
-            break;
-        if (exited(child))
-            return giveUp("the program ended without showing a window");
-        if (Clock::now() > deadline)
-            return giveUp("no window before the deadline");
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        ::poll(&connection, 1, static_cast<int>(kPollInterval.count()));
+        if (window == None && !waitForServer("the program ended without showing a window",
+                                             "no window before the deadline"))
+            return 1;
     }
 
     // Damage reported from the window's mapping on; each report is answered by one look at the
@@ -208,12 +211,9 @@ int main(int argc, char** argv)
                 break;
             }
         }
-        if (exited(child))
-            return giveUp("the program ended before its window showed anything");
-        if (Clock::now() > deadline)
-            return giveUp("the window stayed black until the deadline");
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        ::poll(&connection, 1, static_cast<int>(kPollInterval.count()));
+        if (!waitForServer("the program ended before its window showed anything",
+                           "the window stayed black until the deadline"))
+            return 1;
     }
     XDamageDestroy(display, damage);
     std::printf("%.1f %.1f\n", mapped, painted);
