@@ -88,8 +88,8 @@ endif()
 
 # quellmir_1.4_amd64.deb. dpkg-shlibdeps (package dpkg-dev) finds the libraries the executable
 # links, Qt's among them. What it cannot see is added by hand: the fixed-pitch font for the glyphs
-# the view does not draw, and Qt's SVG plugins, which Qt loads at run time for the toolbar
-# pictures. The desktop's caches need no maintainer scripts (see the install step above).
+# the view does not draw, and Qt's SVG plugins, without which the file dialog shows none of the
+# icon theme's SVG pictures (the program's own come rendered). The desktop's caches need no maintainer scripts (see the install step above).
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,6 +1,7 @@
 #include "shell/Application.h"
 
 #include "shell/Icons.h"
+#include "shell/Style.h"
 
 #include <QMessageBox>
 #include <exception>
@@ -11,6 +12,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // Every window of the program shows the program's icon, and desktops that match windows to
     // their desktop entry by name (Wayland's) find quellmir.desktop.
+    // The desktop's style, with the toolbar's overflow picture made only when it shows.
+    setStyle(new Style(style()));
     Icons::installApplicationIcon();
     setDesktopFileName(QStringLiteral("quellmir"));
 }

@@ -6,10 +6,20 @@
 namespace quellmir {
 
 // The program's pictures as icons that stay crisp at any device pixel ratio: a drawing (SVG) is
-// rendered at the size asked for; pixel art (XPM) gets copies at 2 and 3 times its size made
-// without smoothing, so each pixel becomes a clean square instead of a blur.
+// rendered at 1, 2 and 3 times its size (at build time, where "name.pixels" lies beside
+// "name.svg"); pixel art (XPM) gets copies at 2 and 3 times its size made without smoothing, so
+// each pixel becomes a clean square instead of a blur.
+//
+// Neither goes through Qt's image readers, which load and ask every image-format plugin before
+// reading a file, nor through its SVG plugins: pictures the first frame shows cost no more than
+// their pixels.
 class Icons {
 public:
+    // The device pixel ratios a drawing is rendered for, 1 to kRenderedScales. A ".pixels" file
+    // holds one image for each: its width and height, then its rows of premultiplied ARGB
+    // pixels, all 32-bit little-endian numbers.
+    static constexpr int kRenderedScales = 3;
+
     // The executable's icons, 32 x 32 in 16 colours with a 1-bit mask.
     static constexpr const char* kMainIcon = ":/icons/mainicon.xpm";
     static constexpr const char* kNfoIcon = ":/icons/nfo.xpm";

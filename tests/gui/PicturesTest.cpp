@@ -6,9 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProxyStyle>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTest>
+#include <QtEndian>
 #include <memory>
 
 using quellmir::Application;
@@ -226,6 +230,93 @@ private slots:
             QVERIFY(doubled != blownUp);
     }
 
+    void drawingsLookAsQtDrawsTheirSvg_data()
+    {
+        addPictureColumns();
+        addPictures();
+    }
+
+    // The drawings come rendered beforehand, at device pixel ratios 1 to 3: each exactly what
+    // Qt's SVG icon engine paints from the drawing itself at that ratio.
+    void drawingsLookAsQtDrawsTheirSvg()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QFETCH(bool, pixelArt);
+        if (pixelArt)
+            return;
+
+        const QString pixels = path.chopped(4) + QStringLiteral(".pixels");
+        QVERIFY2(QFile::exists(pixels), qPrintable(pixels));
+        const QIcon fromSvg(path);
+        for (int ratio = 1; ratio <= Icons::kRenderedScales; ++ratio) {
+            const QPixmap shown = Icons::load(path).pixmap(size, ratio);
+            QCOMPARE(shown.size(), size * ratio);
+            QCOMPARE(argb(shown.toImage()), argb(fromSvg.pixmap(size, ratio).toImage()));
+        }
+    }
+
+    void damagedPicturesLoadAsNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        const auto le32 = [](quint32 value) {
+            const quint32 le = qToLittleEndian(value);
+            return QByteArray(reinterpret_cast<const char*>(&le), sizeof le);
+        };
+        const QByteArray pixel = le32(0xff102030);
+        QTest::newRow("pixels: empty") << QStringLiteral("a.pixels") << QByteArray();
+        QTest::newRow("pixels: header cut short")
+            << QStringLiteral("a.pixels") << le32(2).left(3);
+        QTest::newRow("pixels: fewer pixels than 2 x 2")
+            << QStringLiteral("a.pixels") << le32(2) + le32(2) + pixel.repeated(3);
+        QTest::newRow("pixels: second image cut short")
+            << QStringLiteral("a.pixels")
+            << le32(1) + le32(1) + pixel + le32(2) + le32(2) + pixel;
+        QTest::newRow("pixels: no width") << QStringLiteral("a.pixels") << le32(0) + le32(5);
+        QTest::newRow("pixels: absurd size")
+            << QStringLiteral("a.pixels") << le32(0x40000000) + le32(0x40000000) + pixel;
+        const QByteArray header = "static const char* const p[] = {\n\"2 2 1 1\",\n\"x c #FF0000\",\n";
+        QTest::newRow("xpm: a row missing") << QStringLiteral("a.xpm") << header + "\"xx\"};\n";
+        QTest::newRow("xpm: a row too short")
+            << QStringLiteral("a.xpm") << header + "\"xx\",\n\"x\"};\n";
+        QTest::newRow("xpm: unterminated string")
+            << QStringLiteral("a.xpm") << header + "\"xx\",\n\"xx};\n";
+        QTest::newRow("xpm: no header") << QStringLiteral("a.xpm") << QByteArray("/* XPM */");
+    }
+
+    // A picture file that is cut short or announces more than it holds loads as no picture at
+    // all, never as one read from beyond its bytes.
+    void damagedPicturesLoadAsNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QVERIFY(Icons::load(file.fileName()).isNull());
+    }
+
+    // The same XPM picture, whole: the reader takes what a C compiler would.
+    void xpmPictureLoads()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("a.xpm")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("/* XPM */\n/* \"quoted\" in a comment */\n"
+                   "static const char* const p[] = {\n\"2 2 2 1\",\n\"x c #FF0000\",\n"
+                   "\"  c None\",\n\"x \",\n\" x\"};\n");
+        file.close();
+        const QImage image = argb(Icons::load(file.fileName()).pixmap(QSize(2, 2), 1.0).toImage());
+        QCOMPARE(image.size(), QSize(2, 2));
+        QCOMPARE(image.pixel(0, 0), qRgb(255, 0, 0));
+        QCOMPARE(image.pixel(1, 0), 0u);
+        QCOMPARE(image.pixel(0, 1), 0u);
+        QCOMPARE(image.pixel(1, 1), qRgb(255, 0, 0));
+    }
+
     void smallSettingsAndAboutAreTheLargeScaledDown()
     {
         const ImageList large(QSize(32, 32), QStringLiteral(":/toolbar/large"));
@@ -274,6 +365,39 @@ private slots:
         check(*window.ilMain1, *window.ilMain);
         window.applyLargeIconSet();
         check(*window.ilMain, *window.ilMain1);
+    }
+
+    // At the narrowest the toolbar does not fit and its overflow button shows, with the
+    // desktop style's picture, though the style made the picture only when it was drawn.
+    void overflowButtonShowsTheStylesPicture()
+    {
+        QTemporaryDir settingsDir;
+        TfmMain window({}, settingsDir.filePath(QStringLiteral("Quellmir.ini")));
+        window.resize(TfmMain::kMinimumSize);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* overflow = window.tbMain->findChild<QToolButton*>(
+            QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(overflow);
+        QTRY_VERIFY(overflow->isVisible());
+
+        auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        const QIcon expected =
+            style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QVERIFY(!expected.isNull());
+        const QIcon shown = overflow->icon();
+        QVERIFY(!shown.isNull());
+        for (const QSize size : {QSize(8, 8), QSize(16, 16), QSize(32, 32)}) {
+            QCOMPARE(argb(shown.pixmap(size, 1.0).toImage()),
+                     argb(expected.pixmap(size, 1.0).toImage()));
+            QCOMPARE(argb(shown.pixmap(size, 2.0).toImage()),
+                     argb(expected.pixmap(size, 2.0).toImage()));
+        }
+        // Drawn on the button, as the desktop style's own picture would be.
+        const QImage drawn = overflow->grab().toImage();
+        overflow->setIcon(expected);
+        QCOMPARE(drawn, overflow->grab().toImage());
     }
 
     void windowShowsMainIcon()
