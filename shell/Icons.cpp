@@ -77,7 +77,8 @@ QImage xpmPicture(const QByteArray& source)
         width < 1 || height < 1 || colors < 1 || charsPerPixel < 1 ||
         std::size_t(1) + std::size_t(colors) + std::size_t(height) > strings.size())
         return {};
-    for (std::size_t row = 1 + std::size_t(colors); row < strings.size(); ++row) {
+    const std::size_t firstRow = 1 + std::size_t(colors);
+    for (std::size_t row = firstRow; row < firstRow + std::size_t(height); ++row) {
         if (strings[row].size() < qsizetype(width) * charsPerPixel)
             return {};
     }

@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 #include <QIconEngine>
+#include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
-#include <QPointer>
 #include <functional>
 #include <utility>
 
