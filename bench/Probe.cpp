@@ -8,15 +8,16 @@
 //                                           Find Next from the start takes
 #include "bench/BenchText.h"
 #include "view/FindStep.h"
+#include "view/HugePages.h"
 #include "view/TextBuffer.h"
 #include "view/TextLoader.h"
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <string>
 #include <string_view>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -24,7 +25,7 @@ namespace {
 int usage()
 {
     std::fputs("usage: quellmir_probe make FILE BYTES | load FILE | "
-               "find FILE TEXT matchcase|ignorecase\n",
+               "find FILE TEXT matchcase|ignorecase | warm MIB\n",
                stderr);
     return 2;
 }
@@ -45,11 +46,33 @@ void loadAsTheViewDoes(quellmir::TextBuffer& buffer, const std::string& file)
     ::_exit(status);
 }
 
+// Writes MIB mebibytes of fresh memory and gives them back. A virtual machine may hand memory its
+// processes free back to its host, and the next process to touch it then waits on the host for
+// every page, which a computer of its own never does; after this the next process finds memory
+// as it would there.
+int warm(std::size_t mebibytes)
+{
+    const std::size_t bytes = mebibytes << 20;
+    void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        return 1;
+    // In huge pages where the system has them, as the viewer's text is: the same kind of memory,
+    // and quicker to take.
+    quellmir::adviseHugePages(memory, bytes);
+    auto* page = static_cast<volatile char*>(memory);
+    for (std::size_t at = 0; at < bytes; at += 4096)
+        page[at] = 1;
+    ::munmap(memory, bytes);
+    return 0;
+}
+
 int run(int argc, char** argv)
 {
     if (argc < 3)
         return usage();
     const std::string_view command = argv[1];
+    if (command == "warm" && argc == 3)
+        return warm(std::stoull(argv[2]));
     const std::string file = argv[2];
     if (command == "make" && argc == 4) {
         quellmir::bench::writeTextFile(file, std::stoull(argv[3]));
