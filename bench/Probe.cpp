@@ -53,7 +53,8 @@ void loadAsTheViewDoes(quellmir::TextBuffer& buffer, const std::string& file)
 int warm(std::size_t mebibytes)
 {
     const std::size_t bytes = mebibytes << 20;
-    void* memory = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* memory =
+        ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
         return 1;
     // In huge pages where the system has them, as the viewer's text is: the same kind of memory,

@@ -72,8 +72,9 @@ QImage xpmPicture(const QByteArray& source)
     int height = 0;
     int colors = 0;
     int charsPerPixel = 0;
-    if (strings.empty() || std::sscanf(strings.front().constData(), "%d %d %d %d", &width,
-                                       &height, &colors, &charsPerPixel) != 4 ||
+    if (strings.empty() ||
+        std::sscanf(strings.front().constData(), "%d %d %d %d", &width, &height, &colors,
+                    &charsPerPixel) != 4 ||
         width < 1 || height < 1 || colors < 1 || charsPerPixel < 1 ||
         std::size_t(1) + std::size_t(colors) + std::size_t(height) > strings.size())
         return {};

@@ -17,8 +17,7 @@ class DeferredIconEngine final : public QIconEngine {
 public:
     explicit DeferredIconEngine(std::function<QIcon()> make) : m_make(std::move(make)) {}
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
@@ -73,7 +72,7 @@ QIcon Style::standardIcon(StandardPixmap which, const QStyleOption* option,
     // The option and widget may be gone by then; what the picture depends on of them, the
     // direction of the layout, is kept now.
     QStyleOption kept;
-    kept.direction = option ? option->direction
+    kept.direction = option   ? option->direction
                      : widget ? widget->layoutDirection()
                               : QGuiApplication::layoutDirection();
     const QPointer<QStyle> style(baseStyle());

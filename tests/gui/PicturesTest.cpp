@@ -9,9 +9,9 @@
 #include <QProxyStyle>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTest>
 #include <QtEndian>
 #include <memory>
 
@@ -244,7 +244,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, pixelArt);
         if (pixelArt)
-            return;
+            return; // pixel art is scaled at run time, not rendered beforehand
 
         const QString pixels = path.chopped(4) + QStringLiteral(".pixels");
         QVERIFY2(QFile::exists(pixels), qPrintable(pixels));
@@ -266,17 +266,16 @@ private slots:
         };
         const QByteArray pixel = le32(0xff102030);
         QTest::newRow("pixels: empty") << QStringLiteral("a.pixels") << QByteArray();
-        QTest::newRow("pixels: header cut short")
-            << QStringLiteral("a.pixels") << le32(2).left(3);
+        QTest::newRow("pixels: header cut short") << QStringLiteral("a.pixels") << le32(2).left(3);
         QTest::newRow("pixels: fewer pixels than 2 x 2")
             << QStringLiteral("a.pixels") << le32(2) + le32(2) + pixel.repeated(3);
         QTest::newRow("pixels: second image cut short")
-            << QStringLiteral("a.pixels")
-            << le32(1) + le32(1) + pixel + le32(2) + le32(2) + pixel;
+            << QStringLiteral("a.pixels") << le32(1) + le32(1) + pixel + le32(2) + le32(2) + pixel;
         QTest::newRow("pixels: no width") << QStringLiteral("a.pixels") << le32(0) + le32(5);
         QTest::newRow("pixels: absurd size")
             << QStringLiteral("a.pixels") << le32(0x40000000) + le32(0x40000000) + pixel;
-        const QByteArray header = "static const char* const p[] = {\n\"2 2 1 1\",\n\"x c #FF0000\",\n";
+        const QByteArray header =
+            "static const char* const p[] = {\n\"2 2 1 1\",\n\"x c #FF0000\",\n";
         QTest::newRow("xpm: a row missing") << QStringLiteral("a.xpm") << header + "\"xx\"};\n";
         QTest::newRow("xpm: a row too short")
             << QStringLiteral("a.xpm") << header + "\"xx\",\n\"x\"};\n";
@@ -299,7 +298,8 @@ private slots:
         QVERIFY(Icons::load(file.fileName()).isNull());
     }
 
-    // The same XPM picture, whole: the reader takes what a C compiler would.
+    // A whole XPM file, a quote in one of its comments: the picture is the strings a C compiler
+    // would see.
     void xpmPictureLoads()
     {
         QTemporaryDir dir;
@@ -376,8 +376,8 @@ private slots:
         window.resize(TfmMain::kMinimumSize);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto* overflow = window.tbMain->findChild<QToolButton*>(
-            QStringLiteral("qt_toolbar_ext_button"));
+        auto* overflow =
+            window.tbMain->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
         QVERIFY(overflow);
         QTRY_VERIFY(overflow->isVisible());
 
