@@ -102,8 +102,6 @@ QIcon Icons::load(const QString& path)
         // Not rendered beforehand: Qt's SVG icon engine draws it.
         return QFile::exists(path) ? QIcon(path) : QIcon();
     }
-    if (path.endsWith(QLatin1String(".pixels"), Qt::CaseInsensitive))
-        return renderedPicture(fileBytes(path));
 
     const QByteArray bytes = fileBytes(path);
     const QImage picture = path.endsWith(QLatin1String(".xpm"), Qt::CaseInsensitive)

@@ -41,8 +41,6 @@ public:
     // A style's picture is there to be drawn; asking whether it is must not make it.
     bool isNull() override { return m_made && m_icon.isNull(); }
 
-    QString key() const override { return QStringLiteral("deferred"); }
-
     QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
 
 private:

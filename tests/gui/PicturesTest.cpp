@@ -295,7 +295,11 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        QVERIFY(Icons::load(file.fileName()).isNull());
+        // Rendered pixels are read for the drawing they stand beside.
+        const QString picture = name.endsWith(QLatin1String(".pixels"))
+                                    ? dir.filePath(name.chopped(7) + QStringLiteral(".svg"))
+                                    : file.fileName();
+        QVERIFY(Icons::load(picture).isNull());
     }
 
     // A whole XPM file, a quote in one of its comments: the picture is the strings a C compiler
