@@ -1,30 +1,93 @@
 #include "shell/Icons.h"
 
+#include "shell/LazyIconEngine.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <QtEndian>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace quellmir {
 
 namespace {
 
+// A file's bytes. A resource compiled in uncompressed is taken where it lies, without a copy.
 QByteArray fileBytes(const QString& path)
 {
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       resource.size());
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A drawing rendered at build time; a null icon unless the file holds whole images.
-QIcon renderedPicture(const QByteArray& bytes)
+// A drawing rendered at build time, one image for each device pixel ratio, smallest first. An
+// image becomes a pixmap only when a request is for more pixels than the ones made so far have:
+// a window on an ordinary screen never copies the larger two.
+class RenderedIconEngine final : public LazyIconEngine {
+public:
+    struct Image {
+        qsizetype offset = 0; // of its first pixel in the bytes
+        QSize size;
+    };
+
+    RenderedIconEngine(QByteArray bytes, QList<Image> images)
+        : m_bytes(std::move(bytes)), m_images(std::move(images))
+    {}
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off) {
+            for (const Image& image : m_images)
+                sizes.append(image.size);
+        }
+        return sizes;
+    }
+
+    bool isNull() override { return false; }
+
+    QIconEngine* clone() const override { return new RenderedIconEngine(*this); }
+
+protected:
+    const QIcon& iconFor(QSize size) override
+    {
+        while (m_made < m_images.size() &&
+               (m_made == 0 || m_images[m_made - 1].size.width() < size.width() ||
+                m_images[m_made - 1].size.height() < size.height())) {
+            m_icon.addPixmap(QPixmap::fromImage(image(m_images[m_made])));
+            ++m_made;
+        }
+        return m_icon;
+    }
+
+private:
+    QImage image(const Image& at) const
+    {
+        QImage image(at.size, QImage::Format_ARGB32_Premultiplied);
+        const char* row = m_bytes.constData() + at.offset;
+        for (int y = 0; y < image.height(); ++y, row += qsizetype(image.width()) * 4)
+            qFromLittleEndian<quint32>(row, image.width(), image.scanLine(y));
+        return image;
+    }
+
+    QByteArray m_bytes;
+    QList<Image> m_images;
+    QIcon m_icon;
+    qsizetype m_made = 0;
+};
+
+// A drawing rendered at build time; a null icon unless the bytes hold whole images.
+QIcon renderedPicture(QByteArray bytes)
 {
     constexpr quint32 kLargest = 4096;
-    if (bytes.isEmpty())
-        return {};
-    QIcon icon;
+    QList<RenderedIconEngine::Image> images;
     qsizetype at = 0;
     while (at < bytes.size()) {
         if (bytes.size() - at < 8)
@@ -35,15 +98,12 @@ QIcon renderedPicture(const QByteArray& bytes)
         if (width == 0 || height == 0 || width > kLargest || height > kLargest ||
             (bytes.size() - at) / 4 / width < height)
             return {};
-        QImage image(static_cast<int>(width), static_cast<int>(height),
-                     QImage::Format_ARGB32_Premultiplied);
-        for (int y = 0; y < image.height(); ++y) {
-            qFromLittleEndian<quint32>(bytes.constData() + at, width, image.scanLine(y));
-            at += static_cast<qsizetype>(width) * 4;
-        }
-        icon.addPixmap(QPixmap::fromImage(std::move(image)));
+        images.append({at, QSize(static_cast<int>(width), static_cast<int>(height))});
+        at += qsizetype(width) * height * 4;
     }
-    return icon;
+    if (images.isEmpty())
+        return {};
+    return QIcon(new RenderedIconEngine(std::move(bytes), std::move(images)));
 }
 
 // An XPM file is C source whose string literals, in order, are the picture; Qt's XPM reader

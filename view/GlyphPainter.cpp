@@ -131,11 +131,6 @@ int stopOf(const Lines& along, Reach reach, bool fromStart)
 
 } // namespace
 
-GlyphPainter::GlyphPainter()
-{
-    loadFont();
-}
-
 void GlyphPainter::setCellSize(QSize cell)
 {
     cell = cell.expandedTo(QSize(1, 1));

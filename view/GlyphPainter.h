@@ -32,9 +32,9 @@ public:
         QVector<QPointF> m_positions;
     };
 
-    GlyphPainter();
-
-    // The cell in device pixels. Changing it picks the font's pixel size anew.
+    // The cell in device pixels. The font is loaded by the first call, which a view makes when it
+    // first paints and knows its cell, and again for every other cell: its pixel size is picked
+    // to fit. Until then no font glyphs are drawn.
     QSize cellSize() const { return m_cell; }
     void setCellSize(QSize cell);
 

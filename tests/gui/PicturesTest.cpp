@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QSet>
 #include <QTemporaryDir>
@@ -254,6 +255,30 @@ private slots:
             QCOMPARE(shown.size(), size * ratio);
             QCOMPARE(argb(shown.toImage()), argb(fromSvg.pixmap(size, ratio).toImage()));
         }
+    }
+
+    // A rendered drawing's larger images are made only when asked for: one icon serves every
+    // ratio whatever order they come in, down as well as up, painted as well as taken as a
+    // pixmap, and lists all its sizes before any is made.
+    void renderedDrawingServesRatiosInAnyOrder()
+    {
+        const QString path = QStringLiteral(":/toolbar/large/open.svg");
+        const QSize size(32, 32);
+        QCOMPARE(Icons::load(path).availableSizes(), (QList<QSize>{size, size * 2, size * 3}));
+        for (const QList<int>& order :
+             {QList<int>{1, 3, 2}, QList<int>{2, 1, 3}, QList<int>{3, 2, 1}}) {
+            const QIcon icon = Icons::load(path);
+            for (int ratio : order)
+                QCOMPARE(rendered(path, size, ratio), argb(icon.pixmap(size, ratio).toImage()));
+        }
+        QImage painted(size * 2, QImage::Format_ARGB32_Premultiplied);
+        painted.setDevicePixelRatio(2);
+        painted.fill(Qt::transparent);
+        {
+            QPainter painter(&painted);
+            Icons::load(path).paint(&painter, QRect(QPoint(0, 0), size));
+        }
+        QCOMPARE(argb(painted), rendered(path, size, 2));
     }
 
     void damagedPicturesLoadAsNothing_data()
