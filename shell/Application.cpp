@@ -10,10 +10,10 @@ namespace quellmir {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    // Every window of the program shows the program's icon, and desktops that match windows to
-    // their desktop entry by name (Wayland's) find quellmir.desktop.
     // The desktop's style, with the toolbar's overflow picture made only when it shows.
     setStyle(new Style(style()));
+    // Every window of the program shows the program's icon, and desktops that match windows to
+    // their desktop entry by name (Wayland's) find quellmir.desktop.
     Icons::installApplicationIcon();
     setDesktopFileName(QStringLiteral("quellmir"));
 }

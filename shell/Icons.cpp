@@ -173,7 +173,7 @@ QIcon Icons::load(const QString& path)
     if (picture.isNull())
         return {};
     QIcon icon;
-    for (int scale = 1; scale <= 3; ++scale) {
+    for (int scale = 1; scale <= kRenderedScales; ++scale) {
         icon.addPixmap(QPixmap::fromImage(
             picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     }
