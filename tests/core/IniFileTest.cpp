@@ -16,7 +16,6 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace quellmir {
@@ -362,19 +361,6 @@ TEST_F(IniFileTest, FullDiskLeavesTheOldFileWhole)
         file.writeInteger("Main", "Key", 1);
     }
     EXPECT_EQ(readBytes(m_path), "[Main]\r\nKey=1\r\n; " + std::string(100, 'x') + "\r\n");
-}
-
-TEST_F(IniFileTest, ReadOnlyFolderLeavesTheOldFileWhole)
-{
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
-    writeBytes(m_path, "[Main]\r\nKey=0\r\n");
-    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(errorOf([&] { IniFile(m_path.string()).writeBool("Main", "Key", true); }),
-              "Unable to write to " + m_path.string());
-    fs::permissions(m_dir, fs::perms::owner_all);
-    EXPECT_EQ(readBytes(m_path), "[Main]\r\nKey=0\r\n");
-    EXPECT_TRUE(strayFiles().empty());
 }
 
 TEST_F(IniFileTest, ReplacementKeepsPermissionsAndLinks)

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the core's tests share for files on disk: bytes in and out, a folder of the test's own,
-// and the message of an Error.
+// What the core's tests share for files on disk: bytes in and out, the fixtures, a folder of the
+// test's own, and the message of an Error.
 
 #include "shell/Error.h"
 
@@ -16,6 +16,18 @@
 #include <system_error>
 
 namespace quellmir::test {
+
+// The small files the tests are written against (tests/fixtures, drawn by make-fixtures.py).
+inline const std::filesystem::path kFixtures = QUELLMIR_SOURCE_DIR "/tests/fixtures";
+
+// Real files from public archives beside the checkout: an optional corpus, absent from a clone
+// of its own.
+inline const std::filesystem::path kSamples = QUELLMIR_SAMPLES_DIR;
+
+inline std::string fixture(std::string_view name)
+{
+    return (kFixtures / name).string();
+}
 
 inline std::string readBytes(const std::filesystem::path& path)
 {

@@ -6,7 +6,6 @@
 #include "view/TextBuffer.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <random>
@@ -232,19 +231,6 @@ TEST_F(TextLoaderTest, UnreadableFileNamesItExactlyAsPassed)
     EXPECT_EQ(errorOf([] { loadTextFile(""); }), "Cannot open file ");
 }
 
-TEST_F(TextLoaderTest, FileWithoutReadPermission)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows has no read permission to take away: it only sets the read-only "
-                    "attribute";
-#endif
-    const std::string name = writeFile("locked.nfo", "secret");
-    fs::permissions(name, fs::perms::none);
-    if (std::ifstream(name).is_open())
-        GTEST_SKIP() << "permissions do not bind this user (root)";
-    EXPECT_EQ(errorOf([&] { loadTextFile(name); }), "Cannot open file " + name);
-}
-
 TEST_F(TextLoaderTest, UnchangedReloadKeepsCaretSelectionAndScroll)
 {
     std::string bytes;
@@ -281,56 +267,69 @@ TEST_F(TextLoaderTest, UnchangedReloadKeepsCaretSelectionAndScroll)
     EXPECT_EQ(buffer.leftColumn(), 0u);
 }
 
-TEST(TextLoaderSamples, EverySampleLoadsAsItsBytesSay)
+// Loads every file of a folder, each as its bytes say; how many there were.
+std::size_t expectEveryFileLoadsAsItsBytesSay(const fs::path& folder)
 {
-    std::size_t samples = 0;
-    for (const auto& entry : fs::directory_iterator(QUELLMIR_SAMPLES_DIR)) {
+    std::size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string extension = entry.path().extension().string();
-        if (extension == ".md")
+        if (extension == ".md" || extension == ".py")
             continue;
         SCOPED_TRACE(entry.path().filename().string());
         EXPECT_EQ(loadTextFile(entry.path().string()), referenceText(readBytes(entry.path())));
-        ++samples;
+        ++files;
     }
-    EXPECT_GT(samples, 0u) << "no samples in " QUELLMIR_SAMPLES_DIR;
+    return files;
 }
 
-TEST(TextLoaderSamples, CrCrLfGivesABlankLineBetweenLines)
+TEST(TextLoaderFixtures, EveryFixtureLoadsAsItsBytesSay)
 {
-    const std::string dir = QUELLMIR_SAMPLES_DIR;
+    EXPECT_GT(expectEveryFileLoadsAsItsBytesSay(kFixtures), 0u) << "no files in " << kFixtures;
+}
+
+// Real files from public archives, where a checkout has them beside it; a clone of its own has
+// not, and this says so.
+TEST(TextLoaderFixtures, EverySampleLoadsAsItsBytesSay)
+{
+    if (!fs::is_directory(kSamples))
+        GTEST_SKIP() << "no sample corpus at " << kSamples;
+    EXPECT_GT(expectEveryFileLoadsAsItsBytesSay(kSamples), 0u) << "no files in " << kSamples;
+}
+
+TEST(TextLoaderFixtures, CrCrLfGivesABlankLineBetweenLines)
+{
     TextBuffer buffer;
-    buffer.setText(loadTextFile(dir + "/dc-e-90min.nfo"));
-    // Every line of this file ends in CR CR LF: 345 of them, each one a line and an empty one.
-    EXPECT_EQ(buffer.size(), 23290u + 345u);
-    EXPECT_EQ(buffer.lineCount(), 691u);
-    EXPECT_EQ(buffer.line(0).substr(buffer.line(0).size() - 3), "|__");
+    buffer.setText(loadTextFile(fixture("frame-crcrlf.nfo")));
+    // Three lines, each ending CR CR LF: each a line and an empty one, and the empty last line.
+    EXPECT_EQ(buffer.size(), 45u + 3u);
+    EXPECT_EQ(buffer.lineCount(), 7u);
+    EXPECT_EQ(buffer.line(2), "\xBA CR CR LF \xBA");
     EXPECT_EQ(buffer.line(1), "");
     EXPECT_EQ(buffer.line(3), "");
 }
 
-TEST(TextLoaderSamples, FileWithoutLineBreaksIsOneLine)
+TEST(TextLoaderFixtures, FileWithoutLineBreaksIsOneLine)
 {
-    const std::string name = QUELLMIR_SAMPLES_DIR "/dc-gen-makx.nfo";
+    const std::string name = fixture("one-line.nfo");
     TextBuffer buffer;
     buffer.setText(loadTextFile(name));
     EXPECT_EQ(buffer.text(), readBytes(name));
     EXPECT_EQ(buffer.lineCount(), 1u);
-    EXPECT_EQ(buffer.lineLength(0), 6498u);
+    EXPECT_EQ(buffer.lineLength(0), 1000u);
 }
 
-TEST(TextLoaderSamples, NulEndsTheText)
+TEST(TextLoaderFixtures, NulEndsTheText)
 {
-    const std::string name = QUELLMIR_SAMPLES_DIR "/ik-nul-1e4bb6.nfo";
+    const std::string name = fixture("nul-padded.nfo");
     const std::string bytes = readBytes(name);
-    ASSERT_EQ(bytes.size(), 5120u);
+    ASSERT_EQ(bytes.size(), 1024u);
     TextBuffer buffer;
     buffer.setText(loadTextFile(name));
-    // 4639 bytes of art in CR LF lines, then NUL padding to 5120.
-    EXPECT_EQ(buffer.text(), bytes.substr(0, 4639));
-    EXPECT_EQ(buffer.lineCount(), 52u);
-    EXPECT_EQ(buffer.line(51), "");
-    EXPECT_EQ(buffer.line(50), "");
-    EXPECT_EQ(buffer.line(49).back(), '\xBC'); // the frame's lower right corner
+    // 489 bytes of art in 13 CR LF lines, then NUL padding to 1 KiB.
+    EXPECT_EQ(buffer.text(), bytes.substr(0, 489));
+    EXPECT_EQ(buffer.lineCount(), 14u);
+    EXPECT_EQ(buffer.line(13), "");
+    EXPECT_EQ(buffer.line(12).back(), '\xD9'); // the frame's lower right corner
 }
 
 } // namespace

@@ -3,11 +3,12 @@
 #
 #   tests/fuzz/run.sh <loader|find|ini|mimeapps> [seconds] [build folder]
 #
-# Seconds default to 60, the test suite's short run. The build folder (default build/fuzz) is
-# configured from tests/fuzz/clang and built incrementally; it keeps each fuzzer's corpus in
-# corpus/<name>, so that every run goes on from where the last one ended, and the input behind any
-# finding in findings/<name>-*. The seeds are a few files from ../shared/samples beside the
-# checkout, plus tests/fuzz/seeds/<name> where it exists. Fails when the fuzzer finds anything.
+# Seconds default to 60. The test suite runs each fuzzer for a few seconds: libFuzzer first replays
+# the seeds and the corpus, then mutates for the rest of the time. The build folder (default
+# build/fuzz) is configured from tests/fuzz/clang and built incrementally; it keeps each fuzzer's
+# corpus in corpus/<name>, so that every run goes on from where the last one ended, and the input
+# behind any finding in findings/<name>-*. The seeds are fixtures from tests/fixtures, plus
+# tests/fuzz/seeds/<name> where it exists. Fails when the fuzzer finds anything.
 set -euo pipefail
 
 usage="usage: $0 <loader|find|ini|mimeapps> [seconds] [build folder]"
@@ -16,20 +17,16 @@ seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 build=${3:-$top/build/fuzz}
-samples=$top/../shared/samples
+fixtures=$top/tests/fixtures
 
+# Text files with every kind of line end, NUL, 0x1A, TAB, long lines and encodings for the
+# loader and the find step; plain text and all bytes as damaged files for the two parsers.
 case $name in
-  loader) picks=(dc-e-90min.nfo ik-w1252-0915fb.nfo ik-nul-1e4bb6.nfo dc-sa1-netfix.nfo
-                 rel-issue8.diz ucf-dsk.diz ik-sauce-2.nfo) ;;
-  find) picks=(freecom-ptbr.diz rel-rev9808.diz ucf-dsk.diz ik-w1252-0915fb.nfo lsd123.diz) ;;
-  ini) picks=(lsd123.diz df2-testdata.diz) ;;
-  mimeapps) picks=(lsd123.diz) ;;
+  loader | find) picks=("$fixtures"/*.nfo "$fixtures"/*.txt) ;;
+  ini) picks=("$fixtures/cp1252.txt" "$fixtures/all-bytes.nfo") ;;
+  mimeapps) picks=("$fixtures/all-bytes.nfo") ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
-if [[ ! -d $samples ]]; then
-  echo "The samples are missing: $samples" >&2
-  exit 2
-fi
 
 cmake -S "$here/clang" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -38,9 +35,7 @@ cmake --build "$build" --target "fuzz_$name" -j 2
 seeds=$build/seeds/$name
 rm -rf "$seeds"
 mkdir -p "$seeds" "$build/corpus/$name" "$build/findings"
-for pick in "${picks[@]}"; do
-  cp "$samples/$pick" "$seeds/"
-done
+cp "${picks[@]}" "$seeds/"
 if [[ -d $here/seeds/$name ]]; then
   cp "$here/seeds/$name"/* "$seeds/"
 fi

@@ -1,5 +1,6 @@
-// Every real file of the shared samples, opened in the main window as the command line opens it,
-// shows its bytes as their DOS glyphs in the cells where they belong.
+// Every fixture, and every real file of the sample corpus where the checkout has one beside it,
+// opened in the main window as the command line opens it, shows its bytes as their DOS glyphs in
+// the cells where they belong.
 //
 // Where each byte belongs comes from the file's own bytes, not from the view: its lines split at
 // CR LF, lone CR and lone LF, cut at the first NUL, TABs taken to the next multiple of 8 columns.
@@ -103,23 +104,36 @@ bool sameGlyph(const QImage& shown, const QImage& reference, QRgb ink)
 class SamplesTest : public QObject {
     Q_OBJECT
 
+    static void addFiles(const QString& folder, const QString& kind)
+    {
+        const QDir files(folder);
+        // Neither the script that draws the fixtures nor the list of where the samples come from
+        // is a file to show.
+        const QStringList names = files.entryList(QDir::Files, QDir::Name);
+        QVERIFY2(!names.isEmpty(), qPrintable(folder));
+        for (const QString& name : names) {
+            if (!name.endsWith(QLatin1String(".md")) && !name.endsWith(QLatin1String(".py")))
+                QTest::newRow(qPrintable(kind + QLatin1Char(' ') + name)) << files.filePath(name);
+        }
+    }
+
 private slots:
     void showsEveryByteAsItsGlyph_data()
     {
         QTest::addColumn<QString>("path");
+        addFiles(QStringLiteral(QUELLMIR_SOURCE_DIR "/tests/fixtures"), QStringLiteral("fixture"));
         const QDir samples(QStringLiteral(QUELLMIR_SAMPLES_DIR));
-        const QStringList names = samples.entryList(QDir::Files, QDir::Name);
-        QVERIFY2(!names.isEmpty(), QUELLMIR_SAMPLES_DIR);
-        for (const QString& name : names) {
-            // The list of where the samples come from is no sample.
-            if (name != QLatin1String("SOURCES.md"))
-                QTest::newRow(qPrintable(name)) << samples.filePath(name);
-        }
+        if (samples.exists())
+            addFiles(samples.path(), QStringLiteral("sample"));
+        else
+            QTest::newRow("sample corpus") << QString();
     }
 
     void showsEveryByteAsItsGlyph()
     {
         QFETCH(QString, path);
+        if (path.isEmpty())
+            QSKIP("no sample corpus at " QUELLMIR_SAMPLES_DIR);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
