@@ -2,12 +2,12 @@
 
 #include "settings/FreedesktopAssociations.h"
 
+#include "base/AtomicFile.h"
+#include "base/Error.h"
 #include "settings/DesktopEntry.h"
 #include "settings/DizMimeType.h"
 #include "settings/MimeAppsList.h"
 #include "settings/RunProgram.h"
-#include "shell/AtomicFile.h"
-#include "shell/Error.h"
 
 #include <sys/stat.h>
 #include <vector>

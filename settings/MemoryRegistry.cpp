@@ -1,6 +1,6 @@
 #include "settings/MemoryRegistry.h"
 
-#include "shell/Error.h"
+#include "base/Error.h"
 
 #include <algorithm>
 

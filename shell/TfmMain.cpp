@@ -1,5 +1,6 @@
 #include "shell/TfmMain.h"
 
+#include "base/WindowPlacement.h"
 #include "settings/Associations.h"
 #include "settings/ColorSwatch.h"
 #include "settings/TdlgSettings.h"
@@ -7,7 +8,6 @@
 #include "shell/CommandLine.h"
 #include "shell/Product.h"
 #include "shell/SettingsFile.h"
-#include "shell/WindowPlacement.h"
 #include "view/FindStep.h"
 
 #include <QApplication>

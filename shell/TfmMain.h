@@ -1,7 +1,7 @@
 #pragma once
 
+#include "shell/FindDialog.h"
 #include "shell/ImageList.h"
-#include "view/FindDialog.h"
 #include "view/TextView.h"
 
 #include <QAction>

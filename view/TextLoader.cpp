@@ -1,6 +1,6 @@
 #include "view/TextLoader.h"
 
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "view/HugePages.h"
 #include "view/StretchScan.h"
 #include "view/TextBuffer.h"

@@ -2,7 +2,7 @@
 
 #include "ReferenceText.h"
 #include "TestFiles.h"
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "view/TextBuffer.h"
 
 #include <filesystem>

@@ -8,7 +8,7 @@
 
 #include "../core/ReferenceText.h"
 #include "FuzzCheck.h"
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "view/TextBuffer.h"
 #include "view/TextLoader.h"
 

@@ -1,5 +1,5 @@
+#include "base/Icons.h"
 #include "shell/Application.h"
-#include "shell/Icons.h"
 #include "shell/ImageList.h"
 #include "shell/TfmMain.h"
 

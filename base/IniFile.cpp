@@ -1,7 +1,7 @@
-#include "shell/IniFile.h"
+#include "base/IniFile.h"
 
-#include "shell/AtomicFile.h"
-#include "shell/Error.h"
+#include "base/AtomicFile.h"
+#include "base/Error.h"
 
 #include <algorithm>
 #include <cstdint>
