@@ -175,13 +175,13 @@ void TfmMain::createToolBar()
     addToolBar(Qt::TopToolBarArea, tbMain);
 
     tbtnOpen = addCommand(QStringLiteral("&Open"));
-    ToolButton4 = tbMain->addSeparator();
+    tbMain->addSeparator();
     tbtnFind = addCommand(QStringLiteral("&Find"));
-    ToolButton5 = tbMain->addSeparator();
+    tbMain->addSeparator();
     tbtnSettings = addCommand(QStringLiteral("&Settings"));
-    ToolButton1 = tbMain->addSeparator();
+    tbMain->addSeparator();
     tbtnAbout = addCommand(QStringLiteral("&About"));
-    ToolButton2 = tbMain->addSeparator();
+    tbMain->addSeparator();
     tbtnExit = addCommand(QStringLiteral("&Close"));
 }
 

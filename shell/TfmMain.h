@@ -4,7 +4,6 @@
 #include "shell/ImageList.h"
 #include "view/TextView.h"
 
-#include <QAction>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QStringList>
@@ -67,13 +66,9 @@ public:
     QToolButton* tbtnOpen = nullptr;
     std::unique_ptr<ImageList> ilMain;
     QToolButton* tbtnAbout = nullptr;
-    QAction* ToolButton4 = nullptr;
-    QAction* ToolButton1 = nullptr;
-    QAction* ToolButton2 = nullptr;
     QToolButton* tbtnExit = nullptr;
     QToolButton* tbtnSettings = nullptr;
     QToolButton* tbtnFind = nullptr;
-    QAction* ToolButton5 = nullptr;
     std::unique_ptr<ImageList> ilMain1;
 
     // The open, find and settings dialogs: made hidden right after the window's first frame, or
