@@ -47,7 +47,7 @@ void BM_LoadFile(benchmark::State& state)
     quellmir::TextBuffer buffer;
     for (auto _ : state) {
         quellmir::TextBuffer::LineStarts lineStarts;
-        std::string text = quellmir::loadTextFile(path, quellmir::kTextCapacity, lineStarts);
+        std::string text = quellmir::loadTextFile(path, quellmir::kTextCapacity, &lineStarts);
         buffer.setText(std::move(text), std::move(lineStarts));
         benchmark::DoNotOptimize(buffer.lineCount());
     }
