@@ -42,7 +42,6 @@ public:
     // The open dialog's filters as Qt writes them, one per entry of kOpenFilter.
     static QStringList openDialogFilters();
 
-    const ImageList* toolbarImages() const { return m_toolbarImages; }
     void applyLargeIconSet();
     void applySmallIconSet();
 

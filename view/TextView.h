@@ -38,7 +38,6 @@ public:
     void setSelStart(std::size_t offset);
     void setSelLength(std::size_t length);
     void selectAll();
-    std::string selText() const { return m_buffer.selectedText(); }
     void copyToClipboard() const;
 
     // Replaces the text (unless unchanged) and repaints once.

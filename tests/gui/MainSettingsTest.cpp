@@ -55,7 +55,7 @@ private slots:
             QVERIFY(!window.isMaximized());
             QVERIFY(window.SaveWindow && window.Copy && window.Esc);
             QCOMPARE(window.mmText->fontSize(), 14);
-            QCOMPARE(window.toolbarImages(), window.ilMain.get());
+            QCOMPARE(window.tbMain->iconSize(), window.ilMain->size());
             QCOMPARE(window.mmText->textColor(), QColor(192, 192, 192));
             QCOMPARE(window.mmText->backgroundColor(), QColor(0, 0, 0));
         });
@@ -76,7 +76,7 @@ private slots:
             QCOMPARE(window.size(), QSize(490, 300));
             QVERIFY(window.SaveWindow && !window.Copy && !window.Esc);
             QCOMPARE(window.mmText->fontSize(), 12);
-            QCOMPARE(window.toolbarImages(), window.ilMain1.get());
+            QCOMPARE(window.tbMain->iconSize(), window.ilMain1->size());
             QCOMPARE(window.mmText->textColor(), QColor(255, 0, 0));
             QCOMPARE(window.mmText->backgroundColor(), QColor(128, 128, 128));
         });
