@@ -124,7 +124,7 @@ TfmMain::TfmMain(const QStringList& parameters, const QString& settingsPath, QWi
 {
     setWindowTitle(QString::fromLatin1(kCaption));
     setGeometry(232, 108, 590, 470);
-    setMinimumSize(kMinimumSize);
+    setMinimumSize(kMinimumWindowWidth, kMinimumWindowHeight);
     createView();
     createToolBar();
     connectHandlers();
@@ -448,7 +448,7 @@ void TfmMain::tbtnSettingsClick()
 void TfmMain::fillSettingsDialog()
 {
     TdlgSettings& dialog = *dlgSettings();
-    dialog.chbLarge->setChecked(mmText->fontSize() == TextView::kLargeFontSize);
+    dialog.chbLarge->setChecked(mmText->fontSize() == kLargeTextSize);
     dialog.chbIcons->setChecked(m_toolbarImages == ilMain.get());
     dialog.chbWinPos->setChecked(SaveWindow);
     dialog.chbCopy->setChecked(Copy);
@@ -475,8 +475,7 @@ void TfmMain::applySettingsDialog()
         else
             RemoveAssociation(extension);
     }
-    mmText->setFontSize(dialog.chbLarge->isChecked() ? TextView::kLargeFontSize
-                                                     : TextView::kDesignFontSize);
+    mmText->setFontSize(dialog.chbLarge->isChecked() ? kLargeTextSize : TextView::kDesignFontSize);
     // The small set is applied every time; the large one only when it is not already shown.
     if (!dialog.chbIcons->isChecked())
         applySmallIconSet();

@@ -27,7 +27,6 @@ public:
     static constexpr const char* kOpenFilter =
         "All supported formats|*.nfo;*.diz|Nfo files (*.nfo)|*.nfo|Diz file (*.diz)|*.diz|"
         "All files (*.*)|*.*";
-    static constexpr QSize kMinimumSize{490, 100};
 
     // parameters: the command line without the program itself; settingsPath: the settings file,
     // by default the one defaultIniFileName() names. Runs the start-up sequence.

@@ -402,7 +402,7 @@ private slots:
     {
         QTemporaryDir settingsDir;
         TfmMain window({}, settingsDir.filePath(QStringLiteral("Quellmir.ini")));
-        window.resize(TfmMain::kMinimumSize);
+        window.resize(window.minimumSize());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* overflow =
