@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -139,11 +140,18 @@ TfmMain::TfmMain(const QStringList& parameters, const QString& settingsPath, QWi
 TfmMain::~TfmMain()
 {
     qApp->removeEventFilter(this);
+}
+
+void TfmMain::closeEvent(QCloseEvent* event)
+{
+    // Every way out passes here (the close box, Close, ESC), and the window still stands: an
+    // error box about the settings file has a whole window behind it, not one being torn down.
     try {
         FormDestroy();
     } catch (...) {
         Application::reportCurrentException();
     }
+    QMainWindow::closeEvent(event);
 }
 
 void TfmMain::createView()
