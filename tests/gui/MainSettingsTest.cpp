@@ -3,6 +3,7 @@
 #include "shell/TfmMain.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -11,6 +12,34 @@
 using quellmir::Application;
 using quellmir::TfmMain;
 using quellmir::test::ModalWatcher;
+
+namespace {
+
+// Notes whether a window was on screen when a message box last showed.
+class WindowAtBox : public QObject {
+public:
+    explicit WindowAtBox(const QWidget& window) : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WindowAtBox() override { qApp->removeEventFilter(this); }
+
+    bool windowShown() const { return m_windowShown; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+            m_windowShown = m_window.isVisible();
+        return false;
+    }
+
+private:
+    const QWidget& m_window;
+    bool m_windowShown = false;
+};
+
+} // namespace
 
 // The main window's settings file: what a start reads from it and what an exit leaves in it.
 class MainSettingsTest : public QObject {
@@ -164,12 +193,12 @@ private slots:
             TfmMain window({}, unwritable);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            bool shownOverWindow = false;
-            ModalWatcher watcher([&](QWidget*) { shownOverWindow = window.isVisible(); });
+            const WindowAtBox seen(window);
+            ModalWatcher watcher;
             window.close();
             QCOMPARE(watcher.boxes(),
                      QStringList{"Quellmir|Unable to write to " + unwritable + "."});
-            QVERIFY(shownOverWindow);
+            QVERIFY(seen.windowShown());
         }
     }
 };
