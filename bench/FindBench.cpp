@@ -1,4 +1,5 @@
 // One Find Next across 100 MB whose only match is at the very end.
+#include "base/Ascii.h"
 #include "bench/BenchText.h"
 #include "view/FindStep.h"
 #include "view/TextBuffer.h"
@@ -29,7 +30,7 @@ void BM_FindAtEnd(benchmark::State& state)
     std::string needle(kNeedle);
     if (!matchCase) {
         for (char& c : needle)
-            c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            c = quellmir::asciiLower(c);
     }
     quellmir::TextBuffer buffer = buffer100MB();
     const std::size_t expected = buffer.size() - kNeedle.size();

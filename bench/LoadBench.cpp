@@ -47,7 +47,7 @@ void BM_LoadFile(benchmark::State& state)
     quellmir::TextBuffer buffer;
     for (auto _ : state) {
         quellmir::TextBuffer::LineStarts lineStarts;
-        std::string text = quellmir::loadTextFile(path, quellmir::kTextCapacity, lineStarts);
+        std::string text = quellmir::loadTextFile(path, quellmir::kTextCapacity, &lineStarts);
         buffer.setText(std::move(text), std::move(lineStarts));
         benchmark::DoNotOptimize(buffer.lineCount());
     }
@@ -68,23 +68,6 @@ void BM_PrepareText(benchmark::State& state)
     setBytes(state, size);
 }
 BENCHMARK(BM_PrepareText)->Arg(kMB)->Arg(100 * kMB)->Unit(benchmark::kMillisecond);
-
-// The line index alone, as setText() makes it for a text from anywhere but a file.
-void BM_LineIndex(benchmark::State& state)
-{
-    const auto size = static_cast<std::size_t>(state.range(0));
-    const std::string prepared = quellmir::prepareText(rawTextOf(size));
-    quellmir::TextBuffer buffer;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::string copy = prepared;
-        state.ResumeTiming();
-        buffer.setText(std::move(copy));
-        benchmark::DoNotOptimize(buffer.lineCount());
-    }
-    setBytes(state, size);
-}
-BENCHMARK(BM_LineIndex)->Arg(kMB)->Arg(100 * kMB)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

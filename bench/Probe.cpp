@@ -34,7 +34,7 @@ int usage()
 void loadAsTheViewDoes(quellmir::TextBuffer& buffer, const std::string& file)
 {
     quellmir::TextBuffer::LineStarts lineStarts;
-    std::string text = quellmir::loadTextFile(file, quellmir::kTextCapacity, lineStarts);
+    std::string text = quellmir::loadTextFile(file, quellmir::kTextCapacity, &lineStarts);
     buffer.setText(std::move(text), std::move(lineStarts));
 }
 

@@ -1,6 +1,6 @@
 #include "settings/DesktopEntry.h"
 
-#include "shell/Error.h"
+#include "base/Error.h"
 
 #include <algorithm>
 #include <iterator>

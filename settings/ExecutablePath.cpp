@@ -1,7 +1,7 @@
 #include "settings/ExecutablePath.h"
 
 #ifdef _WIN32
-#include "shell/Win32.h"
+#include "base/Win32.h"
 #else
 #include <filesystem>
 #include <system_error>

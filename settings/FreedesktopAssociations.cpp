@@ -2,12 +2,13 @@
 
 #include "settings/FreedesktopAssociations.h"
 
+#include "base/Ascii.h"
+#include "base/AtomicFile.h"
+#include "base/Error.h"
 #include "settings/DesktopEntry.h"
 #include "settings/DizMimeType.h"
 #include "settings/MimeAppsList.h"
 #include "settings/RunProgram.h"
-#include "shell/AtomicFile.h"
-#include "shell/Error.h"
 
 #include <sys/stat.h>
 #include <vector>
@@ -46,14 +47,7 @@ FreedesktopAssociations::FreedesktopAssociations(XdgFolders folders, std::string
 std::optional<std::string> FreedesktopAssociations::mimeTypeOf(std::string_view extension)
 {
     const auto is = [extension](std::string_view wanted) {
-        if (extension.size() != wanted.size())
-            return false;
-        for (std::size_t i = 0; i < wanted.size(); ++i) {
-            const char c = extension[i];
-            if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != wanted[i])
-                return false;
-        }
-        return true;
+        return equalIgnoringAsciiCase(extension, wanted);
     };
     if (is(".nfo"))
         return std::string(kNfoMimeType);

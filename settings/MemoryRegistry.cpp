@@ -1,17 +1,13 @@
 #include "settings/MemoryRegistry.h"
 
-#include "shell/Error.h"
+#include "base/Ascii.h"
+#include "base/Error.h"
 
 #include <algorithm>
 
 namespace quellmir {
 
 namespace {
-
-char lowered(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 const char* typeName(MemoryRegistry::ValueType type)
 {
@@ -32,8 +28,9 @@ const char* typeName(MemoryRegistry::ValueType type)
 
 bool MemoryRegistry::NameLess::operator()(std::string_view a, std::string_view b) const
 {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return lowered(x) < lowered(y); });
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return asciiLower(x) < asciiLower(y);
+    });
 }
 
 std::optional<std::vector<std::string>> MemoryRegistry::split(const std::string& key)

@@ -1,7 +1,7 @@
 #include "settings/RegistryAssociations.h"
 
+#include "base/Error.h"
 #include "settings/Registry.h"
-#include "shell/Error.h"
 
 namespace quellmir {
 

@@ -1,8 +1,8 @@
 #include "settings/TdlgSettings.h"
 
+#include "base/Icons.h"
+#include "base/WindowPlacement.h"
 #include "settings/ColorSwatch.h"
-#include "shell/Icons.h"
-#include "shell/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

@@ -2,7 +2,7 @@
 
 #include "settings/WindowsRegistry.h"
 
-#include "shell/Error.h"
+#include "base/Error.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #ifdef _WIN32
 
+#include "base/Win32.h"
 #include "settings/Registry.h"
-#include "shell/Win32.h"
 
 #include <string>
 

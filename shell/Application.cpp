@@ -1,6 +1,6 @@
 #include "shell/Application.h"
 
-#include "shell/Icons.h"
+#include "base/Icons.h"
 #include "shell/Style.h"
 
 #include <QMessageBox>

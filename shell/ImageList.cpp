@@ -1,6 +1,6 @@
 #include "shell/ImageList.h"
 
-#include "shell/Icons.h"
+#include "base/Icons.h"
 
 namespace quellmir {
 

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #ifdef _WIN32
-#include "shell/Win32.h"
+#include "base/Win32.h"
 #else
 #include <unistd.h>
 #endif

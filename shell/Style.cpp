@@ -1,6 +1,6 @@
 #include "shell/Style.h"
 
-#include "shell/LazyIconEngine.h"
+#include "base/LazyIconEngine.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "shell/TfmMain.h"
 
+#include "base/WindowPlacement.h"
 #include "settings/Associations.h"
 #include "settings/ColorSwatch.h"
 #include "settings/TdlgSettings.h"
@@ -7,11 +8,11 @@
 #include "shell/CommandLine.h"
 #include "shell/Product.h"
 #include "shell/SettingsFile.h"
-#include "shell/WindowPlacement.h"
 #include "view/FindStep.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -124,7 +125,7 @@ TfmMain::TfmMain(const QStringList& parameters, const QString& settingsPath, QWi
 {
     setWindowTitle(QString::fromLatin1(kCaption));
     setGeometry(232, 108, 590, 470);
-    setMinimumSize(kMinimumSize);
+    setMinimumSize(kMinimumWindowWidth, kMinimumWindowHeight);
     createView();
     createToolBar();
     connectHandlers();
@@ -139,11 +140,18 @@ TfmMain::TfmMain(const QStringList& parameters, const QString& settingsPath, QWi
 TfmMain::~TfmMain()
 {
     qApp->removeEventFilter(this);
+}
+
+void TfmMain::closeEvent(QCloseEvent* event)
+{
+    // Every way out passes here (the close box, Close, ESC), and the window still stands: an
+    // error box about the settings file has a whole window behind it, not one being torn down.
     try {
         FormDestroy();
     } catch (...) {
         Application::reportCurrentException();
     }
+    QMainWindow::closeEvent(event);
 }
 
 void TfmMain::createView()
@@ -175,13 +183,13 @@ void TfmMain::createToolBar()
     addToolBar(Qt::TopToolBarArea, tbMain);
 
     tbtnOpen = addCommand(QStringLiteral("&Open"));
-    ToolButton4 = tbMain->addSeparator();
+    tbMain->addSeparator();
     tbtnFind = addCommand(QStringLiteral("&Find"));
-    ToolButton5 = tbMain->addSeparator();
+    tbMain->addSeparator();
     tbtnSettings = addCommand(QStringLiteral("&Settings"));
-    ToolButton1 = tbMain->addSeparator();
+    tbMain->addSeparator();
     tbtnAbout = addCommand(QStringLiteral("&About"));
-    ToolButton2 = tbMain->addSeparator();
+    tbMain->addSeparator();
     tbtnExit = addCommand(QStringLiteral("&Close"));
 }
 
@@ -448,7 +456,7 @@ void TfmMain::tbtnSettingsClick()
 void TfmMain::fillSettingsDialog()
 {
     TdlgSettings& dialog = *dlgSettings();
-    dialog.chbLarge->setChecked(mmText->fontSize() == TextView::kLargeFontSize);
+    dialog.chbLarge->setChecked(mmText->fontSize() == kLargeTextSize);
     dialog.chbIcons->setChecked(m_toolbarImages == ilMain.get());
     dialog.chbWinPos->setChecked(SaveWindow);
     dialog.chbCopy->setChecked(Copy);
@@ -475,8 +483,7 @@ void TfmMain::applySettingsDialog()
         else
             RemoveAssociation(extension);
     }
-    mmText->setFontSize(dialog.chbLarge->isChecked() ? TextView::kLargeFontSize
-                                                     : TextView::kDesignFontSize);
+    mmText->setFontSize(dialog.chbLarge->isChecked() ? kLargeTextSize : TextView::kDesignFontSize);
     // The small set is applied every time; the large one only when it is not already shown.
     if (!dialog.chbIcons->isChecked())
         applySmallIconSet();

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "shell/FindDialog.h"
 #include "shell/ImageList.h"
-#include "view/FindDialog.h"
 #include "view/TextView.h"
 
-#include <QAction>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QStringList>
@@ -28,7 +27,6 @@ public:
     static constexpr const char* kOpenFilter =
         "All supported formats|*.nfo;*.diz|Nfo files (*.nfo)|*.nfo|Diz file (*.diz)|*.diz|"
         "All files (*.*)|*.*";
-    static constexpr QSize kMinimumSize{490, 100};
 
     // parameters: the command line without the program itself; settingsPath: the settings file,
     // by default the one defaultIniFileName() names. Runs the start-up sequence.
@@ -43,7 +41,6 @@ public:
     // The open dialog's filters as Qt writes them, one per entry of kOpenFilter.
     static QStringList openDialogFilters();
 
-    const ImageList* toolbarImages() const { return m_toolbarImages; }
     void applyLargeIconSet();
     void applySmallIconSet();
 
@@ -67,13 +64,9 @@ public:
     QToolButton* tbtnOpen = nullptr;
     std::unique_ptr<ImageList> ilMain;
     QToolButton* tbtnAbout = nullptr;
-    QAction* ToolButton4 = nullptr;
-    QAction* ToolButton1 = nullptr;
-    QAction* ToolButton2 = nullptr;
     QToolButton* tbtnExit = nullptr;
     QToolButton* tbtnSettings = nullptr;
     QToolButton* tbtnFind = nullptr;
-    QAction* ToolButton5 = nullptr;
     std::unique_ptr<ImageList> ilMain1;
 
     // The open, find and settings dialogs: made hidden right after the window's first frame, or
@@ -89,6 +82,7 @@ public:
     bool Esc = false;
 
 protected:
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -14,7 +14,6 @@ int main(int argc, char** argv)
         auto fmMain = std::make_unique<quellmir::TfmMain>(parameters);
         fmMain->show();
         result = app.exec();
-        // The main window goes last; destroying it writes the settings.
     }
     return result;
 }

@@ -52,21 +52,6 @@ constexpr std::array<char16_t, 256> kUnits = [] {
     return units;
 }();
 
-void appendUtf8(std::string& out, char32_t codePoint)
-{
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        // Every glyph of the table lies in the Basic Multilingual Plane.
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-}
-
 } // namespace
 
 char32_t toUnicode(unsigned char byte)
@@ -88,17 +73,6 @@ std::size_t toUtf16(std::string_view bytes, char16_t* out)
         }
     }
     return static_cast<std::size_t>(out - begin);
-}
-
-std::string toUtf8(std::string_view bytes)
-{
-    std::u16string units(bytes.size(), u'\0');
-    units.resize(toUtf16(bytes, units.data()));
-    std::string out;
-    out.reserve(units.size());
-    for (const char16_t unit : units)
-        appendUtf8(out, unit);
-    return out;
 }
 
 } // namespace quellmir::cp437

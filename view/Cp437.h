@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 namespace quellmir::cp437 {
@@ -14,7 +13,5 @@ char32_t toUnicode(unsigned char byte);
 // each CR LF becomes one LF (a lone CR or LF also becomes LF). In UTF-16, written to `out`, which
 // has room for bytes.size() units (every glyph is one unit); returns the units written.
 std::size_t toUtf16(std::string_view bytes, char16_t* out);
-// The same in UTF-8.
-std::string toUtf8(std::string_view bytes);
 
 } // namespace quellmir::cp437

@@ -1,5 +1,7 @@
 #include "view/FindStep.h"
 
+#include "base/Ascii.h"
+
 #include <array>
 #include <cstring>
 #include <string_view>
@@ -11,15 +13,11 @@ namespace quellmir {
 
 namespace {
 
-constexpr unsigned char fold(unsigned char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
-}
-
 constexpr std::array<unsigned char, 256> kFold = [] {
     std::array<unsigned char, 256> table{};
     for (int c = 0; c < 256; ++c)
-        table[static_cast<std::size_t>(c)] = fold(static_cast<unsigned char>(c));
+        table[static_cast<std::size_t>(c)] =
+            static_cast<unsigned char>(asciiLower(static_cast<char>(c)));
     return table;
 }();
 
@@ -65,7 +63,7 @@ struct Probe {
 inline Probe probeAt(const unsigned char* needle, std::size_t offset, bool matchCase)
 {
     const unsigned char c = needle[offset];
-    const unsigned char small = fold(c);
+    const unsigned char small = kFold[c];
     if (!matchCase && small >= 'a' && small <= 'z')
         return {offset, 0x20, small};
     return {offset, 0, c};

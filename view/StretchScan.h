@@ -22,8 +22,8 @@ struct StretchRun {
     // only as the byte after a CR, and a CR is last only when the CR held back follows it.
     const char* begin;
     std::size_t length;
-    // The first byte not yet taken; the loop leaves fewer than 64 bytes, or a stretch with a NUL
-    // when stopAtNul, for the caller to finish byte by byte.
+    // The first byte not yet taken; the loop leaves fewer than 64 bytes, or a stretch with a NUL,
+    // for the caller to finish byte by byte.
     std::size_t at;
     // Where the next normalised byte goes: room for two bytes for each byte of the piece, and 64
     // more for a stretch copied whole.
@@ -33,7 +33,6 @@ struct StretchRun {
     std::uintptr_t startBias;
     // Whether the byte before begin[at] is a CR.
     bool prevCr;
-    bool stopAtNul;
 };
 
 namespace {
@@ -124,7 +123,7 @@ inline void copyStretch(char* to, const char* from)
 }
 
 // Normalises run.begin[run.at, ...) stretch by stretch into run.out and indexes the lines that
-// start there, until fewer than kStretch bytes are left or, with stopAtNul, a stretch holds a NUL.
+// start there, until fewer than kStretch bytes are left or a stretch holds a NUL.
 inline void normaliseStretches(StretchRun& run)
 {
     const char* const begin = run.begin;
@@ -134,12 +133,11 @@ inline void normaliseStretches(StretchRun& run)
     std::size_t at = run.at;
     // Copies of what the loop reads: the bytes it writes could alias anything in run.
     const std::size_t length = run.length;
-    const bool stopAtNul = run.stopAtNul;
     const std::uintptr_t startBias = run.startBias;
     for (; at + kStretch <= length; at += kStretch) {
         const char* stretch = begin + at;
         const StretchMasks masks = masksAt(stretch);
-        if (stopAtNul && masks.nul != 0)
+        if (masks.nul != 0)
             break;
         const std::uint64_t nextIsLf = masks.lf >> 1 | std::uint64_t{stretch[kStretch] == '\n'}
                                                            << (kStretch - 1);

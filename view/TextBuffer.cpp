@@ -3,11 +3,7 @@
 #include "view/HugePages.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace quellmir {
 
@@ -23,67 +19,23 @@ bool isBreak(char c)
     return c == '\r' || c == '\n';
 }
 
-// Calls visit(mask, base) for every stretch of 64 bytes of text, the last one shorter: bit i of
-// mask is set when the byte at base + i is an LF. Compared sixteen bytes at a time where the
-// processor can.
-template <typename Visit> void forEachLineFeed(std::string_view text, Visit visit)
-{
-    const char* const begin = text.data();
-    std::size_t at = 0;
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    const auto lineFeeds = [&](std::size_t offset) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + offset));
-        return static_cast<std::uint64_t>(
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf))));
-    };
-    for (; text.size() - at >= 64; at += 64) {
-        visit(lineFeeds(at) | lineFeeds(at + 16) << 16 | lineFeeds(at + 32) << 32 |
-                  lineFeeds(at + 48) << 48,
-              at);
-    }
-#endif
-    for (; at < text.size(); at += 64) {
-        std::uint64_t mask = 0;
-        for (std::size_t i = at; i < std::min(at + 64, text.size()); ++i)
-            mask |= std::uint64_t{begin[i] == '\n'} << (i - at);
-        visit(mask, at);
-    }
-}
-
-// The offset of every line's first byte: 0 and the offset after every LF.
+// The offset of every line's first byte: 0 and the offset after every LF. Only a text that comes
+// from memory (the banner) is indexed here; a file's lines are indexed while it loads.
 TextBuffer::LineStarts indexLines(std::string_view text)
 {
     TextBuffer::LineStarts starts;
     TextBuffer::reserveLineStarts(starts, text.size());
     starts.push_back(0);
-    // Starts gather in a small batch, two per half stretch written whether they are there or
-    // not and counted only when they are: lines come at no fixed pace, and branching on how many
-    // line feeds a stretch holds would be guessed wrong time and again. A sentinel bit above each
-    // half keeps its lowest set bit defined, so finding it needs no branch either.
-    constexpr std::size_t kBatch = 1024;
-    std::uint32_t batch[kBatch + 64];
-    std::size_t count = 0;
-    forEachLineFeed(text, [&](std::uint64_t mask, std::size_t base) {
-        constexpr std::uint64_t kSentinel = std::uint64_t{1} << 32;
-        for (int half = 0; half < 2; ++half) {
-            std::uint64_t bits = mask >> (32 * half) & 0xFFFFFFFFu;
-            const auto after = static_cast<std::uint32_t>(base + 32 * half + 1);
-            for (int unrolled = 0; unrolled < 2; ++unrolled) {
-                const auto at = static_cast<std::uint32_t>(std::countr_zero(bits | kSentinel));
-                batch[count] = after + at;
-                count += at < 32;
-                bits &= bits - 1;
-            }
-            for (; bits != 0; bits &= bits - 1)
-                batch[count++] = after + static_cast<std::uint32_t>(std::countr_zero(bits));
-        }
-        if (count >= kBatch) {
-            starts.insert(starts.end(), batch, batch + count);
-            count = 0;
-        }
-    });
-    starts.insert(starts.end(), batch, batch + count);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* from = begin;;) {
+        const auto* lf =
+            static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
+        if (!lf)
+            break;
+        from = lf + 1;
+        starts.push_back(static_cast<std::uint32_t>(from - begin));
+    }
     return starts;
 }
 

@@ -1,6 +1,6 @@
 #include "view/TextLoader.h"
 
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "view/HugePages.h"
 #include "view/StretchScan.h"
 #include "view/TextBuffer.h"
@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <limits>
 #include <memory>
 #include <sys/stat.h>
 #ifdef _WIN32
@@ -72,7 +71,7 @@ void scanStretches(StretchRun& run)
 
 // Normalises line breaks as the bytes of a file arrive, so that a file goes into the view's text
 // in one pass however it is cut into pieces: CR LF stays, a lone CR and a lone LF each become
-// CR LF. With stopAtNul the text ends at the first NUL.
+// CR LF. The text ends at the first NUL.
 //
 // Whether a CR is lone depends on the byte after it, so a piece that ends in CR keeps that CR
 // back and puts it in front of the next piece.
@@ -90,10 +89,9 @@ public:
     // buffers carry kStretch bytes of slack for the stretch loop. With lineStarts, lines are
     // indexed as they are written: the masks that find the line breaks to normalise also say
     // where the next lines start.
-    LineBreakNormaliser(std::string& text, bool stopAtNul, std::size_t capacity,
-                        std::size_t expected, std::size_t pieceSize,
-                        TextBuffer::LineStarts* lineStarts = nullptr)
-        : m_text(text), m_stopAtNul(stopAtNul), m_capacity(capacity), m_lineStarts(lineStarts),
+    LineBreakNormaliser(std::string& text, std::size_t capacity, std::size_t expected,
+                        std::size_t pieceSize, TextBuffer::LineStarts* lineStarts = nullptr)
+        : m_text(text), m_capacity(capacity), m_lineStarts(lineStarts),
           m_buffer(std::make_unique_for_overwrite<char[]>(kPieceAlignment + pieceSize + kStretch)),
           m_piece(alignedPiece(m_buffer.get())),
           m_normalised(std::make_unique_for_overwrite<char[]>(2 * (1 + pieceSize) + kStretch)),
@@ -177,8 +175,7 @@ private:
                        .out = normalised,
                        .starts = starts,
                        .startBias = m_text.size() - reinterpret_cast<std::uintptr_t>(normalised),
-                       .prevCr = m_prevCr,
-                       .stopAtNul = m_stopAtNul};
+                       .prevCr = m_prevCr};
         scanStretches(run);
         m_prevCr = run.prevCr;
         m_batched += static_cast<std::size_t>(run.starts - starts);
@@ -186,7 +183,7 @@ private:
         std::size_t at = run.at;
         for (; at < length; ++at) {
             const char c = begin[at];
-            if (m_stopAtNul && c == '\0') {
+            if (c == '\0') {
                 m_ended = true;
                 break;
             }
@@ -206,7 +203,6 @@ private:
     }
 
     std::string& m_text;
-    bool m_stopAtNul;
     std::size_t m_capacity;
     TextBuffer::LineStarts* m_lineStarts;
     // The piece, behind at least a byte for the CR held back.
@@ -223,22 +219,6 @@ private:
     bool m_heldCr = false;
     bool m_ended = false;
 };
-
-// The text of bytes already in memory, through the same normaliser as a file's, piece by piece.
-std::string normalise(std::string_view bytes, bool stopAtNul, std::size_t capacity)
-{
-    std::string text;
-    LineBreakNormaliser normaliser(text, stopAtNul, capacity, bytes.size(),
-                                   std::min(bytes.size(), kChunk));
-    while (!bytes.empty() && !normaliser.ended()) {
-        const std::size_t size = std::min(bytes.size(), kChunk);
-        std::memcpy(normaliser.piece(), bytes.data(), size);
-        normaliser.take(size);
-        bytes.remove_prefix(size);
-    }
-    normaliser.finish();
-    return text;
-}
 
 class FileDescriptor {
 public:
@@ -273,7 +253,31 @@ int openForReading(const std::string& name)
 #endif
 }
 
-std::string load(const std::string& name, std::size_t capacity, TextBuffer::LineStarts* lineStarts)
+} // namespace
+
+bool allowWideScanning(bool allowed)
+{
+    g_wideScanningAllowed.store(allowed, std::memory_order_relaxed);
+    return wideScanning();
+}
+
+// The text of bytes already in memory, through the same normaliser as a file's, piece by piece.
+std::string prepareText(std::string_view bytes, std::size_t capacity)
+{
+    std::string text;
+    LineBreakNormaliser normaliser(text, capacity, bytes.size(), std::min(bytes.size(), kChunk));
+    while (!bytes.empty() && !normaliser.ended()) {
+        const std::size_t size = std::min(bytes.size(), kChunk);
+        std::memcpy(normaliser.piece(), bytes.data(), size);
+        normaliser.take(size);
+        bytes.remove_prefix(size);
+    }
+    normaliser.finish();
+    return text;
+}
+
+std::string loadTextFile(const std::string& name, std::size_t capacity,
+                         std::vector<std::uint32_t>* lineStarts)
 {
     const FileDescriptor file(openForReading(name));
     if (file.get() < 0)
@@ -289,7 +293,7 @@ std::string load(const std::string& name, std::size_t capacity, TextBuffer::Line
                                      ? static_cast<std::size_t>(std::min<std::uint64_t>(
                                            static_cast<std::uint64_t>(info.st_size), capacity))
                                      : 0;
-    LineBreakNormaliser normaliser(text, true, capacity, expected, kChunk, lineStarts);
+    LineBreakNormaliser normaliser(text, capacity, expected, kChunk, lineStarts);
     while (!normaliser.ended()) {
 #ifdef _WIN32
         const int got = ::_read(file.get(), normaliser.piece(), static_cast<unsigned>(kChunk));
@@ -307,45 +311,6 @@ std::string load(const std::string& name, std::size_t capacity, TextBuffer::Line
     }
     normaliser.finish();
     return text;
-}
-
-} // namespace
-
-bool allowWideScanning(bool allowed)
-{
-    g_wideScanningAllowed.store(allowed, std::memory_order_relaxed);
-    return wideScanning();
-}
-
-std::string normaliseLineBreaks(std::string_view bytes)
-{
-    return normalise(bytes, false, std::numeric_limits<std::size_t>::max());
-}
-
-std::string prepareText(std::string_view bytes)
-{
-    return prepareText(bytes, kTextCapacity);
-}
-
-std::string prepareText(std::string_view bytes, std::size_t capacity)
-{
-    return normalise(bytes, true, capacity);
-}
-
-std::string loadTextFile(const std::string& name)
-{
-    return loadTextFile(name, kTextCapacity);
-}
-
-std::string loadTextFile(const std::string& name, std::size_t capacity)
-{
-    return load(name, capacity, nullptr);
-}
-
-std::string loadTextFile(const std::string& name, std::size_t capacity,
-                         std::vector<std::uint32_t>& lineStarts)
-{
-    return load(name, capacity, &lineStarts);
 }
 
 } // namespace quellmir

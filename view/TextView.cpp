@@ -123,7 +123,7 @@ void TextView::loadFromFile(const std::string& name)
 {
     try {
         TextBuffer::LineStarts lineStarts;
-        std::string text = loadTextFile(name, kTextCapacity, lineStarts);
+        std::string text = loadTextFile(name, kTextCapacity, &lineStarts);
         m_buffer.replaceText(std::move(text), std::move(lineStarts));
         refresh();
     } catch (...) {

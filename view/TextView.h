@@ -21,7 +21,6 @@ class TextView : public QAbstractScrollArea {
 
 public:
     static constexpr int kDesignFontSize = 12;
-    static constexpr int kLargeFontSize = 14;
     // MIME type of the raw bytes of a copied selection, beside the Unicode text.
     static constexpr const char* kRawMimeType = "application/x-quellmir-cp437";
 
@@ -38,7 +37,6 @@ public:
     void setSelStart(std::size_t offset);
     void setSelLength(std::size_t length);
     void selectAll();
-    std::string selText() const { return m_buffer.selectedText(); }
     void copyToClipboard() const;
 
     // Replaces the text (unless unchanged) and repaints once.

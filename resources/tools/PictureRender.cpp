@@ -8,7 +8,7 @@
 // numbers (Icons::load reads them). Each is what Qt's SVG icon engine paints at that size: the
 // drawing rendered onto a transparent image.
 
-#include "shell/Icons.h"
+#include "base/Icons.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -69,57 +69,52 @@ TEST(Cp437, ArtGlyphs)
     EXPECT_EQ(toUnicode(223), U'▀');
 }
 
-TEST(Cp437, ToUtf8)
+std::u16string utf16Of(std::string_view bytes)
+{
+    std::u16string units(bytes.size(), u'\0');
+    units.resize(toUtf16(bytes, units.data()));
+    return units;
+}
+
+TEST(Cp437, ToUtf16)
 {
     struct Case {
         std::string_view bytes;
-        std::string_view utf8;
+        std::u16string_view units;
     };
     const Case cases[] = {
-        {"", ""},
-        {"plain ASCII ~", "plain ASCII ~"},
-        {"a\tb", "a\tb"},
-        {"a\r\nb\r\n", "a\nb\n"},
-        {"a\rb", "a\nb"},
-        {"a\nb", "a\nb"},
-        {"\n\r", "\n\n"},
-        {"\r\r\n", "\n\n"},
-        {"\r\n\r\n", "\n\n"},
-        {"\xDB\xB2\xB1\xB0", "█▓▒░"},
-        {"\xC9\xCD\xBB", "╔═╗"},
-        {"\x01\x1B\x7F", "☺←⌂"},
-        {"\x9E\xE0\xFF", "₧α\u00A0"},
+        {"", u""},
+        {"plain ASCII ~", u"plain ASCII ~"},
+        {"a\tb", u"a\tb"},
+        {"a\r\nb\r\n", u"a\nb\n"},
+        {"a\rb", u"a\nb"},
+        {"a\nb", u"a\nb"},
+        {"\n\r", u"\n\n"},
+        {"\r\r\n", u"\n\n"},
+        {"\r\n\r\n", u"\n\n"},
+        {"\xDB\xB2\xB1\xB0", u"█▓▒░"},
+        {"\xC9\xCD\xBB", u"╔═╗"},
+        {"\x01\x1B\x7F", u"☺←⌂"},
+        {"\x9E\xE0\xFF", u"₧α\u00A0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(c.bytes)));
-        EXPECT_EQ(toUtf8(c.bytes), c.utf8);
+        EXPECT_EQ(utf16Of(c.bytes), c.units);
     }
 }
 
-TEST(Cp437, ToUtf8CoversEveryByte)
+TEST(Cp437, ToUtf16CoversEveryByte)
 {
-    // Every byte other than TAB, CR and LF gives its glyph; decoding the UTF-8 back must return
-    // the table one code point per byte.
+    // Every byte other than TAB, CR and LF gives its glyph, one unit each.
     std::string all;
     for (int byte = 0; byte < 256; ++byte)
         if (byte != '\t' && byte != '\r' && byte != '\n')
             all += static_cast<char>(byte);
-    const std::string utf8 = toUtf8(all);
-
-    std::u32string decoded;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t cp = length == 1 ? lead : lead & (0xFF >> (length + 1));
-        for (std::size_t k = 1; k < length; ++k)
-            cp = cp << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        decoded += cp;
-        i += length;
-    }
-    ASSERT_EQ(decoded.size(), all.size());
+    const std::u16string units = utf16Of(all);
+    ASSERT_EQ(units.size(), all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE(int{static_cast<unsigned char>(all[i])});
-        EXPECT_EQ(decoded[i], toUnicode(static_cast<unsigned char>(all[i])));
+        EXPECT_EQ(char32_t{units[i]}, toUnicode(static_cast<unsigned char>(all[i])));
     }
 }
 

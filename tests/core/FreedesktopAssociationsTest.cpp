@@ -4,10 +4,10 @@
 #include "settings/FreedesktopAssociations.h"
 
 #include "TestFiles.h"
+#include "base/Error.h"
 #include "settings/DesktopEntry.h"
 #include "settings/MimeAppsList.h"
 #include "settings/XdgFolders.h"
-#include "shell/Error.h"
 
 #include <chrono>
 #include <cstdlib>

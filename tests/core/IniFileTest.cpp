@@ -1,7 +1,7 @@
-#include "shell/IniFile.h"
+#include "base/IniFile.h"
 
 #include "TestFiles.h"
-#include "shell/Error.h"
+#include "base/Error.h"
 
 #include <climits>
 #include <filesystem>

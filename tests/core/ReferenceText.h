@@ -2,18 +2,18 @@
 
 // The byte-at-a-time statement of what the view holds for a file's bytes, which the loader's
 // vector scans are checked against: a lone CR and a lone LF each become CR LF, CR LF stays, and
-// with cutAtNul the text ends before the first NUL.
+// the text ends before the first NUL.
 
 #include <string>
 #include <string_view>
 
 namespace quellmir::test {
 
-inline std::string referenceText(std::string_view bytes, bool cutAtNul = true)
+inline std::string referenceText(std::string_view bytes)
 {
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (cutAtNul && bytes[i] == '\0')
+        if (bytes[i] == '\0')
             break;
         if (bytes[i] == '\r' || bytes[i] == '\n') {
             out += "\r\n";

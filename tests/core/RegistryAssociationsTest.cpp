@@ -1,9 +1,9 @@
 #include "settings/RegistryAssociations.h"
 
 #include "TestFiles.h"
+#include "base/Error.h"
 #include "settings/Associations.h"
 #include "settings/MemoryRegistry.h"
-#include "shell/Error.h"
 
 #include <gtest/gtest.h>
 #include <string>

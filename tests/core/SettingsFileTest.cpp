@@ -1,8 +1,8 @@
 #include "shell/SettingsFile.h"
 
 #include "TestFiles.h"
-#include "shell/Error.h"
-#include "shell/IniFile.h"
+#include "base/Error.h"
+#include "base/IniFile.h"
 
 #include <algorithm>
 #include <filesystem>

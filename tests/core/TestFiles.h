@@ -3,7 +3,7 @@
 // What the core's tests share for files on disk: bytes in and out, the fixtures, a folder of the
 // test's own, and the message of an Error.
 
-#include "shell/Error.h"
+#include "base/Error.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "ReferenceText.h"
 #include "TestFiles.h"
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "view/TextBuffer.h"
 
 #include <filesystem>
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Scans, TextLoaderScanTest, testing::Values(false, true)
 void expectLoadedAsReference(const std::string& name, std::string_view bytes)
 {
     TextBuffer::LineStarts starts;
-    const std::string text = loadTextFile(name, kTextCapacity, starts);
+    const std::string text = loadTextFile(name, kTextCapacity, &starts);
     ASSERT_EQ(text, referenceText(bytes)) << testing::PrintToString(std::string(bytes));
     TextBuffer::LineStarts expected{0};
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -120,8 +120,7 @@ TEST(TextLoader, NormalisesEveryShortMixOfBreaks)
             bytes.clear();
             for (std::size_t i = 0, k = n; i < length; ++i, k /= 3)
                 bytes += alphabet[k % 3];
-            ASSERT_EQ(normaliseLineBreaks(bytes), referenceText(bytes))
-                << testing::PrintToString(bytes);
+            ASSERT_EQ(prepareText(bytes), referenceText(bytes)) << testing::PrintToString(bytes);
         }
     }
 }
@@ -176,8 +175,8 @@ TEST_P(TextLoaderScanTest, DenseBreaksInEveryStretchMatchTheReference)
 
 TEST(TextLoader, NormalisingIsIdempotent)
 {
-    const std::string once = normaliseLineBreaks("a\rb\nc\n\rd\r\r\n");
-    EXPECT_EQ(normaliseLineBreaks(once), once);
+    const std::string once = prepareText("a\rb\nc\n\rd\r\r\n");
+    EXPECT_EQ(prepareText(once), once);
 }
 
 TEST_F(TextLoaderTest, TextBeyondCapacityIsRefused)

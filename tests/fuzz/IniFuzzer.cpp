@@ -11,8 +11,8 @@
 
 #include "FuzzCheck.h"
 #include "ScratchFolder.h"
-#include "shell/Error.h"
-#include "shell/IniFile.h"
+#include "base/Error.h"
+#include "base/IniFile.h"
 
 #include <algorithm>
 #include <climits>

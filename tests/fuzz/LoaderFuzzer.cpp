@@ -8,7 +8,7 @@
 
 #include "../core/ReferenceText.h"
 #include "FuzzCheck.h"
-#include "shell/Error.h"
+#include "base/Error.h"
 #include "view/TextBuffer.h"
 #include "view/TextLoader.h"
 
@@ -297,14 +297,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     const std::string fileBytes = data.ConsumeRemainingBytesAsString();
 
-    FUZZ_CHECK(quellmir::normaliseLineBreaks(fileBytes) == referenceText(fileBytes, false));
-    const std::string expected = referenceText(fileBytes, true);
+    const std::string expected = referenceText(fileBytes);
     const std::string& name = file.write(fileBytes);
     std::string loaded;
     TextBuffer::LineStarts lineStarts;
     if (smallCapacity) {
         try {
-            loaded = quellmir::loadTextFile(name, capacity, lineStarts);
+            loaded = quellmir::loadTextFile(name, capacity, &lineStarts);
             FUZZ_CHECK(expected.size() <= capacity);
         } catch (const quellmir::Error& error) {
             FUZZ_CHECK(expected.size() > capacity);
@@ -312,7 +311,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             return 0;
         }
     } else {
-        loaded = quellmir::loadTextFile(name, quellmir::kTextCapacity, lineStarts);
+        loaded = quellmir::loadTextFile(name, quellmir::kTextCapacity, &lineStarts);
     }
     FUZZ_CHECK(loaded == expected);
     FUZZ_CHECK(quellmir::prepareText(fileBytes) == expected);

@@ -339,13 +339,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->Copy = true;
         ModalWatcher watcher;
-        window->close();
         {
             const Unprivileged asNobody;
             if (!Unprivileged::permissionsBind())
                 QSKIP("running as root, and the user nobody is not available");
-            // Destroying the window writes the settings.
-            window.reset();
+            // Closing the window writes the settings.
+            window->close();
         }
         QCOMPARE(watcher.boxes(),
                  QStringList{"Quellmir|Unable to write to " + settingsPath() + "."});

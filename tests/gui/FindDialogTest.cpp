@@ -1,4 +1,4 @@
-#include "view/FindDialog.h"
+#include "shell/FindDialog.h"
 
 #include "ModalWatcher.h"
 #include "shell/Application.h"

@@ -3,17 +3,54 @@
 #include "shell/TfmMain.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 using quellmir::Application;
 using quellmir::TfmMain;
 using quellmir::test::ModalWatcher;
 
+namespace {
+
+// Notes whether a window was on screen when a message box last showed.
+class WindowAtBox : public QObject {
+public:
+    explicit WindowAtBox(const QWidget& window) : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WindowAtBox() override { qApp->removeEventFilter(this); }
+
+    bool windowShown() const { return m_windowShown; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+            m_windowShown = m_window.isVisible();
+        return false;
+    }
+
+private:
+    const QWidget& m_window;
+    bool m_windowShown = false;
+};
+
+} // namespace
+
 // The main window's settings file: what a start reads from it and what an exit leaves in it.
 class MainSettingsTest : public QObject {
     Q_OBJECT
+
+    enum WayOut { CloseBox, CloseButton, Escape };
+
+    // What a first start leaves in the file.
+    static inline const QByteArray kFirstStartFile =
+        "[Main]\r\nSaveWindow=1\r\nLarge=1\r\nIcons=1\r\nCopy=1\r\nEsc=1\r\n[Window]\r\n"
+        "Text=12632256\r\nBkGrnd=0\r\nState=0\r\nLeft=5\r\nTop=5\r\nWidth=600\r\nHeight=400\r\n";
 
     std::unique_ptr<QTemporaryDir> m_dir;
 
@@ -32,8 +69,8 @@ class MainSettingsTest : public QObject {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Runs the program once: start-up reads the file, the window is shown, then closed and
-    // destroyed, which writes the file.
+    // Runs the program once: start-up reads the file, the window is shown, then closed, which
+    // writes the file, and destroyed.
     template <typename During> void run(During during)
     {
         auto window = std::make_unique<TfmMain>(QStringList{}, path());
@@ -55,14 +92,42 @@ private slots:
             QVERIFY(!window.isMaximized());
             QVERIFY(window.SaveWindow && window.Copy && window.Esc);
             QCOMPARE(window.mmText->fontSize(), 14);
-            QCOMPARE(window.toolbarImages(), window.ilMain.get());
+            QCOMPARE(window.tbMain->iconSize(), window.ilMain->size());
             QCOMPARE(window.mmText->textColor(), QColor(192, 192, 192));
             QCOMPARE(window.mmText->backgroundColor(), QColor(0, 0, 0));
         });
-        QCOMPARE(settings(),
-                 QByteArray("[Main]\r\nSaveWindow=1\r\nLarge=1\r\nIcons=1\r\nCopy=1\r\n"
-                            "Esc=1\r\n[Window]\r\nText=12632256\r\nBkGrnd=0\r\n"
-                            "State=0\r\nLeft=5\r\nTop=5\r\nWidth=600\r\nHeight=400\r\n"));
+        QCOMPARE(settings(), kFirstStartFile);
+    }
+
+    void everyWayOutWritesTheFile_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("close box") << int(CloseBox);
+        QTest::newRow("Close button") << int(CloseButton);
+        QTest::newRow("ESC") << int(Escape);
+    }
+
+    // Whichever way the window is closed, the file is written then, while the window is still
+    // there.
+    void everyWayOutWritesTheFile()
+    {
+        QFETCH(int, way);
+        TfmMain window({}, path());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        switch (way) {
+        case CloseBox:
+            window.windowHandle()->close();
+            break;
+        case CloseButton:
+            QTest::mouseClick(window.tbtnExit, Qt::LeftButton);
+            break;
+        case Escape:
+            QTest::keyClick(window.mmText, Qt::Key_Escape);
+            break;
+        }
+        QVERIFY(!window.isVisible());
+        QCOMPARE(settings(), kFirstStartFile);
     }
 
     void storedValuesAreAppliedAndSavedBack()
@@ -76,7 +141,7 @@ private slots:
             QCOMPARE(window.size(), QSize(490, 300));
             QVERIFY(window.SaveWindow && !window.Copy && !window.Esc);
             QCOMPARE(window.mmText->fontSize(), 12);
-            QCOMPARE(window.toolbarImages(), window.ilMain1.get());
+            QCOMPARE(window.tbMain->iconSize(), window.ilMain1->size());
             QCOMPARE(window.mmText->textColor(), QColor(255, 0, 0));
             QCOMPARE(window.mmText->backgroundColor(), QColor(128, 128, 128));
         });
@@ -117,21 +182,24 @@ private slots:
         QVERIFY(!saved.contains("State"));
     }
 
-    void failedWriteAtExitIsReportedAndShutdownCompletes()
+    void failedWriteAtExitIsReportedWhileTheWindowStands()
     {
         // A file stands where the settings file's folder should be, so nothing can be written.
         QFile blocker(m_dir->filePath(QStringLiteral("blocker")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         const QString unwritable = m_dir->filePath(QStringLiteral("blocker/Quellmir.ini"));
-        ModalWatcher watcher;
         {
             TfmMain window({}, unwritable);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
+            const WindowAtBox seen(window);
+            ModalWatcher watcher;
             window.close();
+            QCOMPARE(watcher.boxes(),
+                     QStringList{"Quellmir|Unable to write to " + unwritable + "."});
+            QVERIFY(seen.windowShown());
         }
-        QCOMPARE(watcher.boxes(), QStringList{"Quellmir|Unable to write to " + unwritable + "."});
     }
 };
 

@@ -1,5 +1,5 @@
+#include "base/Icons.h"
 #include "shell/Application.h"
-#include "shell/Icons.h"
 #include "shell/ImageList.h"
 #include "shell/TfmMain.h"
 
@@ -402,7 +402,7 @@ private slots:
     {
         QTemporaryDir settingsDir;
         TfmMain window({}, settingsDir.filePath(QStringLiteral("Quellmir.ini")));
-        window.resize(TfmMain::kMinimumSize);
+        window.resize(window.minimumSize());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto* overflow =

@@ -509,7 +509,7 @@ private slots:
         QCOMPARE(window->mmText->textColor(), QColor(192, 192, 192));
         QCOMPARE(window->mmText->backgroundColor(), QColor(0, 0, 0));
         QVERIFY(window->SaveWindow && window->Copy && window->Esc);
-        QCOMPARE(window->toolbarImages(), window->ilMain.get());
+        QCOMPARE(window->tbMain->iconSize(), window->ilMain->size());
     }
 
     void okAppliesEveryValueAndWritesNothing()
@@ -619,7 +619,7 @@ private slots:
         });
         QCOMPARE(window->mmText->textColor(), QColor(192, 192, 192));
         QCOMPARE(window->mmText->fontSize(), 14);
-        QCOMPARE(window->toolbarImages(), window->ilMain.get());
+        QCOMPARE(window->tbMain->iconSize(), window->ilMain->size());
         QVERIFY(window->tbtnOpen->font().bold());
         QVERIFY(window->Esc);
         QCOMPARE(m_backend.calls, (QStringList{"is .nfo", "is .diz"}));
@@ -638,7 +638,8 @@ private slots:
     {
         const auto window = startWindow();
         auto expectSet = [&](bool large) {
-            QCOMPARE(window->toolbarImages(), large ? window->ilMain.get() : window->ilMain1.get());
+            QCOMPARE(window->tbMain->iconSize(),
+                     (large ? window->ilMain : window->ilMain1)->size());
             const QSize size = large ? QSize(32, 32) : QSize(16, 16);
             QCOMPARE(window->tbtnOpen->iconSize(), size);
             QCOMPARE(window->tbMain->contentsMargins().top(), large ? 1 : 0);
@@ -657,7 +658,7 @@ private slots:
         // Checked while the large set is shown: nothing is applied.
         markBorder();
         okWithIcons(true);
-        QCOMPARE(window->toolbarImages(), window->ilMain.get());
+        QCOMPARE(window->tbMain->iconSize(), window->ilMain->size());
         QCOMPARE(window->tbMain->contentsMargins().top(), 3);
 
         // Unchecked twice in a row: the small set is applied each time, with the same result.
@@ -747,7 +748,7 @@ private slots:
         QVERIFY(!dialogOpenAtError);
         QCOMPARE(m_backend.calls, calls);
         QCOMPARE(window->mmText->fontSize(), 14);
-        QCOMPARE(window->toolbarImages(), window->ilMain.get());
+        QCOMPARE(window->tbMain->iconSize(), window->ilMain->size());
         QVERIFY(window->Copy);
         QCOMPARE(window->mmText->textColor(), QColor(192, 192, 192));
     }

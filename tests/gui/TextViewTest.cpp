@@ -328,7 +328,7 @@ private slots:
         QCOMPARE(clicked.count(), 0);
         QTest::mouseRelease(area, Qt::LeftButton, {}, cellPoint(*view, 1, 5));
         QCOMPARE(view->selStart(), std::size_t{6});
-        QCOMPARE(view->selText(), std::string("beta gamma\r\ndelta"));
+        QCOMPARE(view->buffer().selectedText(), std::string("beta gamma\r\ndelta"));
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(doubleClicked.count(), 0);
     }
@@ -342,7 +342,7 @@ private slots:
         QTest::mousePress(area, Qt::LeftButton, {}, cellPoint(*view, 0, 6));
         QTest::mouseMove(area, outside);
         QTest::mouseRelease(area, Qt::LeftButton, {}, outside);
-        QCOMPARE(view->selText(), std::string("beta gamma"));
+        QCOMPARE(view->buffer().selectedText(), std::string("beta gamma"));
         QCOMPARE(clicked.count(), 0);
     }
 
@@ -371,7 +371,7 @@ private slots:
         QWidget* area = view->viewport();
         QTest::mouseClick(area, Qt::LeftButton, {}, cellPoint(*view, 0, 6));
         QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, cellPoint(*view, 1, 2));
-        QCOMPARE(view->selText(), std::string("beta gamma\r\nde"));
+        QCOMPARE(view->buffer().selectedText(), std::string("beta gamma\r\nde"));
         QTest::mouseClick(area, Qt::LeftButton, {}, cellPoint(*view, 1, 2));
         QCOMPARE(view->selLength(), std::size_t{0});
         QCOMPARE(view->selStart(), std::size_t{20});
@@ -384,7 +384,7 @@ private slots:
         QSignalSpy doubleClicked(view.get(), &TextView::doubleClicked);
         std::string selectedAtDoubleClick;
         connect(view.get(), &TextView::doubleClicked,
-                [&] { selectedAtDoubleClick = view->selText(); });
+                [&] { selectedAtDoubleClick = view->buffer().selectedText(); });
         QWidget* area = view->viewport();
         // What the system sends for a double-click: press, release, double-click, release.
         const QPoint at = cellPoint(*view, 1, 8);
@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(selectedAtDoubleClick, std::string("epsilon"));
         QCOMPARE(doubleClicked.count(), 1);
         QTest::mouseRelease(area, Qt::LeftButton, {}, at);
-        QCOMPARE(view->selText(), std::string("epsilon"));
+        QCOMPARE(view->buffer().selectedText(), std::string("epsilon"));
         QCOMPARE(clicked.count(), 1);
     }
 

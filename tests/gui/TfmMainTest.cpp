@@ -284,14 +284,14 @@ private slots:
     void iconSetsSwitch()
     {
         TfmMain window({}, settingsPath());
-        QCOMPARE(window.toolbarImages(), window.ilMain.get());
+        QCOMPARE(window.tbMain->iconSize(), window.ilMain->size());
         QCOMPARE(window.tbtnOpen->iconSize(), QSize(32, 32));
         QCOMPARE(window.tbMain->contentsMargins().left(), 1);
         QVERIFY(window.tbtnOpen->font().bold());
 
         for (int round = 0; round < 2; ++round) {
             window.applySmallIconSet();
-            QCOMPARE(window.toolbarImages(), window.ilMain1.get());
+            QCOMPARE(window.tbMain->iconSize(), window.ilMain1->size());
             QCOMPARE(window.tbtnFind->iconSize(), QSize(16, 16));
             QCOMPARE(window.tbMain->contentsMargins().left(), 0);
             QVERIFY(!window.tbtnFind->font().bold());

@@ -1,6 +1,6 @@
+#include "base/Error.h"
+#include "base/Win32.h"
 #include "settings/Associations.h"
-#include "shell/Error.h"
-#include "shell/Win32.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "shell/IniFile.h"
-#include "shell/Win32.h"
+#include "base/IniFile.h"
+#include "base/Win32.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "shell/Icons.h"
+#include "base/Icons.h"
 
-#include "shell/LazyIconEngine.h"
+#include "base/LazyIconEngine.h"
 
 #include <QApplication>
 #include <QFile>

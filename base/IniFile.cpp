@@ -1,7 +1,8 @@
-#include "shell/IniFile.h"
+#include "base/IniFile.h"
 
-#include "shell/AtomicFile.h"
-#include "shell/Error.h"
+#include "base/Ascii.h"
+#include "base/AtomicFile.h"
+#include "base/Error.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,17 +21,6 @@ std::string_view trimmed(std::string_view text)
     if (first == npos)
         return {};
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-char lowered(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameName(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return lowered(x) == lowered(y); });
 }
 
 std::size_t bodyStart(std::string_view contents)
@@ -111,12 +101,12 @@ Location locate(std::string_view contents, std::string_view section, std::string
         if (parsed.kind == ParsedLine::Kind::Section) {
             if (inSection)
                 break;
-            if (sameName(parsed.name, section)) {
+            if (equalIgnoringAsciiCase(parsed.name, section)) {
                 inSection = found.sectionFound = true;
                 found.insertAt = line.next;
             }
         } else if (inSection && parsed.kind == ParsedLine::Kind::Entry) {
-            if (sameName(parsed.name, key)) {
+            if (equalIgnoringAsciiCase(parsed.name, key)) {
                 found.entryFound = true;
                 found.entry = parsed;
                 found.entryLine = line;

@@ -1,6 +1,6 @@
-#include "view/FindDialog.h"
+#include "shell/FindDialog.h"
 
-#include "shell/WindowPlacement.h"
+#include "base/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "shell/AtomicFile.h"
+#include "base/AtomicFile.h"
 
-#include "shell/Error.h"
+#include "base/Error.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,7 +9,7 @@
 #include <random>
 
 #ifdef _WIN32
-#include "shell/Win32.h"
+#include "base/Win32.h"
 
 #include <fcntl.h>
 #include <io.h>

@@ -1,4 +1,4 @@
-#include "shell/LazyIconEngine.h"
+#include "base/LazyIconEngine.h"
 
 #include <QPaintDevice>
 #include <QPainter>
