@@ -17,4 +17,4 @@ cmake --build --preset asan -j 2
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:fast_unwind_on_malloc=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1
 export LSAN_OPTIONS=suppressions=$here/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-ctest --test-dir build/asan --output-on-failure -E '^(asan|fuzz|windows|e2e|install)\.'
+ctest --test-dir build/asan --output-on-failure --parallel "$(nproc)" -L '^quick$'

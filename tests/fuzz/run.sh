@@ -28,8 +28,9 @@ case $name in
   *) echo "$usage" >&2; exit 2 ;;
 esac
 
+# -O1 as libFuzzer's own guide builds, with line tables only: all a finding's stack trace needs.
 cmake -S "$here/clang" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" --target "fuzz_$name" -j 2
 
 seeds=$build/seeds/$name
