@@ -55,7 +55,7 @@ bool placesOwnWindow()
 }
 
 // Applies the settings file to the main window as its values are read. The stored rectangle is
-// the window's position (its frame's top left corner) and its size.
+// the window's outer one: its frame's top left corner and its frame's size.
 class MainWindowSettings : public SettingsTarget {
 public:
     MainWindowSettings(TfmMain& window, QPoint& storedPosition)
@@ -78,11 +78,11 @@ public:
     }
     void setWindowWidth(int width) override
     {
-        m_window.resize(std::min(width, largest().width()), m_window.height());
+        m_window.setOuterSize({std::min(width, largest().width()), m_window.outerSize().height()});
     }
     void setWindowHeight(int height) override
     {
-        m_window.resize(m_window.width(), std::min(height, largest().height()));
+        m_window.setOuterSize({m_window.outerSize().width(), std::min(height, largest().height())});
     }
     void setTextColor(Colour colour) override { m_window.mmText->setTextColor(toQColor(colour)); }
     void setBackgroundColor(Colour colour) override
@@ -208,6 +208,51 @@ void TfmMain::paintEvent(QPaintEvent* event)
         m_dialogsQueued = true;
         QMetaObject::invokeMethod(this, &TfmMain::createDialogs, Qt::QueuedConnection);
     }
+}
+
+QSize TfmMain::outerSize() const
+{
+    return size().grownBy(m_frameMargins);
+}
+
+void TfmMain::setOuterSize(QSize size)
+{
+    resize(size.shrunkBy(m_frameMargins));
+}
+
+bool TfmMain::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The frame becomes known as the window is shown, where the window system knows it before
+    // the window is mapped, or else as the window manager moves the window into its frame. A
+    // window manager that restores the window may set its geometry before it tells the new
+    // state; a state change the program asks for comes before the geometry, and the resize that
+    // brings the geometry counts instead.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+        (type == QEvent::WindowStateChange && event->spontaneous()))
+        keepOuterSize();
+    return handled;
+}
+
+void TfmMain::keepOuterSize()
+{
+    // The frame's widths are known only once the window manager has framed the shown window, and
+    // change with its theme; the outer size stays and the client area takes what the frame leaves
+    // of it. A maximized window's frame differs, so only a normal one counts.
+    if (!isVisible() ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (margins == m_frameMargins)
+        return;
+    const QSize outer = outerSize();
+    m_frameMargins = margins;
+    setMinimumSize(kMinimumSize.shrunkBy(margins));
+    setOuterSize(outer);
 }
 
 void TfmMain::createDialogs()
@@ -369,8 +414,8 @@ void TfmMain::FormDestroy()
     const QPoint position = placesOwnWindow() ? pos() : m_storedPosition;
     settings.left = position.x();
     settings.top = position.y();
-    settings.width = width();
-    settings.height = height();
+    settings.width = outerSize().width();
+    settings.height = outerSize().height();
     IniFile file(QFile::encodeName(IniFileName).toStdString());
     writeSettings(file, settings);
 }

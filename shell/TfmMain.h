@@ -28,6 +28,7 @@ public:
     static constexpr const char* kOpenFilter =
         "All supported formats|*.nfo;*.diz|Nfo files (*.nfo)|*.nfo|Diz file (*.diz)|*.diz|"
         "All files (*.*)|*.*";
+    // The smallest outer size (frame included) the window can be given.
     static constexpr QSize kMinimumSize{490, 100};
 
     // parameters: the command line without the program itself; settingsPath: the settings file,
@@ -42,6 +43,10 @@ public:
 
     // The open dialog's filters as Qt writes them, one per entry of kOpenFilter.
     static QStringList openDialogFilters();
+
+    // The window's size with its frame, which is what the settings file holds.
+    QSize outerSize() const;
+    void setOuterSize(QSize size);
 
     const ImageList* toolbarImages() const { return m_toolbarImages; }
     void applyLargeIconSet();
@@ -91,6 +96,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void createView();
@@ -103,12 +109,16 @@ private:
     void copyOnSelect();
     void fillSettingsDialog();
     void applySettingsDialog();
+    void keepOuterSize();
 
     const ImageList* m_toolbarImages = nullptr;
     QString m_settingsPath;
     // Where the settings file placed the window: kept for window systems that do not let a
     // program place its own window, so that their zeros are never saved over it.
     QPoint m_storedPosition;
+    // The widths of the window's frame that its client size was made for: none until the window
+    // manager has framed the window.
+    QMargins m_frameMargins;
     QFileDialog* m_dlgOpen = nullptr;
     FindDialog* m_dlgFind = nullptr;
     TdlgSettings* m_dlgSettings = nullptr;
