@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -275,8 +276,21 @@ QFileDialog* TfmMain::dlgOpen()
         m_dlgOpen->setFileMode(QFileDialog::AnyFile);
         m_dlgOpen->setAcceptMode(QFileDialog::AcceptOpen);
         m_dlgOpen->setOption(QFileDialog::ReadOnly, false);
-        m_dlgOpen->setNameFilters(openDialogFilters());
-        m_dlgOpen->selectNameFilter(openDialogFilters().first());
+        // Qt's own dialog on every platform: a desktop's would show Qt's patterns in the filter
+        // list, keep only the file's name in its name box and open where it likes.
+        m_dlgOpen->setOption(QFileDialog::DontUseNativeDialog);
+        const QList<OpenFilter> filters = openDialogFilters();
+        QStringList qtFilters;
+        for (const OpenFilter& filter : filters)
+            qtFilters.append(filter.qtFilter);
+        m_dlgOpen->setNameFilters(qtFilters);
+        // The list shows the captions as they are, whatever patterns Qt filters by; the dialog
+        // then knows each filter by its caption.
+        if (auto* list = m_dlgOpen->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            for (int i = 0; i < filters.size() && i < list->count(); ++i)
+                list->setItemText(i, filters[i].caption);
+        }
+        m_dlgOpen->selectNameFilter(filters.first().caption);
         m_dlgOpen->setSizeGripEnabled(true);
     }
     return m_dlgOpen;
@@ -313,17 +327,25 @@ void TfmMain::connectHandlers()
     qApp->installEventFilter(this);
 }
 
-QStringList TfmMain::openDialogFilters()
+QList<TfmMain::OpenFilter> TfmMain::openDialogFilters()
 {
-    // "Nfo files (*.nfo)" already names its patterns the way Qt reads them; a description that
-    // does not gets them appended, since Qt takes the patterns from the parentheses.
     const QStringList parts = QString::fromLatin1(kOpenFilter).split(QLatin1Char('|'));
-    QStringList filters;
+    QList<OpenFilter> filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        const QString suffix = QStringLiteral("(%1)").arg(patterns);
-        filters.append(parts[i].endsWith(suffix) ? parts[i]
-                                                 : QStringLiteral("%1 %2").arg(parts[i], suffix));
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'));
+        // "*.*" is every file, its name dotted or not; Qt's wildcard would want the dot.
+        for (QString& pattern : patterns) {
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        // Qt takes the patterns from the parentheses that end a filter, so a caption's own
+        // parentheses give way to the patterns that filter.
+        QString description = parts[i];
+        const qsizetype own = description.lastIndexOf(QLatin1String(" ("));
+        if (own > 0 && description.endsWith(QLatin1Char(')')))
+            description.truncate(own);
+        filters.append({parts[i], QStringLiteral("%1 (%2)").arg(description,
+                                                                patterns.join(QLatin1Char(' ')))});
     }
     return filters;
 }

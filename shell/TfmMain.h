@@ -41,8 +41,14 @@ public:
     // executable's folder is not writable and holds none.
     static QString defaultIniFileName();
 
-    // The open dialog's filters as Qt writes them, one per entry of kOpenFilter.
-    static QStringList openDialogFilters();
+    // One filter of the open dialog: the caption its list shows, and the filter as Qt reads it,
+    // "description (patterns)", with the patterns that match what the caption means.
+    struct OpenFilter {
+        QString caption;
+        QString qtFilter;
+    };
+    // One per entry of kOpenFilter.
+    static QList<OpenFilter> openDialogFilters();
 
     // The window's size with its frame, which is what the settings file holds.
     QSize outerSize() const;
