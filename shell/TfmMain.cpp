@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -469,8 +470,10 @@ void TfmMain::tbtnOpenClick()
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     const QString name = dialog->selectedFiles().first();
-    // The dialog starts at this file next time.
+    // The dialog starts at this file next time, with its full path in the name box.
     dialog->selectFile(name);
+    if (auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        nameBox->setText(name);
     // The caption names the file before it is read, so it names it even when the load fails.
     setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption), name));
     // The error box is shown here: an exception must not leave a handler that a widget calls,

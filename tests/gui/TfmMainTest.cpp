@@ -198,8 +198,21 @@ private slots:
         QCOMPARE(window.windowTitle(), "Quellmir - " + path);
         QCOMPARE(window.mmText->text(), std::string("\xC9\xCD\xBB\r\n\xC8\xCD\xBC"));
 
-        // Next time the dialog starts with the last filter.
-        QCOMPARE(list->currentText(), QStringLiteral("Diz file (*.diz)"));
+        // Next time the dialog starts with the last filter, and the file's full path in its name
+        // box.
+        QString shownName;
+        QString shownFilter;
+        ModalWatcher again([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                // The folder's listing arrives meanwhile, and must leave the name box alone.
+                QTest::qWait(200);
+                shownName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                shownFilter = list->currentText();
+            }
+        });
+        window.tbtnOpenClick();
+        QCOMPARE(shownName, path);
+        QCOMPARE(shownFilter, QStringLiteral("Diz file (*.diz)"));
     }
 
     void filtersMatchWhatTheirCaptionsSay_data()
