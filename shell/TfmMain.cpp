@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <algorithm>
 #include <vector>
@@ -29,16 +30,26 @@ namespace {
 
 // The information box of About and of a failed search: caption "Information", the information
 // icon, one OK that answers Enter and ESC, modal and centred on the screen.
+class InformationBox : public QMessageBox {
+public:
+    InformationBox(QWidget* parent, const QString& text)
+        : QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text,
+                      QMessageBox::Ok, parent)
+    {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // The box takes its final size only here, as it wraps its text for the screen.
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            placeCentred(this);
+    }
+};
+
 void showInformation(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
-                    parent);
-    box.adjustSize();
-    if (const QScreen* screen = box.screen()) {
-        const QRect area = screen->availableGeometry();
-        box.move(area.center() - box.rect().center());
-    }
-    box.exec();
+    InformationBox(parent, text).exec();
 }
 
 QColor toQColor(Colour colour)
@@ -245,10 +256,7 @@ void TfmMain::keepOuterSize()
     if (!isVisible() ||
         (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
-                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QMargins margins = frameMargins(this);
     if (margins == m_frameMargins)
         return;
     const QSize outer = outerSize();

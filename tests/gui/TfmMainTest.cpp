@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -435,11 +436,17 @@ private slots:
         QVERIFY(!window.dlgSettings()->isVisible());
     }
 
-    void aboutShowsFiveLines()
+    void aboutShowsFiveLinesCentredOnTheScreen()
     {
         TfmMain window({}, settingsPath());
-        ModalWatcher watcher;
+        QPoint offCentre;
+        ModalWatcher watcher([&](QWidget* box) {
+            offCentre = box->frameGeometry().center() - box->screen()->availableGeometry().center();
+        });
         window.tbtnAboutClick();
+        // A rectangle's centre is rounded down by a pixel on even sides.
+        QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
         QCOMPARE(watcher.boxes().size(), 1);
         const QStringList lines =
             watcher.boxes().first().split(QLatin1Char('|')).last().split('\n');
