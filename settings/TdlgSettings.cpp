@@ -2,10 +2,10 @@
 
 #include "base/Icons.h"
 #include "base/WindowPlacement.h"
+#include "settings/ColorChooser.h"
 #include "settings/ColorSwatch.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -92,43 +92,6 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& text,
     return button;
 }
 
-// Qt keeps the colour dialog's custom colours in one store for the whole process; it loads the
-// store from the user's Qt settings when first used and saves it back whenever a colour dialog
-// is destroyed. This program's custom colours live for one run and are never saved, so they
-// stand in that store only while the dialog is open; before and after, it holds what Qt loaded.
-class CustomColorsInStore {
-public:
-    using Colors = std::array<QRgb, TdlgSettings::kCustomColorCount>;
-
-    explicit CustomColorsInStore(const Colors& ours)
-    {
-        for (int i = 0; i < TdlgSettings::kCustomColorCount; ++i) {
-            m_saved[i] = QColorDialog::customColor(i).rgba();
-            QColorDialog::setCustomColor(i, QColor::fromRgba(ours[i]));
-        }
-    }
-
-    ~CustomColorsInStore()
-    {
-        for (int i = 0; i < TdlgSettings::kCustomColorCount; ++i)
-            QColorDialog::setCustomColor(i, QColor::fromRgba(m_saved[i]));
-    }
-
-    CustomColorsInStore(const CustomColorsInStore&) = delete;
-    CustomColorsInStore& operator=(const CustomColorsInStore&) = delete;
-
-    static Colors current()
-    {
-        Colors colors;
-        for (int i = 0; i < TdlgSettings::kCustomColorCount; ++i)
-            colors[i] = QColorDialog::customColor(i).rgba();
-        return colors;
-    }
-
-private:
-    Colors m_saved;
-};
-
 } // namespace
 
 TdlgSettings::TdlgSettings(QWidget* parent)
@@ -136,7 +99,6 @@ TdlgSettings::TdlgSettings(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint)
 {
-    m_customColors.fill(qRgb(255, 255, 255));
     setObjectName(QStringLiteral("dlgSettings"));
     setWindowTitle(QStringLiteral("Settings"));
     setFixedSize(kClientSize);
@@ -254,11 +216,9 @@ void TdlgSettings::createButtons()
 
 void TdlgSettings::createColorDialog()
 {
-    dlgChangeColor = new QColorDialog(this);
+    // One chooser for both colours, which share its custom colours for the run.
+    dlgChangeColor = new ColorChooser(this);
     dlgChangeColor->setObjectName(QStringLiteral("dlgChangeColor"));
-    // Qt's own dialog on every platform, so that the custom colours and the placement are ours;
-    // without an alpha channel, so that every colour it returns is a plain one.
-    dlgChangeColor->setOptions(QColorDialog::DontUseNativeDialog);
     dlgChangeColor->installEventFilter(this);
 }
 
@@ -359,17 +319,8 @@ void TdlgSettings::btnBackgroundClick()
 void TdlgSettings::pickColor(ColorSwatch& swatch)
 {
     dlgChangeColor->setCurrentColor(swatch.color());
-    bool confirmed = false;
-    {
-        const CustomColorsInStore store(m_customColors);
-        confirmed = dlgChangeColor->exec() == QDialog::Accepted;
-        // A cancelled dialog forgets the custom colours defined in it.
-        if (confirmed)
-            m_customColors = CustomColorsInStore::current();
-    }
-    // QColor(QRgb) drops the alpha channel: the swatch always holds a plain colour.
-    if (confirmed)
-        swatch.setColor(QColor(dlgChangeColor->selectedColor().rgb()));
+    if (dlgChangeColor->exec() == QDialog::Accepted)
+        swatch.setColor(dlgChangeColor->currentColor());
 }
 
 } // namespace quellmir

@@ -2,12 +2,9 @@
 
 #include <QDialog>
 #include <QPoint>
-#include <QRgb>
 #include <QSize>
-#include <array>
 
 class QCheckBox;
-class QColorDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -16,6 +13,7 @@ class QToolButton;
 
 namespace quellmir {
 
+class ColorChooser;
 class ColorSwatch;
 
 // The settings dialog: file associations, colours, text size, icon set and the three flags. It
@@ -28,7 +26,6 @@ class TdlgSettings : public QDialog {
 public:
     // Client area in device-independent pixels; the dialog cannot be resized.
     static constexpr QSize kClientSize{402, 253};
-    static constexpr int kCustomColorCount = 16;
 
     explicit TdlgSettings(QWidget* parent = nullptr);
 
@@ -40,7 +37,7 @@ public:
     // Components, in the order the dialog declares them.
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
-    QColorDialog* dlgChangeColor = nullptr;
+    ColorChooser* dlgChangeColor = nullptr;
     QFrame* pnlTop = nullptr;
     QLabel* imgLogo = nullptr;
     QFrame* bvlTop = nullptr;
@@ -82,8 +79,6 @@ private:
     void connectLayout();
     void pickColor(ColorSwatch& swatch);
 
-    // Custom colours are kept for the run only; they start empty (white).
-    std::array<QRgb, kCustomColorCount> m_customColors;
     // Where the frame's top-left corner was when the dialog was last closed.
     QPoint m_lastPosition;
     bool m_shownBefore = false;

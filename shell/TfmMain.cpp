@@ -13,11 +13,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <algorithm>
 #include <vector>
@@ -28,16 +31,26 @@ namespace {
 
 // The information box of About and of a failed search: caption "Information", the information
 // icon, one OK that answers Enter and ESC, modal and centred on the screen.
+class InformationBox : public QMessageBox {
+public:
+    InformationBox(QWidget* parent, const QString& text)
+        : QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text,
+                      QMessageBox::Ok, parent)
+    {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // The box takes its final size only here, as it wraps its text for the screen.
+        QMessageBox::showEvent(event);
+        if (!event->spontaneous())
+            placeCentred(this);
+    }
+};
+
 void showInformation(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
-                    parent);
-    box.adjustSize();
-    if (const QScreen* screen = box.screen()) {
-        const QRect area = screen->availableGeometry();
-        box.move(area.center() - box.rect().center());
-    }
-    box.exec();
+    InformationBox(parent, text).exec();
 }
 
 QColor toQColor(Colour colour)
@@ -56,7 +69,7 @@ bool placesOwnWindow()
 }
 
 // Applies the settings file to the main window as its values are read. The stored rectangle is
-// the window's position (its frame's top left corner) and its size.
+// the window's outer one: its frame's top left corner and its frame's size.
 class MainWindowSettings : public SettingsTarget {
 public:
     MainWindowSettings(TfmMain& window, QPoint& storedPosition)
@@ -79,11 +92,11 @@ public:
     }
     void setWindowWidth(int width) override
     {
-        m_window.resize(std::min(width, largest().width()), m_window.height());
+        m_window.setOuterSize({std::min(width, largest().width()), m_window.outerSize().height()});
     }
     void setWindowHeight(int height) override
     {
-        m_window.resize(m_window.width(), std::min(height, largest().height()));
+        m_window.setOuterSize({m_window.outerSize().width(), std::min(height, largest().height())});
     }
     void setTextColor(Colour colour) override { m_window.mmText->setTextColor(toQColor(colour)); }
     void setBackgroundColor(Colour colour) override
@@ -218,6 +231,48 @@ void TfmMain::paintEvent(QPaintEvent* event)
     }
 }
 
+QSize TfmMain::outerSize() const
+{
+    return size().grownBy(m_frameMargins);
+}
+
+void TfmMain::setOuterSize(QSize size)
+{
+    resize(size.shrunkBy(m_frameMargins));
+}
+
+bool TfmMain::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The frame becomes known as the window is shown, where the window system knows it before
+    // the window is mapped, or else as the window manager moves the window into its frame. A
+    // window manager that restores the window may set its geometry before it tells the new
+    // state; a state change the program asks for comes before the geometry, and the resize that
+    // brings the geometry counts instead.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+        (type == QEvent::WindowStateChange && event->spontaneous()))
+        keepOuterSize();
+    return handled;
+}
+
+void TfmMain::keepOuterSize()
+{
+    // The frame's widths are known only once the window manager has framed the shown window, and
+    // change with its theme; the outer size stays and the client area takes what the frame leaves
+    // of it. A maximized window's frame differs, so only a normal one counts.
+    if (!isVisible() ||
+        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QMargins margins = frameMargins(this);
+    if (margins == m_frameMargins)
+        return;
+    const QSize outer = outerSize();
+    m_frameMargins = margins;
+    setMinimumSize(QSize(kMinimumWindowWidth, kMinimumWindowHeight).shrunkBy(margins));
+    setOuterSize(outer);
+}
+
 void TfmMain::createDialogs()
 {
     // The frame goes to the screen first. Requests to the window system wait in a buffer until
@@ -238,8 +293,21 @@ QFileDialog* TfmMain::dlgOpen()
         m_dlgOpen->setFileMode(QFileDialog::AnyFile);
         m_dlgOpen->setAcceptMode(QFileDialog::AcceptOpen);
         m_dlgOpen->setOption(QFileDialog::ReadOnly, false);
-        m_dlgOpen->setNameFilters(openDialogFilters());
-        m_dlgOpen->selectNameFilter(openDialogFilters().first());
+        // Qt's own dialog on every platform: a desktop's would show Qt's patterns in the filter
+        // list, keep only the file's name in its name box and open where it likes.
+        m_dlgOpen->setOption(QFileDialog::DontUseNativeDialog);
+        const QList<OpenFilter> filters = openDialogFilters();
+        QStringList qtFilters;
+        for (const OpenFilter& filter : filters)
+            qtFilters.append(filter.qtFilter);
+        m_dlgOpen->setNameFilters(qtFilters);
+        // The list shows the captions as they are, whatever patterns Qt filters by; the dialog
+        // then knows each filter by its caption.
+        if (auto* list = m_dlgOpen->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            for (int i = 0; i < filters.size() && i < list->count(); ++i)
+                list->setItemText(i, filters[i].caption);
+        }
+        m_dlgOpen->selectNameFilter(filters.first().caption);
         m_dlgOpen->setSizeGripEnabled(true);
     }
     return m_dlgOpen;
@@ -276,17 +344,25 @@ void TfmMain::connectHandlers()
     qApp->installEventFilter(this);
 }
 
-QStringList TfmMain::openDialogFilters()
+QList<TfmMain::OpenFilter> TfmMain::openDialogFilters()
 {
-    // "Nfo files (*.nfo)" already names its patterns the way Qt reads them; a description that
-    // does not gets them appended, since Qt takes the patterns from the parentheses.
     const QStringList parts = QString::fromLatin1(kOpenFilter).split(QLatin1Char('|'));
-    QStringList filters;
+    QList<OpenFilter> filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        const QString suffix = QStringLiteral("(%1)").arg(patterns);
-        filters.append(parts[i].endsWith(suffix) ? parts[i]
-                                                 : QStringLiteral("%1 %2").arg(parts[i], suffix));
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'));
+        // "*.*" is every file, its name dotted or not; Qt's wildcard would want the dot.
+        for (QString& pattern : patterns) {
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        // Qt takes the patterns from the parentheses that end a filter, so a caption's own
+        // parentheses give way to the patterns that filter.
+        QString description = parts[i];
+        const qsizetype own = description.lastIndexOf(QLatin1String(" ("));
+        if (own > 0 && description.endsWith(QLatin1Char(')')))
+            description.truncate(own);
+        filters.append({parts[i], QStringLiteral("%1 (%2)").arg(description,
+                                                                patterns.join(QLatin1Char(' ')))});
     }
     return filters;
 }
@@ -377,8 +453,8 @@ void TfmMain::FormDestroy()
     const QPoint position = placesOwnWindow() ? pos() : m_storedPosition;
     settings.left = position.x();
     settings.top = position.y();
-    settings.width = width();
-    settings.height = height();
+    settings.width = outerSize().width();
+    settings.height = outerSize().height();
     IniFile file(QFile::encodeName(IniFileName).toStdString());
     writeSettings(file, settings);
 }
@@ -410,8 +486,10 @@ void TfmMain::tbtnOpenClick()
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
     const QString name = dialog->selectedFiles().first();
-    // The dialog starts at this file next time.
+    // The dialog starts at this file next time, with its full path in the name box.
     dialog->selectFile(name);
+    if (auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        nameBox->setText(name);
     // The caption names the file before it is read, so it names it even when the load fails.
     setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption), name));
     // The error box is shown here: an exception must not leave a handler that a widget calls,

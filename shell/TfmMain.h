@@ -38,8 +38,18 @@ public:
     // executable's folder is not writable and holds none.
     static QString defaultIniFileName();
 
-    // The open dialog's filters as Qt writes them, one per entry of kOpenFilter.
-    static QStringList openDialogFilters();
+    // One filter of the open dialog: the caption its list shows, and the filter as Qt reads it,
+    // "description (patterns)", with the patterns that match what the caption means.
+    struct OpenFilter {
+        QString caption;
+        QString qtFilter;
+    };
+    // One per entry of kOpenFilter.
+    static QList<OpenFilter> openDialogFilters();
+
+    // The window's size with its frame, which is what the settings file holds.
+    QSize outerSize() const;
+    void setOuterSize(QSize size);
 
     void applyLargeIconSet();
     void applySmallIconSet();
@@ -85,6 +95,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void createView();
@@ -97,12 +108,16 @@ private:
     void copyOnSelect();
     void fillSettingsDialog();
     void applySettingsDialog();
+    void keepOuterSize();
 
     const ImageList* m_toolbarImages = nullptr;
     QString m_settingsPath;
     // Where the settings file placed the window: kept for window systems that do not let a
     // program place its own window, so that their zeros are never saved over it.
     QPoint m_storedPosition;
+    // The widths of the window's frame that its client size was made for: none until the window
+    // manager has framed the window.
+    QMargins m_frameMargins;
     QFileDialog* m_dlgOpen = nullptr;
     FindDialog* m_dlgFind = nullptr;
     TdlgSettings* m_dlgSettings = nullptr;

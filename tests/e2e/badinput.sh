@@ -15,11 +15,11 @@ press_in '^Quellmir$' Return
 main_shown() {
   local id
   for id in $(xdotool search --all --onlyvisible --pid "$viewer_pid" --name '^Quellmir$'); do
-    xdotool getwindowgeometry "$id" | grep -q 'Geometry: 700x450' && return 0
+    [[ $(outer_rect "$id") == *" 700x450" ]] && return 0
   done
   return 1
 }
-wait_until "the main window with the stored size 700x450" 20 main_shown
+wait_until "the main window with the stored outer size 700x450" 20 main_shown
 press_in '^Quellmir$' Escape
 wait_until "the program to end" 20 viewer_gone
 

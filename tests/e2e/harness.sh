@@ -182,6 +182,17 @@ press_to_change() {
   fail "no change in $name after pressing $*"
 }
 
+# outer_rect WINDOW: the window's outer rectangle, "left,top widthxheight", from its client area
+# and the widths of the frame the window manager announces.
+outer_rect() {
+  local x y w h l r t b
+  read -r x y w h < <(xwininfo -id "$1" |
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+         /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+  IFS=', ' read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  [[ -n $b ]] && echo "$((x - l)),$((y - t)) $((w + l + r))x$((h + t + b))"
+}
+
 viewer_gone() {
   ! kill -0 "$viewer_pid" 2>/dev/null
 }

@@ -45,6 +45,12 @@ wait_until "the second match selected" 10 selected 4
 [[ $(pixel road.png $(($(boundary 1) + 1)) $(($(row 2) - 8))) == "$black" ]] || fail "the first match is still selected"
 press_in '^Find$' Return
 wait_until "the Information box" 10 active_is '^Information$'
+# Centred on the 1280 x 1024 screen, frame included. Its own frame is not known before it is
+# shown, so it is placed with that of the window it belongs to: the main window's lower edge is
+# 4 pixels thicker than a dialog's.
+read -r left top width height < <(outer_rect "$(xdotool getactivewindow)" | tr ',x' '  ')
+off_x=$((left + width / 2 - 640)) off_y=$((top + height / 2 - 512))
+((${off_x#-} <= 1 && ${off_y#-} <= 3)) || fail "the Information box is $off_x, $off_y off the screen's centre"
 press_in '^Information$' Return
 # ESC closes the find dialog first, and the main window next.
 press_in '^Find$' Escape

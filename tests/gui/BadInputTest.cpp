@@ -316,7 +316,7 @@ private slots:
                 window->width() <= screen.width() && window->height() <= screen.height(),
                 qPrintable(QStringLiteral("%1 x %2").arg(window->width()).arg(window->height())));
         } else {
-            QCOMPARE(window->size(), geometry.size());
+            QCOMPARE(window->frameGeometry().size(), geometry.size());
         }
         checkWindowWorks(*window);
         ModalWatcher watcher;

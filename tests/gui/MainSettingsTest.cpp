@@ -87,8 +87,7 @@ private slots:
     void firstStartUsesDefaultsAndWritesEveryEntry()
     {
         run([](TfmMain& window) {
-            QCOMPARE(window.pos(), QPoint(5, 5));
-            QCOMPARE(window.size(), QSize(600, 400));
+            QCOMPARE(window.frameGeometry(), QRect(5, 5, 600, 400));
             QVERIFY(!window.isMaximized());
             QVERIFY(window.SaveWindow && window.Copy && window.Esc);
             QCOMPARE(window.mmText->fontSize(), 14);
@@ -136,9 +135,8 @@ private slots:
                       "[WINDOW]\nText=$FF\nBkGrnd=0x808080\nLeft=40\nTop=30\nWidth=100\n"
                       "Height=300\n");
         run([](TfmMain& window) {
-            QCOMPARE(window.pos(), QPoint(40, 30));
             // The window cannot be narrower than 490 pixels.
-            QCOMPARE(window.size(), QSize(490, 300));
+            QCOMPARE(window.frameGeometry(), QRect(40, 30, 490, 300));
             QVERIFY(window.SaveWindow && !window.Copy && !window.Esc);
             QCOMPARE(window.mmText->fontSize(), 12);
             QCOMPARE(window.tbMain->iconSize(), window.ilMain1->size());
@@ -156,8 +154,7 @@ private slots:
         run([](TfmMain& window) {
             QVERIFY(window.isMaximized());
             window.showNormal();
-            QTRY_COMPARE(window.size(), QSize(600, 400));
-            QCOMPARE(window.pos(), QPoint(5, 5));
+            QTRY_COMPARE(window.frameGeometry(), QRect(5, 5, 600, 400));
             window.move(50, 60);
             window.showMaximized();
             QTRY_VERIFY(window.isMaximized());

@@ -11,8 +11,9 @@
 namespace quellmir::test {
 
 // Answers the modal windows a handler opens, as a user would: each one that appears is handed to
-// the action (which may fill it in), its caption and text are recorded, and it is closed (a
-// message box with its default button, other dialogs as the action leaves them or rejected).
+// the action (which may fill it in or look at it), a message box's caption and text are
+// recorded, and it is closed (a message box with its default button, other dialogs as the action
+// leaves them or rejected).
 class ModalWatcher {
 public:
     using Action = std::function<void(QWidget*)>;
@@ -59,6 +60,8 @@ private:
         modal->installEventFilter(&m_forgetter);
         ++m_count;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (m_action)
+                m_action(modal);
             m_boxes.append(box->windowTitle() + QLatin1Char('|') + box->text());
             box->accept();
             return;

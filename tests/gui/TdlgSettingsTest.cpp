@@ -2,18 +2,18 @@
 
 #include "ModalWatcher.h"
 #include "settings/Associations.h"
+#include "settings/ColorChooser.h"
+#include "settings/ColorGrid.h"
 #include "settings/ColorSwatch.h"
 #include "shell/Application.h"
 #include "shell/TfmMain.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +25,8 @@
 #include <stdexcept>
 
 using quellmir::Application;
+using quellmir::ColorChooser;
+using quellmir::ColorGrid;
 using quellmir::ColorSwatch;
 using quellmir::TdlgSettings;
 using quellmir::TfmMain;
@@ -68,37 +70,15 @@ private:
     }
 };
 
-// The custom colour a test leaves in the user's Qt settings before the run, which the dialog
-// must neither show nor overwrite.
-constexpr QRgb kUsersCustomColor = 0xFF010203;
-
-QList<QRgb> qtCustomColors()
-{
-    QList<QRgb> colors;
-    for (int i = 0; i < QColorDialog::customCount(); ++i)
-        colors.append(QColorDialog::customColor(i).rgba());
-    return colors;
-}
-
-// Clicks a colour button and lets `answer` handle the colour dialog; left open, it is cancelled.
-void pickWith(QToolButton* button, const std::function<void(QColorDialog&)>& answer)
+// Clicks a colour button and lets `answer` handle the colour chooser; left open, it is cancelled.
+void pickWith(QToolButton* button, const std::function<void(ColorChooser&)>& answer)
 {
     ModalWatcher watcher([&](QWidget* modal) {
-        if (auto* dialog = qobject_cast<QColorDialog*>(modal))
-            answer(*dialog);
+        if (auto* chooser = qobject_cast<ColorChooser*>(modal))
+            answer(*chooser);
     });
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(watcher.modalCount(), 1);
-}
-
-// Defines a custom colour in the open colour dialog the way a user does.
-void addCustomColor(QColorDialog& dialog, const QColor& color)
-{
-    dialog.setCurrentColor(color);
-    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text().contains(QStringLiteral("Custom")))
-            button->click();
-    }
 }
 
 QString textOf(const QWidget* widget)
@@ -252,7 +232,6 @@ private slots:
         QCOMPARE(dialog.sbtnTextColor->focusPolicy(), Qt::NoFocus);
         QCOMPARE(dialog.sbtnBackgrnd->focusPolicy(), Qt::NoFocus);
         QVERIFY(dialog.sbtnTextColor->text().isEmpty());
-        QVERIFY(!dialog.dlgChangeColor->testOption(QColorDialog::ShowAlphaChannel));
     }
 
     void headerBevelAndSwatchesAsDrawn()
@@ -396,61 +375,26 @@ private slots:
         ColorSwatch* swatch = forText ? dialog.shpTextColor : dialog.shpBackground;
         const QColor before = swatch->color();
 
-        pickWith(dialog.findChild<QToolButton*>(button), [&](QColorDialog& colors) {
-            QCOMPARE(colors.currentColor(), before);
-            QVERIFY(!colors.testOption(QColorDialog::ShowAlphaChannel));
+        pickWith(dialog.findChild<QToolButton*>(button), [&](ColorChooser& colors) {
+            // The swatch's colour is the picked cell.
+            const ColorGrid* basic = colors.basicGrid;
+            QVERIFY(basic->current() >= 0);
+            QCOMPARE(QColor(basic->color(basic->current())), before);
             // Centred horizontally on the screen, its top a third of the way down.
             const QRect area = colors.screen()->availableGeometry();
             const QRect frame = colors.frameGeometry();
             QCOMPARE(frame.left(), area.left() + (area.width() - frame.width()) / 2);
             QCOMPARE(frame.top(), area.top() + (area.height() - frame.height()) / 3);
-            // Even a colour with some transparency comes back plain.
-            colors.setCurrentColor(QColor(10, 200, 30, 100));
+            // The first basic colour, clicked.
+            QTest::mouseClick(colors.basicGrid, Qt::LeftButton, {},
+                              colors.basicGrid->cellRect(0).center());
             if (confirm)
-                colors.accept();
+                QTest::mouseClick(colors.btnOK, Qt::LeftButton);
         });
 
-        QCOMPARE(swatch->color(), confirm ? QColor(10, 200, 30) : before);
-        QCOMPARE(swatch->color().alpha(), 255);
+        QCOMPARE(swatch->color(), confirm ? QColor(0xFF, 0x80, 0x80) : before);
         QCOMPARE((forText ? dialog.shpBackground : dialog.shpTextColor)->color(),
                  forText ? background : text);
-    }
-
-    void customColoursAreSharedForTheRunAndNeverSaved()
-    {
-        const QList<QRgb> usersColors = qtCustomColors();
-        QCOMPARE(usersColors.first(), kUsersCustomColor);
-        const QColor green(0, 160, 0);
-        const QColor blue(0, 0, 200);
-        auto contains = [](const QColor& color) { return qtCustomColors().contains(color.rgba()); };
-        {
-            TdlgSettings dialog;
-            // They start empty, not with the colours of the user's Qt settings.
-            pickWith(dialog.sbtnTextColor, [&](QColorDialog& colors) {
-                QCOMPARE(qtCustomColors(), QList<QRgb>(16, qRgb(255, 255, 255)));
-                addCustomColor(colors, green);
-                QVERIFY(contains(green));
-                colors.accept();
-            });
-            // The other button shows them too; a colour defined in a cancelled dialog is lost.
-            pickWith(dialog.sbtnBackgrnd, [&](QColorDialog& colors) {
-                QVERIFY(contains(green));
-                addCustomColor(colors, blue);
-                QVERIFY(contains(blue));
-            });
-            pickWith(dialog.sbtnTextColor, [&](QColorDialog&) {
-                QVERIFY(contains(green));
-                QVERIFY(!contains(blue));
-            });
-            QCOMPARE(qtCustomColors(), usersColors);
-        }
-        // Qt saves its custom colours when a colour dialog goes; the user's are what it saves.
-        QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
-        for (int i = 0; i < 16; ++i) {
-            const QVariant saved = qtSettings.value(QStringLiteral("Qt/customColors/%1").arg(i));
-            if (saved.isValid())
-                QCOMPARE(saved.toUInt(), usersColors.at(i));
-        }
     }
 
     // --- The main window's settings handler ------------------------------------------------
@@ -600,7 +544,7 @@ private slots:
         QFETCH(QString, how);
         const auto window = startWindow();
         openSettings(*window, [&](TdlgSettings& dialog) {
-            pickWith(dialog.sbtnTextColor, [](QColorDialog& colors) {
+            pickWith(dialog.sbtnTextColor, [](ColorChooser& colors) {
                 colors.setCurrentColor(QColor(255, 0, 0));
                 colors.accept();
             });
@@ -756,15 +700,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    // The user's Qt settings live in a folder of the test's own, holding one custom colour that
-    // the dialog must neither show nor overwrite.
-    QTemporaryDir configHome;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
     Application app(argc, argv);
-    {
-        QSettings qtSettings(QSettings::UserScope, QStringLiteral("QtProject"));
-        qtSettings.setValue(QStringLiteral("Qt/customColors/0"), uint(kUsersCustomColor));
-    }
     const auto safetyNet = ModalWatcher::safetyNet();
     TdlgSettingsTest test;
     return QTest::qExec(&test, argc, argv);

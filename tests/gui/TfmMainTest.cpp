@@ -6,11 +6,14 @@
 #include "shell/Application.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMimeData>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,22 +178,80 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("pic.diz"));
         writeFile(path, "\xC9\xCD\xBB\n\xC8\xCD\xBC");
         TfmMain window({}, settingsPath());
-        QCOMPARE(window.dlgOpen()->nameFilters(),
-                 (QStringList{"All supported formats (*.nfo *.diz)", "Nfo files (*.nfo)",
-                              "Diz file (*.diz)", "All files (*.*)"}));
-        QCOMPARE(window.dlgOpen()->selectedNameFilter(), window.dlgOpen()->nameFilters().first());
-        ModalWatcher watcher([&](QWidget* modal) {
+        // Shown exactly as their captions are.
+        auto* list = window.dlgOpen()->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        QVERIFY(list);
+        QStringList captions;
+        for (int i = 0; i < list->count(); ++i)
+            captions.append(list->itemText(i));
+        QCOMPARE(captions, (QStringList{"All supported formats", "Nfo files (*.nfo)",
+                                        "Diz file (*.diz)", "All files (*.*)"}));
+        QCOMPARE(window.dlgOpen()->selectedNameFilter(), QStringLiteral("All supported formats"));
+        {
+            ModalWatcher watcher([&](QWidget* modal) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                    dialog->selectNameFilter(QStringLiteral("Diz file (*.diz)"));
+                    typeFileName(dialog, path);
+                }
+            });
+            window.tbtnOpenClick();
+        }
+        QCOMPARE(window.windowTitle(), "Quellmir - " + path);
+        QCOMPARE(window.mmText->text(), std::string("\xC9\xCD\xBB\r\n\xC8\xCD\xBC"));
+
+        // Next time the dialog starts with the last filter, and the file's full path in its name
+        // box.
+        QString shownName;
+        QString shownFilter;
+        ModalWatcher again([&](QWidget* modal) {
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                dialog->selectNameFilter(dialog->nameFilters().at(2));
-                typeFileName(dialog, path);
+                // The folder's listing arrives meanwhile, and must leave the name box alone.
+                QTest::qWait(200);
+                shownName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                shownFilter = list->currentText();
             }
         });
         window.tbtnOpenClick();
-        QCOMPARE(window.windowTitle(), "Quellmir - " + path);
-        QCOMPARE(window.mmText->text(), std::string("\xC9\xCD\xBB\r\n\xC8\xCD\xBC"));
-        // Next time the dialog starts with the last filter and file.
-        QCOMPARE(window.dlgOpen()->selectedNameFilter(), QStringLiteral("Diz file (*.diz)"));
-        QCOMPARE(window.dlgOpen()->selectedFiles().value(0), path);
+        QCOMPARE(shownName, path);
+        QCOMPARE(shownFilter, QStringLiteral("Diz file (*.diz)"));
+    }
+
+    void filtersMatchWhatTheirCaptionsSay_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("supported")
+            << "All supported formats" << QStringList{"a.nfo", "b.diz", "SHOUT.NFO"};
+        QTest::newRow("nfo") << "Nfo files (*.nfo)" << QStringList{"a.nfo", "SHOUT.NFO"};
+        QTest::newRow("diz") << "Diz file (*.diz)" << QStringList{"b.diz"};
+        // Names without a dot too.
+        QTest::newRow("all") << "All files (*.*)"
+                             << QStringList{"a.nfo", "b.diz", "notes.txt", "README", "SHOUT.NFO"};
+    }
+
+    void filtersMatchWhatTheirCaptionsSay()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QStringList, listed);
+        QTemporaryDir dir;
+        for (const char* name : {"a.nfo", "b.diz", "SHOUT.NFO", "README", "notes.txt"})
+            writeFile(dir.filePath(QString::fromLatin1(name)), "x");
+        TfmMain window({}, settingsPath());
+        QFileDialog* dialog = window.dlgOpen();
+        dialog->setDirectory(dir.path());
+        dialog->show();
+        dialog->selectNameFilter(caption);
+        QCOMPARE(dialog->selectedNameFilter(), caption);
+        const auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        QVERIFY(view);
+        auto shown = [view] {
+            QStringList names;
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                names.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+            names.sort(Qt::CaseInsensitive);
+            return names;
+        };
+        QTRY_COMPARE(shown(), listed);
     }
 
     void cancelledOpenChangesNothing()
@@ -375,11 +436,17 @@ private slots:
         QVERIFY(!window.dlgSettings()->isVisible());
     }
 
-    void aboutShowsFiveLines()
+    void aboutShowsFiveLinesCentredOnTheScreen()
     {
         TfmMain window({}, settingsPath());
-        ModalWatcher watcher;
+        QPoint offCentre;
+        ModalWatcher watcher([&](QWidget* box) {
+            offCentre = box->frameGeometry().center() - box->screen()->availableGeometry().center();
+        });
         window.tbtnAboutClick();
+        // A rectangle's centre is rounded down by a pixel on even sides.
+        QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
+                 qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
         QCOMPARE(watcher.boxes().size(), 1);
         const QStringList lines =
             watcher.boxes().first().split(QLatin1Char('|')).last().split('\n');
