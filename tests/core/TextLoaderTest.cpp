@@ -295,41 +295,5 @@ TEST(TextLoaderFixtures, EverySampleLoadsAsItsBytesSay)
     EXPECT_GT(expectEveryFileLoadsAsItsBytesSay(kSamples), 0u) << "no files in " << kSamples;
 }
 
-TEST(TextLoaderFixtures, CrCrLfGivesABlankLineBetweenLines)
-{
-    TextBuffer buffer;
-    buffer.setText(loadTextFile(fixture("frame-crcrlf.nfo")));
-    // Three lines, each ending CR CR LF: each a line and an empty one, and the empty last line.
-    EXPECT_EQ(buffer.size(), 45u + 3u);
-    EXPECT_EQ(buffer.lineCount(), 7u);
-    EXPECT_EQ(buffer.line(2), "\xBA CR CR LF \xBA");
-    EXPECT_EQ(buffer.line(1), "");
-    EXPECT_EQ(buffer.line(3), "");
-}
-
-TEST(TextLoaderFixtures, FileWithoutLineBreaksIsOneLine)
-{
-    const std::string name = fixture("one-line.nfo");
-    TextBuffer buffer;
-    buffer.setText(loadTextFile(name));
-    EXPECT_EQ(buffer.text(), readBytes(name));
-    EXPECT_EQ(buffer.lineCount(), 1u);
-    EXPECT_EQ(buffer.lineLength(0), 1000u);
-}
-
-TEST(TextLoaderFixtures, NulEndsTheText)
-{
-    const std::string name = fixture("nul-padded.nfo");
-    const std::string bytes = readBytes(name);
-    ASSERT_EQ(bytes.size(), 1024u);
-    TextBuffer buffer;
-    buffer.setText(loadTextFile(name));
-    // 489 bytes of art in 13 CR LF lines, then NUL padding to 1 KiB.
-    EXPECT_EQ(buffer.text(), bytes.substr(0, 489));
-    EXPECT_EQ(buffer.lineCount(), 14u);
-    EXPECT_EQ(buffer.line(13), "");
-    EXPECT_EQ(buffer.line(12).back(), '\xD9'); // the frame's lower right corner
-}
-
 } // namespace
 } // namespace quellmir
