@@ -5,9 +5,9 @@
 // without losing what the file held.
 
 #include "../core/Unprivileged.h"
+#include "GuiTest.h"
 #include "ModalWatcher.h"
 #include "TestFiles.h"
-#include "shell/Application.h"
 #include "shell/TfmMain.h"
 
 #include <QDir>
@@ -22,7 +22,6 @@
 #include <memory>
 #include <optional>
 
-using quellmir::Application;
 using quellmir::TfmMain;
 using quellmir::test::bytesOf;
 using quellmir::test::ModalWatcher;
@@ -353,12 +352,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    const auto safetyNet = ModalWatcher::safetyNet();
-    BadInputTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUELLMIR_GUI_TEST(BadInputTest, ProgramWithSafetyNet)
 
 #include "BadInputTest.moc"

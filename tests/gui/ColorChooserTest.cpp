@@ -1,7 +1,7 @@
 #include "settings/ColorChooser.h"
 
+#include "GuiTest.h"
 #include "settings/ColorGrid.h"
-#include "shell/Application.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -9,7 +9,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using quellmir::Application;
 using quellmir::ColorChooser;
 using quellmir::ColorGrid;
 
@@ -132,11 +131,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    ColorChooserTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUELLMIR_GUI_TEST(ColorChooserTest, Program)
 
 #include "ColorChooserTest.moc"

@@ -1,7 +1,7 @@
 #include "shell/FindDialog.h"
 
+#include "GuiTest.h"
 #include "ModalWatcher.h"
-#include "shell/Application.h"
 #include "shell/TfmMain.h"
 
 #include <QCheckBox>
@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using quellmir::Application;
 using quellmir::FindDialog;
 using quellmir::TfmMain;
 
@@ -154,12 +153,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    const auto safetyNet = quellmir::test::ModalWatcher::safetyNet();
-    FindDialogTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUELLMIR_GUI_TEST(FindDialogTest, ProgramWithSafetyNet)
 
 #include "FindDialogTest.moc"

@@ -1,5 +1,6 @@
 #include "view/GlyphPainter.h"
 
+#include "GuiTest.h"
 #include "view/Cp437.h"
 
 #include <QFont>
@@ -253,5 +254,6 @@ private:
     std::vector<int> m_fontRegions;
 };
 
-QTEST_MAIN(GlyphPainterTest)
+QUELLMIR_GUI_TEST(GlyphPainterTest, PlainQt)
+
 #include "GlyphPainterTest.moc"

@@ -1,5 +1,5 @@
+#include "GuiTest.h"
 #include "ModalWatcher.h"
-#include "shell/Application.h"
 #include "shell/TfmMain.h"
 
 #include <QFile>
@@ -9,7 +9,6 @@
 #include <QWindow>
 #include <memory>
 
-using quellmir::Application;
 using quellmir::TfmMain;
 using quellmir::test::ModalWatcher;
 
@@ -200,12 +199,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    const auto safetyNet = quellmir::test::ModalWatcher::safetyNet();
-    MainSettingsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUELLMIR_GUI_TEST(MainSettingsTest, ProgramWithSafetyNet)
 
 #include "MainSettingsTest.moc"

@@ -1,5 +1,5 @@
+#include "GuiTest.h"
 #include "base/Icons.h"
-#include "shell/Application.h"
 #include "shell/ImageList.h"
 #include "shell/TfmMain.h"
 
@@ -16,7 +16,6 @@
 #include <QtEndian>
 #include <memory>
 
-using quellmir::Application;
 using quellmir::Icons;
 using quellmir::ImageList;
 using quellmir::TfmMain;
@@ -486,11 +485,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    PicturesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUELLMIR_GUI_TEST(PicturesTest, Program)
 
 #include "PicturesTest.moc"

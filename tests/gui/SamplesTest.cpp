@@ -8,8 +8,8 @@
 // byte drawn alone (but for the faint antialiased edge a neighbour's glyph may leave); a full
 // block must be all text colour and a blank all background, whatever the glyph painter does.
 
+#include "GuiTest.h"
 #include "ModalWatcher.h"
-#include "shell/Application.h"
 #include "shell/TfmMain.h"
 #include "view/TextView.h"
 
@@ -24,7 +24,6 @@
 #include <set>
 #include <vector>
 
-using quellmir::Application;
 using quellmir::TextView;
 using quellmir::TfmMain;
 using quellmir::test::ModalWatcher;
@@ -187,12 +186,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    const auto safetyNet = ModalWatcher::safetyNet();
-    SamplesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUELLMIR_GUI_TEST(SamplesTest, ProgramWithSafetyNet)
 
 #include "SamplesTest.moc"

@@ -1,4 +1,4 @@
-#include "shell/Application.h"
+#include "GuiTest.h"
 #include "shell/TfmMain.h"
 
 #include <QFile>
@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using quellmir::Application;
 using quellmir::TfmMain;
 
 // What a start costs before the window's first frame. A program of its own: a test that ran
@@ -40,11 +39,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    StartupTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUELLMIR_GUI_TEST(StartupTest, Program)
 
 #include "StartupTest.moc"

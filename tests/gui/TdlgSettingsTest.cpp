@@ -1,11 +1,11 @@
 #include "settings/TdlgSettings.h"
 
+#include "GuiTest.h"
 #include "ModalWatcher.h"
 #include "settings/Associations.h"
 #include "settings/ColorChooser.h"
 #include "settings/ColorGrid.h"
 #include "settings/ColorSwatch.h"
-#include "shell/Application.h"
 #include "shell/TfmMain.h"
 
 #include <QCheckBox>
@@ -24,7 +24,6 @@
 #include <memory>
 #include <stdexcept>
 
-using quellmir::Application;
 using quellmir::ColorChooser;
 using quellmir::ColorGrid;
 using quellmir::ColorSwatch;
@@ -698,12 +697,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    const auto safetyNet = ModalWatcher::safetyNet();
-    TdlgSettingsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUELLMIR_GUI_TEST(TdlgSettingsTest, ProgramWithSafetyNet)
 
 #include "TdlgSettingsTest.moc"

@@ -1,5 +1,7 @@
 #include "view/TextView.h"
 
+#include "GuiTest.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -594,5 +596,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(TextViewTest)
+QUELLMIR_GUI_TEST(TextViewTest, PlainQt)
+
 #include "TextViewTest.moc"

@@ -1,5 +1,6 @@
 #include "shell/TfmMain.h"
 
+#include "GuiTest.h"
 #include "ModalWatcher.h"
 #include "TestFiles.h"
 #include "settings/TdlgSettings.h"
@@ -460,12 +461,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    Application app(argc, argv);
-    const auto safetyNet = quellmir::test::ModalWatcher::safetyNet();
-    TfmMainTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUELLMIR_GUI_TEST(TfmMainTest, ProgramWithSafetyNet)
 
 #include "TfmMainTest.moc"
