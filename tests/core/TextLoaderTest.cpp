@@ -84,9 +84,9 @@ TEST_P(TextLoaderScanTest, LoadsFilesAsTheViewShowsThem)
         {"only breaks", "\n\r\r\n\r", "\r\n\r\n\r\n\r\n", 5},
         {"trailing break gives an empty last line", "line\r\n", "line\r\n", 2},
         {"no line breaks", "one long line", "one long line", 1},
-        {"text ends at the first NUL", "ab\ncd\0ef\n\0g"s, "ab\r\ncd", 2},
-        {"NUL at the start", "\0abc\r\n"s, "", 1},
-        {"CR before the NUL", "ab\r\0\ncd"s, "ab\r\n", 2},
+        {"NUL does not end the text", "ab\ncd\0ef\n\0g"s, "ab\r\ncd\0ef\r\n\0g"s, 3},
+        {"NUL at the start", "\0abc\r\n"s, "\0abc\r\n"s, 2},
+        {"CR before a NUL is lone", "ab\r\0\ncd"s, "ab\r\n\0\r\ncd"s, 3},
         {"TAB and control bytes unchanged", "\t\x01\x1A\x1B\x7F", "\t\x01\x1A\x1B\x7F", 1},
         {"bytes 128 to 255 unchanged", "\x80\xB0\xB1\xB2\xDB\xC9\xCD\xFF",
          "\x80\xB0\xB1\xB2\xDB\xC9\xCD\xFF", 1},
@@ -192,8 +192,8 @@ TEST_F(TextLoaderTest, TextBeyondCapacityIsRefused)
         {"one byte over", "abcdefg", false},
         {"lone breaks grow past it", "abc\nd\n", false},
         {"grown to exactly full", "abc\nd", true},
-        {"cut at a NUL before it fills", "abc\0defghijklmnop"s, true},
-        {"NUL only after the limit", "abcdefghij\0"s, false},
+        {"a NUL counts like any byte", "abc\0defg"s, false},
+        {"NULs fill it exactly", "\0\0\0\0\0\0"s, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,10 +208,12 @@ TEST_F(TextLoaderTest, TextBeyondCapacityIsRefused)
 }
 
 #ifdef __linux__
-TEST(TextLoader, EndlessFileStopsAtItsFirstNul)
+TEST(TextLoader, EndlessStreamStopsAtTheCapacity)
 {
-    // /dev/zero never ends: the read has to stop at the NUL rather than at end of file.
-    EXPECT_EQ(loadTextFile("/dev/zero"), "");
+    // /dev/zero has no size and never ends: reading stops once the capacity is passed.
+    EXPECT_EQ(errorOf([] { loadTextFile("/dev/zero", 1 << 20); }), "Text exceeds memo capacity");
+    EXPECT_EQ(errorOf([] { loadText("/dev/zero", EncodingChoice::Automatic, 1 << 20); }),
+              "Text exceeds memo capacity");
 }
 #endif
 
@@ -275,7 +277,9 @@ std::size_t expectEveryFileLoadsAsItsBytesSay(const fs::path& folder)
         if (extension == ".md" || extension == ".py")
             continue;
         SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(loadTextFile(entry.path().string()), referenceText(readBytes(entry.path())));
+        std::string bytes = readBytes(entry.path());
+        bytes.resize(bytes.size() - sauceRecordLength(bytes));
+        EXPECT_EQ(loadTextFile(entry.path().string()), referenceText(bytes));
         ++files;
     }
     return files;
@@ -317,18 +321,28 @@ TEST(TextLoaderFixtures, FileWithoutLineBreaksIsOneLine)
     EXPECT_EQ(buffer.lineLength(0), 1000u);
 }
 
-TEST(TextLoaderFixtures, NulEndsTheText)
+TEST(TextLoaderFixtures, NulsStayInTheText)
 {
-    const std::string name = fixture("nul-padded.nfo");
-    const std::string bytes = readBytes(name);
-    ASSERT_EQ(bytes.size(), 1024u);
-    TextBuffer buffer;
-    buffer.setText(loadTextFile(name));
-    // 489 bytes of art in 13 CR LF lines, then NUL padding to 1 KiB.
-    EXPECT_EQ(buffer.text(), bytes.substr(0, 489));
-    EXPECT_EQ(buffer.lineCount(), 14u);
-    EXPECT_EQ(buffer.line(13), "");
-    EXPECT_EQ(buffer.line(12).back(), '\xD9'); // the frame's lower right corner
+    struct Case {
+        const char* file;
+        std::size_t lines;
+        std::size_t line;
+        std::string text;
+    };
+    const Case cases[] = {
+        // 489 bytes of art in 13 CR LF lines, then NUL padding to 1 KiB on the last line.
+        {"nul-padded.nfo", 14, 13, std::string(1024 - 489, '\0')},
+        {"nul-inside.nfo", 4, 1, "left\0right"s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string name = fixture(c.file);
+        TextBuffer buffer;
+        buffer.setText(loadTextFile(name));
+        EXPECT_EQ(buffer.text(), readBytes(name));
+        EXPECT_EQ(buffer.lineCount(), c.lines);
+        EXPECT_EQ(buffer.line(c.line), c.text);
+    }
 }
 
 } // namespace
