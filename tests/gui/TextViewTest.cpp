@@ -540,7 +540,8 @@ private slots:
         const QPoint at = cellPoint(*view, 0, 1);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view->viewport(), &event);
-        QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All"}));
+        // Text that came from no file has no encoding to choose.
+        QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)"}));
         QCOMPARE(view->selLength(), std::size_t{7});
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
