@@ -170,8 +170,10 @@ void TextView::loadFromFile(const std::string& name)
 
 void TextView::reloadAs(EncodingChoice choice)
 {
-    if (!m_fileName.empty())
-        load(m_fileName, choice);
+    if (m_fileName.empty())
+        return;
+    load(m_fileName, choice);
+    emit encodingChanged();
 }
 
 void TextView::load(const std::string& name, EncodingChoice choice)
@@ -565,7 +567,6 @@ void TextView::addEncodingMenu(QMenu& menu)
             // unwind through the menu's event loop.
             try {
                 reloadAs(choice);
-                emit encodingChanged();
             } catch (const std::exception& error) {
                 emit loadFailed(QString::fromLocal8Bit(error.what()));
             }

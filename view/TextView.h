@@ -78,9 +78,9 @@ signals:
     // A character was typed while the view has the focus (Ctrl+A is 1, Ctrl+F is 6, ESC is 27).
     // Emitted before the view itself acts on the key.
     void characterTyped(int code);
-    // The text was loaded again in another encoding from the view's menu.
+    // reloadAs() loaded the text again in another encoding.
     void encodingChanged();
-    // Loading it again failed; the text stays as it was.
+    // Loading it again from the view's menu failed; the text stays as it was.
     void loadFailed(const QString& message);
 
 protected:
