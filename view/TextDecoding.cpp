@@ -40,38 +40,41 @@ const std::array<unsigned char, kLastGlyph + 1>& highBytes()
     return table;
 }
 
-// The length of the valid UTF-8 sequence at bytes (0 when there is none) and its character.
-std::size_t decodeUtf8(const unsigned char* bytes, std::size_t available, char32_t& character)
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the valid UTF-8 sequence at bytes (0 when there is none) and its character. Valid
+// means shortest form, no surrogates, nothing past U+10FFFF.
+inline std::size_t decodeUtf8(const unsigned char* bytes, std::size_t available,
+                              char32_t& character)
 {
     const unsigned char lead = bytes[0];
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        character = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        character = lead & 0x0F;
-        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
-        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        character = lead & 0x07;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF; // nothing past U+10FFFF
-    } else {
+    if (lead < 0xC2)
         return 0;
-    }
-    if (available < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const unsigned char next = bytes[i];
-        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
+    if (lead < 0xE0) {
+        if (available < 2 || !isContinuation(bytes[1]))
             return 0;
-        character = character << 6 | (next & 0x3F);
+        character = char32_t(lead & 0x1F) << 6 | (bytes[1] & 0x3F);
+        return 2;
     }
-    return length;
+    if (lead < 0xF0) {
+        if (available < 3 || !isContinuation(bytes[1]) || !isContinuation(bytes[2]))
+            return 0;
+        character =
+            char32_t(lead & 0x0F) << 12 | char32_t(bytes[1] & 0x3F) << 6 | (bytes[2] & 0x3F);
+        return character >= 0x800 && (character < 0xD800 || character > 0xDFFF) ? 3 : 0;
+    }
+    if (lead < 0xF5) {
+        if (available < 4 || !isContinuation(bytes[1]) || !isContinuation(bytes[2]) ||
+            !isContinuation(bytes[3]))
+            return 0;
+        character = char32_t(lead & 0x07) << 18 | char32_t(bytes[1] & 0x3F) << 12 |
+                    char32_t(bytes[2] & 0x3F) << 6 | (bytes[3] & 0x3F);
+        return character >= 0x10000 && character <= 0x10FFFF ? 4 : 0;
+    }
+    return 0;
 }
 
 void appendUtf8(std::string& out, char32_t character)
@@ -151,46 +154,118 @@ char32_t wideCharAt(const WideChars& wide, std::size_t offset)
 void EncodingDetector::feed(const char* bytes, std::size_t size)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes);
-    for (std::size_t i = 0; i < size; ++i) {
-        // Eight ASCII bytes at once: they can only end a word or add letters to it. A word that
-        // runs through all eight is split, which moves no vote that matters.
-        if (m_pending == 0 && m_seen >= 3 && i + 8 <= size) {
-            std::uint64_t block;
-            std::memcpy(&block, data + i, 8);
-            if ((block & 0x8080808080808080u) == 0) {
-                m_wordLetters += isAsciiLetter(data[i]) ? 1 : 0;
-                endWord();
-                m_wordLetters = isAsciiLetter(data[i + 7]) ? 1 : 0;
-                m_seen += 8;
-                i += 7;
-                continue;
-            }
+    std::size_t i = 0;
+    for (; i < size && m_seen < 3; ++i)
+        m_head[m_seen++] = data[i];
+    m_seen += size - i;
+    i = 0;
+    if (m_utf8Valid) {
+        i = validateUtf8(data, size);
+        if (m_utf8Valid) {
+            m_recent.append(reinterpret_cast<const char*>(data) + size - std::min(size, kRecent),
+                            std::min(size, kRecent));
+            m_recent.erase(0, m_recent.size() - std::min(m_recent.size(), kRecent));
+            return;
         }
-        const unsigned char c = data[i];
-        if (m_seen < 3)
-            m_head[m_seen] = c;
-        ++m_seen;
+        // Words are weighed only once the bytes are no UTF-8, which in prose and pictures
+        // alike is at their first high byte: start with the word that holds it, which may have
+        // begun in an earlier piece.
+        const auto inWord = [](unsigned char c) { return c >= 0x80 || isAsciiLetter(c); };
+        while (i > 0 && inWord(data[i - 1]))
+            --i;
+        if (i == 0) {
+            std::size_t from = m_recent.size();
+            while (from > 0 && inWord(static_cast<unsigned char>(m_recent[from - 1])))
+                --from;
+            weighWords(reinterpret_cast<const unsigned char*>(m_recent.data()) + from,
+                       m_recent.size() - from);
+        }
+        m_recent.clear();
+    }
+    weighWords(data + i, size - i);
+}
 
+std::size_t EncodingDetector::validateUtf8(const unsigned char* data, std::size_t size)
+{
+    std::size_t i = 0;
+    while (i < size) {
         if (m_pending > 0) {
-            m_utf8Valid = m_utf8Valid && c >= m_low && c <= m_high;
+            const unsigned char c = data[i];
+            if (c < m_low || c > m_high) {
+                m_utf8Valid = false;
+                return i;
+            }
             --m_pending;
             m_low = 0x80;
             m_high = 0xBF;
-        } else if (c >= 0x80) {
-            char32_t ignored = 0;
-            unsigned char lead[4] = {c, 0x80, 0x80, 0x80};
-            if (c == 0xE0)
-                lead[1] = 0xA0;
-            if (c == 0xF0)
-                lead[1] = 0x90;
-            const std::size_t length = decodeUtf8(lead, 4, ignored);
-            m_utf8Valid = m_utf8Valid && length > 0;
+            ++i;
+            continue;
+        }
+        // ASCII eight bytes at a time.
+        std::uint64_t block;
+        while (i + 8 <= size &&
+               (std::memcpy(&block, data + i, 8), block & 0x8080808080808080u) == 0)
+            i += 8;
+        if (i == size)
+            break;
+        const unsigned char c = data[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // The sequences of Latin letters and of blocks and frames (U+2500-U+259F) first.
+        if (c >= 0xC2 && c < 0xE0 && i + 1 < size && isContinuation(data[i + 1])) {
             m_multiByte = true;
-            m_pending = length > 0 ? static_cast<int>(length) - 1 : 0;
-            m_low = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
+            i += 2;
+            continue;
+        }
+        if (c >= 0xE1 && c <= 0xEC && i + 2 < size && isContinuation(data[i + 1]) &&
+            isContinuation(data[i + 2])) {
+            m_multiByte = true;
+            i += 3;
+            continue;
+        }
+        // Any other whole sequence within the piece.
+        char32_t ignored = 0;
+        if (const std::size_t length = decodeUtf8(data + i, size - i, ignored)) {
+            m_multiByte = true;
+            i += length;
+            continue;
+        }
+        // The lead alone: a sequence cut by the end of the piece goes on in the next one.
+        unsigned char lead[4] = {c, 0x80, 0x80, 0x80};
+        lead[1] = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
+        const std::size_t length = decodeUtf8(lead, 4, ignored);
+        std::size_t next = i + 1;
+        bool continues = length > 0;
+        for (; continues && next < size && next < i + length; ++next) {
+            const unsigned char low = next == i + 1 ? lead[1] : 0x80;
+            const unsigned char high = next == i + 1 && c == 0xED   ? 0x9F
+                                       : next == i + 1 && c == 0xF4 ? 0x8F
+                                                                    : 0xBF;
+            continues = data[next] >= low && data[next] <= high;
+        }
+        if (!continues || next != size) {
+            m_utf8Valid = false;
+            return i;
+        }
+        m_multiByte = true;
+        m_pending = static_cast<int>(i + length - size);
+        m_low = 0x80;
+        m_high = 0xBF;
+        if (size - i == 1) {
+            m_low = lead[1];
             m_high = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
         }
+        i = size;
+    }
+    return i;
+}
 
+void EncodingDetector::weighWords(const unsigned char* data, std::size_t size)
+{
+    for (std::size_t i = 0; i < size && !decided(); ++i) {
+        const unsigned char c = data[i];
         if (isAsciiLetter(c)) {
             ++m_wordLetters;
         } else if (c >= 0x80) {
@@ -239,7 +314,7 @@ Encoding EncodingDetector::result() const
 bool EncodingDetector::decided() const
 {
     // Past a picture of this size no run of prose can tip the balance any more.
-    return m_seen >= 3 && !m_utf8Valid && m_art >= 1024 && m_art >= 64 * (m_votes1252 + 1);
+    return !m_utf8Valid && m_art >= 1024 && m_art >= 64 * (m_votes1252 + 1);
 }
 
 std::size_t byteOrderMark(std::string_view bytes, Encoding& encoding)
@@ -270,35 +345,37 @@ void decodeInPlace(std::string& text, Encoding encoding, WideChars& wide)
     Encoding marked = Encoding::Cp437;
     if (encoding == Encoding::Utf8 && byteOrderMark(text, marked) == 3 && marked == Encoding::Utf8)
         read = 3;
-    const auto put = [&](char32_t character) {
-        const unsigned char byte = character < 0x80
-                                       ? static_cast<unsigned char>(character)
-                                       : (character <= kLastGlyph ? bytes[character] : 0);
-        if (byte == 0 && character != 0)
-            wide.push_back({static_cast<std::uint32_t>(write), character});
-        data[write++] = byte;
-    };
     while (read < size) {
         const unsigned char byte = data[read];
         if (byte < 0x80) {
-            data[write++] = byte;
-            ++read;
-            continue;
-        }
-        if (encoding == Encoding::Windows1252) {
-            put(from1252(byte));
-            ++read;
+            // ASCII eight bytes at a time; in place, the copy never overtakes the reading.
+            std::uint64_t block;
+            while (read + 8 <= size &&
+                   (std::memcpy(&block, data + read, 8), block & 0x8080808080808080u) == 0) {
+                std::memcpy(data + write, &block, 8);
+                read += 8;
+                write += 8;
+            }
+            if (read < size && data[read] < 0x80)
+                data[write++] = data[read++];
             continue;
         }
         char32_t character = 0;
-        const std::size_t length = decodeUtf8(data + read, size - read, character);
-        if (length == 0) {
+        if (encoding == Encoding::Windows1252) {
+            character = from1252(byte);
+            ++read;
+        } else if (const std::size_t length = decodeUtf8(data + read, size - read, character)) {
+            read += length;
+        } else {
             data[write++] = byte;
             ++read;
-        } else {
-            put(character);
-            read += length;
+            continue;
         }
+        // Every character decoded from a high byte or a sequence is U+0080 or above.
+        const unsigned char shown = character <= kLastGlyph ? bytes[character] : 0;
+        if (shown == 0)
+            wide.push_back({static_cast<std::uint32_t>(write), character});
+        data[write++] = shown;
     }
     text.resize(write);
 }

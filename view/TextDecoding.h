@@ -50,8 +50,14 @@ public:
     bool decided() const;
 
 private:
+    // Follows UTF-8 over the bytes; where they stop being UTF-8, the offset of that byte.
+    std::size_t validateUtf8(const unsigned char* data, std::size_t size);
+    void weighWords(const unsigned char* data, std::size_t size);
     void endWord();
 
+    // The last bytes while they are still UTF-8, for the word they may end in.
+    static constexpr std::size_t kRecent = 32;
+    std::string m_recent;
     std::uint64_t m_seen = 0;
     unsigned char m_head[3] = {};
     // UTF-8: continuation bytes still due, and the range the next one must lie in.

@@ -156,6 +156,16 @@ private:
     {
         if (size > m_capacity - m_text.size())
             throw Error("Text exceeds memo capacity");
+        if (size > m_text.capacity() - m_text.size()) {
+            // A text of unknown size grows by half, and never past the capacity: the string's own
+            // growth doubles, which near the capacity would reserve twice the limit.
+            std::string grown;
+            grown.reserve(
+                std::min(m_capacity, std::max(m_text.size() + size,
+                                              m_text.capacity() + m_text.capacity() / 2)));
+            grown.append(m_text);
+            m_text.swap(grown);
+        }
         m_text.append(bytes, size);
     }
 
