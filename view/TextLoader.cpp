@@ -363,6 +363,21 @@ void normaliseFile(FileReader& reader, LineBreakNormaliser& normaliser, Look&& l
     normaliser.finish();
 }
 
+// The text of bytes already in memory, through the same normaliser as a file's, piece by piece.
+std::string normalise(std::string_view bytes, std::size_t capacity)
+{
+    std::string text;
+    LineBreakNormaliser normaliser(text, capacity, bytes.size(), std::min(bytes.size(), kChunk));
+    while (!bytes.empty()) {
+        const std::size_t size = std::min(bytes.size(), kChunk);
+        std::memcpy(normaliser.piece(), bytes.data(), size);
+        normaliser.take(size);
+        bytes.remove_prefix(size);
+    }
+    normaliser.finish();
+    return text;
+}
+
 // A UTF-16 text: its bytes whole, made UTF-8, normalised and decoded. Only UTF-16 files take
 // this road, and they hold half the characters of their size.
 LoadedText loadUtf16(FileReader& reader, std::string bytes, bool bigEndian, std::size_t capacity)
@@ -371,7 +386,7 @@ LoadedText loadUtf16(FileReader& reader, std::string bytes, bool bigEndian, std:
         bytes.reserve(reader.size());
     char piece[16384];
     while (const std::size_t got = reader.read(piece, sizeof piece)) {
-        if (bytes.size() + got > 2 * capacity)
+        if (bytes.size() + got > capacity)
             throw Error("Text exceeds memo capacity");
         bytes.append(piece, got);
     }
@@ -385,7 +400,7 @@ LoadedText loadUtf16(FileReader& reader, std::string bytes, bool bigEndian, std:
     loaded.encoding = bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
     // The text after normalisation is at most the capacity, and decoding only shrinks it; the
     // UTF-8 on the way may be longer.
-    loaded.text = prepareText(utf8, 3 * capacity);
+    loaded.text = normalise(utf8, 3 * capacity);
     std::string().swap(utf8);
     decodeInPlace(loaded.text, Encoding::Utf8, loaded.wide);
     if (loaded.text.size() > capacity)
@@ -457,23 +472,13 @@ bool allowWideScanning(bool allowed)
     return wideScanning();
 }
 
-// The text of bytes already in memory, through the same normaliser as a file's, piece by piece.
 std::string prepareText(std::string_view bytes, std::size_t capacity)
 {
     if (bytes.size() > capacity)
         throw Error("Text exceeds memo capacity");
     bytes.remove_suffix(
         sauceRecordLength(bytes.substr(bytes.size() - std::min(bytes.size(), kSauceTail))));
-    std::string text;
-    LineBreakNormaliser normaliser(text, capacity, bytes.size(), std::min(bytes.size(), kChunk));
-    while (!bytes.empty()) {
-        const std::size_t size = std::min(bytes.size(), kChunk);
-        std::memcpy(normaliser.piece(), bytes.data(), size);
-        normaliser.take(size);
-        bytes.remove_prefix(size);
-    }
-    normaliser.finish();
-    return text;
+    return normalise(bytes, capacity);
 }
 
 std::string loadTextFile(const std::string& name, std::size_t capacity,
