@@ -160,6 +160,9 @@ void TextView::setText(std::string text)
     // Nothing repaints while the text is replaced: the buffer is plain data, and the scroll bar is
     // synced before the one update below.
     m_buffer.replaceText(std::move(text));
+    // Text from no file has no encoding to choose.
+    m_fileName.clear();
+    m_encodingChoice = EncodingChoice::Automatic;
     refresh();
 }
 

@@ -43,7 +43,7 @@ public:
     void selectAll();
     void copyToClipboard() const;
 
-    // Replaces the text (unless unchanged) and repaints once.
+    // Replaces the text (unless unchanged) and repaints once; the text comes from no file.
     void setText(std::string text);
     // Loads a file, in the encoding its bytes show (the choice goes back to Automatic); on an
     // error the text stays as it was and the error propagates.
