@@ -364,6 +364,12 @@ void decodeInPlace(std::string& text, Encoding encoding, WideChars& wide)
         if (encoding == Encoding::Windows1252) {
             character = from1252(byte);
             ++read;
+        } else if (byte >= 0xE1 && byte <= 0xEC && read + 2 < size &&
+                   isContinuation(data[read + 1]) && isContinuation(data[read + 2])) {
+            // Blocks, shades and frames (U+2500-U+259F): three bytes that need no further check.
+            character = char32_t(byte & 0x0F) << 12 | char32_t(data[read + 1] & 0x3F) << 6 |
+                        (data[read + 2] & 0x3F);
+            read += 3;
         } else if (const std::size_t length = decodeUtf8(data + read, size - read, character)) {
             read += length;
         } else {
