@@ -11,6 +11,11 @@
 #include <random>
 #include <string>
 #include <string_view>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace quellmir {
 namespace {
@@ -214,6 +219,37 @@ TEST(TextLoader, EndlessStreamStopsAtTheCapacity)
     EXPECT_EQ(errorOf([] { loadTextFile("/dev/zero", 1 << 20); }), "Text exceeds memo capacity");
     EXPECT_EQ(errorOf([] { loadText("/dev/zero", EncodingChoice::Automatic, 1 << 20); }),
               "Text exceeds memo capacity");
+}
+#endif
+
+#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+TEST_F(TextLoaderTest, RunningOutOfMemorySaysSo)
+{
+    // 64 MB to load with 16 MB of address space to spare, in a child process of its own.
+    const std::string name = writeFile("big.nfo", std::string(64 << 20, 'x'));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string error;
+        {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_AS, &limit);
+            std::FILE* status = std::fopen("/proc/self/statm", "r");
+            unsigned long pages = 0;
+            if (!status || std::fscanf(status, "%lu", &pages) != 1)
+                ::_exit(2);
+            std::fclose(status);
+            limit.rlim_cur = pages * static_cast<unsigned long>(::sysconf(_SC_PAGESIZE)) +
+                             (std::size_t{16} << 20);
+            ::setrlimit(RLIMIT_AS, &limit);
+            error = errorOf([&] { loadText(name); });
+        }
+        ::_exit(error == "Not enough memory to open " + name ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 #endif
 
