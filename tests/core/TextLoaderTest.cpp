@@ -222,7 +222,16 @@ TEST(TextLoader, EndlessStreamStopsAtTheCapacity)
 }
 #endif
 
-#if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer reserves far more address space than a limit leaves room for.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUELLMIR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELLMIR_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(__linux__) && !defined(QUELLMIR_ADDRESS_SANITIZER)
 TEST_F(TextLoaderTest, RunningOutOfMemorySaysSo)
 {
     // 64 MB to load with 16 MB of address space to spare, in a child process of its own.
