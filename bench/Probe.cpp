@@ -2,6 +2,7 @@
 // that they can be timed beside wc and grep.
 //
 //   quellmir_probe make FILE BYTES          writes the generated text of that size
+//   quellmir_probe make-utf8 FILE BYTES     the same text with every glyph in UTF-8
 //   quellmir_probe load FILE                loads the file as the view does; prints the line count
 //   quellmir_probe find FILE TEXT matchcase|ignorecase
 //                                           loads the file (untimed), then prints the seconds one
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <sys/mman.h>
@@ -24,18 +26,30 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: quellmir_probe make FILE BYTES | load FILE | "
+    std::fputs("usage: quellmir_probe make FILE BYTES | make-utf8 FILE BYTES | load FILE | "
                "find FILE TEXT matchcase|ignorecase | warm MIB\n",
                stderr);
     return 2;
 }
 
-// The text view's load: the text and its line index in one pass.
+// The text view's load: the text, decoded where it is no code page 437, and its line index.
 void loadAsTheViewDoes(quellmir::TextBuffer& buffer, const std::string& file)
 {
-    quellmir::TextBuffer::LineStarts lineStarts;
-    std::string text = quellmir::loadTextFile(file, quellmir::kTextCapacity, &lineStarts);
-    buffer.setText(std::move(text), std::move(lineStarts));
+    quellmir::LoadedText loaded = quellmir::loadText(file);
+    buffer.setDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
+                          std::move(loaded.wide), loaded.encoding);
+}
+
+// The generated text with each byte's glyph in UTF-8 (ASCII and the line breaks as they are).
+void writeUtf8File(const std::string& path, std::size_t size)
+{
+    const std::string text = quellmir::bench::makeText(size);
+    const std::string utf8 =
+        quellmir::encodeShown(text, {}, quellmir::Encoding::Utf8, 0, text.size());
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const bool written = file && std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size();
+    if (!file || std::fclose(file) != 0 || !written)
+        throw std::runtime_error("cannot write " + path);
 }
 
 // Leaves without freeing the text: the viewer keeps its text until it ends, so taking it down is
@@ -77,6 +91,10 @@ int run(int argc, char** argv)
     const std::string file = argv[2];
     if (command == "make" && argc == 4) {
         quellmir::bench::writeTextFile(file, std::stoull(argv[3]));
+        return 0;
+    }
+    if (command == "make-utf8" && argc == 4) {
+        writeUtf8File(file, std::stoull(argv[3]));
         return 0;
     }
     if (command == "load" && argc == 3) {

@@ -5,6 +5,7 @@
 
 #include <QMessageBox>
 #include <exception>
+#include <new>
 
 namespace quellmir {
 
@@ -57,6 +58,8 @@ void Application::reportCurrentException()
 {
     try {
         throw;
+    } catch (const std::bad_alloc&) {
+        showError(QStringLiteral("Not enough memory"));
     } catch (const std::exception& error) {
         showError(QString::fromLocal8Bit(error.what()));
     } catch (...) {

@@ -340,6 +340,8 @@ void TfmMain::connectHandlers()
     connect(mmText, &TextView::clicked, this, &TfmMain::mmTextClick);
     connect(mmText, &TextView::doubleClicked, this, &TfmMain::mmTextDblClick);
     connect(mmText, &TextView::characterTyped, this, &TfmMain::mmTextKeyPress);
+    connect(mmText, &TextView::encodingChanged, this, &TfmMain::showCaption);
+    connect(mmText, &TextView::loadFailed, this, &Application::showError);
     // Key preview: the window sees every character typed in it before the focused control does.
     qApp->installEventFilter(this);
 }
@@ -403,8 +405,8 @@ void TfmMain::FormCreate(const QStringList& parameters)
         // A file that fails to load is reported, and the rest of start-up still runs.
         try {
             mmText->loadFromFile(joinParameters(pieces));
-            setWindowTitle(
-                QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption), parameters.first()));
+            m_captionPath = parameters.first();
+            showCaption();
         } catch (...) {
             Application::reportCurrentException();
         }
@@ -491,15 +493,26 @@ void TfmMain::tbtnOpenClick()
     if (auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         nameBox->setText(name);
     // The caption names the file before it is read, so it names it even when the load fails.
+    m_captionPath = name;
     setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption), name));
     // The error box is shown here: an exception must not leave a handler that a widget calls,
     // since Qt's widget libraries are built without exceptions and unwinding through them skips
     // their own clean-up.
     try {
         mmText->loadFromFile(QFile::encodeName(name).toStdString());
+        showCaption();
     } catch (...) {
         Application::reportCurrentException();
     }
+}
+
+void TfmMain::showCaption()
+{
+    QString caption = QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption), m_captionPath);
+    // A decoded file names its encoding; a code page 437 file keeps the plain caption.
+    if (mmText->encoding() != Encoding::Cp437)
+        caption += QStringLiteral(" (%1)").arg(QLatin1String(encodingName(mmText->encoding())));
+    setWindowTitle(caption);
 }
 
 void TfmMain::tbtnFindClick()

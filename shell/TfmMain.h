@@ -106,12 +106,16 @@ private:
     void connectHandlers();
     void applyIconSet(const ImageList& images, int borderWidth, bool bold);
     void copyOnSelect();
+    // "Quellmir - <path>", and the encoding after it when the file was decoded.
+    void showCaption();
     void fillSettingsDialog();
     void applySettingsDialog();
     void keepOuterSize();
 
     const ImageList* m_toolbarImages = nullptr;
     QString m_settingsPath;
+    // The file the caption names, as the user gave it.
+    QString m_captionPath;
     // Where the settings file placed the window: kept for window systems that do not let a
     // program place its own window, so that their zeros are never saved over it.
     QPoint m_storedPosition;

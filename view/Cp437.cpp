@@ -43,12 +43,14 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0, // F8 ° ∙ · √ ⁿ ² ■ NBSP
 };
 
-// The glyphs as UTF-16 units, for the clipboard, with TAB kept a TAB.
+// The glyphs as UTF-16 units, for the clipboard, with TAB kept a TAB and NUL, shown as an empty
+// cell, a blank.
 constexpr std::array<char16_t, 256> kUnits = [] {
     std::array<char16_t, 256> units{};
     for (std::size_t byte = 0; byte < units.size(); ++byte)
         units[byte] = static_cast<char16_t>(kGlyphs[byte]);
     units['\t'] = u'\t';
+    units[0] = u' ';
     return units;
 }();
 

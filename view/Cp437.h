@@ -9,9 +9,10 @@ namespace quellmir::cp437 {
 // DOS pictures (smiley, heart, ..., house). 0x00 maps to U+0000.
 char32_t toUnicode(unsigned char byte);
 
-// What the user sees, for the clipboard: every byte as its glyph, except that TAB stays a TAB and
-// each CR LF becomes one LF (a lone CR or LF also becomes LF). In UTF-16, written to `out`, which
-// has room for bytes.size() units (every glyph is one unit); returns the units written.
+// What the user sees, for the clipboard: every byte as its glyph, except that TAB stays a TAB, NUL
+// becomes a blank and each CR LF becomes one LF (a lone CR or LF also becomes LF). In UTF-16,
+// written to `out`, which has room for bytes.size() units (every glyph is one unit); returns the
+// units written.
 std::size_t toUtf16(std::string_view bytes, char16_t* out);
 
 } // namespace quellmir::cp437

@@ -167,6 +167,31 @@ std::size_t findText(std::string_view haystack, std::string_view needle, bool ma
     return std::string_view::npos;
 }
 
+bool sameShown(std::string_view text, const WideChars& wide, Encoding encoding, std::size_t at,
+               std::u32string_view needle, bool matchCase)
+{
+    if (at > text.size() || needle.size() > text.size() - at)
+        return false;
+    for (std::size_t i = 0; i < needle.size(); ++i) {
+        const char32_t shown = shownCharacter(text, wide, encoding, at + i);
+        if (matchCase ? shown != needle[i] : foldCase(shown) != foldCase(needle[i]))
+            return false;
+    }
+    return true;
+}
+
+std::size_t findShown(std::string_view text, const WideChars& wide, Encoding encoding,
+                      std::u32string_view needle, std::size_t from, bool matchCase)
+{
+    if (needle.empty() || from > text.size() || needle.size() > text.size() - from)
+        return std::string_view::npos;
+    for (std::size_t at = from; at <= text.size() - needle.size(); ++at) {
+        if (sameShown(text, wide, encoding, at, needle, matchCase))
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 std::string notFoundMessage(std::string_view searchText)
 {
     std::string message = "String \"";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "view/Cp437Encode.h"
+#include "view/TextDecoding.h"
 
 #include <concepts>
 #include <cstddef>
@@ -70,12 +71,46 @@ FindResult findNext(View& view, std::string_view searchText, bool matchCase)
     return FindResult::Found;
 }
 
-// One Find Next with the search text as the user typed it, each character standing for the byte
-// that shows it (see cp437::fromUnicode). A character that no byte shows occurs nowhere in the
-// text, so the selection cannot be the previous match: it becomes a caret and nothing is found.
+// Whether the characters shown at text[at, at + needle.size()) are needle's; without match case
+// after foldCase().
+bool sameShown(std::string_view text, const WideChars& wide, Encoding encoding, std::size_t at,
+               std::u32string_view needle, bool matchCase);
+
+// The offset of the leftmost place at or after `from` where the characters shown are needle's,
+// or npos; an empty needle is never found.
+std::size_t findShown(std::string_view text, const WideChars& wide, Encoding encoding,
+                      std::u32string_view needle, std::size_t from, bool matchCase);
+
+// One Find Next in a decoded text, the same steps as for bytes over the characters as shown.
+template <SelectableText View>
+FindResult findNextShown(View& view, std::u32string_view typedText, bool matchCase)
+{
+    if (view.selLength() != typedText.size() ||
+        !sameShown(view.text(), view.wide(), view.encoding(), view.selStart(), typedText,
+                   matchCase))
+        view.setSelLength(0);
+    const std::size_t from = view.selStart() + view.selLength();
+    const std::size_t at =
+        findShown(view.text(), view.wide(), view.encoding(), typedText, from, matchCase);
+    if (at == std::string_view::npos)
+        return FindResult::NotFound;
+    view.setSelStart(at);
+    view.setSelLength(typedText.size());
+    return FindResult::Found;
+}
+
+// One Find Next with the search text as the user typed it. In a code page 437 text each
+// character stands for the byte that shows it (see cp437::fromUnicode): a character that no byte
+// shows occurs nowhere in the text, so the selection cannot be the previous match: it becomes a
+// caret and nothing is found. A decoded text is searched by the characters it shows, and without
+// match case the letters of every encoding match their other case.
 template <SelectableText View>
 FindResult findNext(View& view, std::u32string_view typedText, bool matchCase)
 {
+    if constexpr (requires { view.wide(); }) {
+        if (view.encoding() != Encoding::Cp437)
+            return findNextShown(view, typedText, matchCase);
+    }
     if (const std::optional<std::string> bytes = cp437::fromUnicode(typedText))
         return findNext(view, std::string_view(*bytes), matchCase);
     view.setSelLength(0);

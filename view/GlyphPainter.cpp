@@ -161,6 +161,8 @@ void GlyphPainter::loadFont()
                                                     m_cell.height() * kProbeSize / height))));
     font.setPixelSize(size);
     m_font = QRawFont::fromFont(font);
+    m_fallbackFont = font;
+    m_characterGlyphs.clear();
 
     const qreal ascent = m_font.ascent();
     const qreal glyphWidth = m_font.advancesForGlyphIndexes({m}).value(0).x();
@@ -273,8 +275,34 @@ void GlyphPainter::addGlyph(Batch& batch, QPoint topLeft, unsigned char byte) co
     batch.m_positions.append(QPointF(topLeft) + m_glyphOffset);
 }
 
+void GlyphPainter::addCharacter(Batch& batch, QPoint topLeft, char32_t character) const
+{
+    auto glyph = m_characterGlyphs.constFind(character);
+    if (glyph == m_characterGlyphs.constEnd()) {
+        const QString text = QString::fromUcs4(&character, 1);
+        glyph = m_characterGlyphs.insert(character,
+                                         m_font.isValid() && m_font.supportsCharacter(character)
+                                             ? m_font.glyphIndexesForString(text).value(0)
+                                             : 0);
+    }
+    const QPointF at = QPointF(topLeft) + m_glyphOffset;
+    if (*glyph != 0) {
+        batch.m_indexes.append(*glyph);
+        batch.m_positions.append(at);
+    } else {
+        batch.m_fallbacks.append({at, QString::fromUcs4(&character, 1)});
+    }
+}
+
 void GlyphPainter::drawBatch(QPainter& painter, Batch& batch, const QColor& color) const
 {
+    if (!batch.m_fallbacks.isEmpty()) {
+        painter.setPen(color);
+        painter.setFont(m_fallbackFont);
+        for (const auto& [at, text] : batch.m_fallbacks)
+            painter.drawText(at, text);
+        batch.m_fallbacks.clear();
+    }
     if (batch.isEmpty())
         return;
     QGlyphRun run;

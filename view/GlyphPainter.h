@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QRawFont>
@@ -30,6 +33,8 @@ public:
         friend class GlyphPainter;
         QVector<quint32> m_indexes;
         QVector<QPointF> m_positions;
+        // Characters the font lacks, drawn through Qt's font fallback.
+        QList<std::pair<QPointF, QString>> m_fallbacks;
     };
 
     // The cell in device pixels. The font is loaded by the first call, which a view makes when it
@@ -49,6 +54,9 @@ public:
     // Queues the font glyph of byte for the cell at topLeft; a byte with no visible glyph queues
     // nothing.
     void addGlyph(Batch& batch, QPoint topLeft, unsigned char byte) const;
+    // Queues a character of a decoded text that code page 437 lacks: from the font, or from
+    // whichever font has it.
+    void addCharacter(Batch& batch, QPoint topLeft, char32_t character) const;
     // Draws the queued glyphs in color and empties the batch.
     void drawBatch(QPainter& painter, Batch& batch, const QColor& color) const;
 
@@ -66,6 +74,9 @@ private:
     QPointF m_glyphOffset;
     // Glyph index of each byte in m_font; 0 for none.
     std::array<quint32, 256> m_glyphs{};
+    // The same family at the same size, for characters m_font lacks.
+    QFont m_fallbackFont;
+    mutable QHash<char32_t, quint32> m_characterGlyphs;
 };
 
 } // namespace quellmir

@@ -22,8 +22,8 @@ struct StretchRun {
     // only as the byte after a CR, and a CR is last only when the CR held back follows it.
     const char* begin;
     std::size_t length;
-    // The first byte not yet taken; the loop leaves fewer than 64 bytes, or a stretch with a NUL,
-    // for the caller to finish byte by byte.
+    // The first byte not yet taken; the loop leaves fewer than 64 bytes for the caller to finish
+    // byte by byte.
     std::size_t at;
     // Where the next normalised byte goes: room for two bytes for each byte of the piece, and 64
     // more for a stretch copied whole.
@@ -43,7 +43,6 @@ constexpr std::size_t kStretch = 64;
 struct StretchMasks {
     std::uint64_t cr = 0;
     std::uint64_t lf = 0;
-    std::uint64_t nul = 0;
 };
 
 #if defined(__AVX2__)
@@ -51,7 +50,6 @@ inline StretchMasks masksAt(const char* stretch)
 {
     const __m256i cr = _mm256_set1_epi8('\r');
     const __m256i lf = _mm256_set1_epi8('\n');
-    const __m256i zero = _mm256_setzero_si256();
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(stretch));
     const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(stretch + 32));
     const auto bits = [](__m256i lowMatch, __m256i highMatch) {
@@ -64,7 +62,6 @@ inline StretchMasks masksAt(const char* stretch)
     StretchMasks masks;
     masks.cr = bits(_mm256_cmpeq_epi8(low, cr), _mm256_cmpeq_epi8(high, cr));
     masks.lf = bits(_mm256_cmpeq_epi8(low, lf), _mm256_cmpeq_epi8(high, lf));
-    masks.nul = bits(_mm256_cmpeq_epi8(low, zero), _mm256_cmpeq_epi8(high, zero));
     return masks;
 }
 #elif defined(__SSE2__)
@@ -72,7 +69,6 @@ inline StretchMasks masksAt(const char* stretch)
 {
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i zero = _mm_setzero_si128();
     StretchMasks masks;
     for (int part = 0; part < 4; ++part) {
         const __m128i bytes =
@@ -83,7 +79,6 @@ inline StretchMasks masksAt(const char* stretch)
         };
         masks.cr |= bits(_mm_cmpeq_epi8(bytes, cr));
         masks.lf |= bits(_mm_cmpeq_epi8(bytes, lf));
-        masks.nul |= bits(_mm_cmpeq_epi8(bytes, zero));
     }
     return masks;
 }
@@ -95,7 +90,6 @@ inline StretchMasks masksAt(const char* stretch)
         const std::uint64_t bit = std::uint64_t{1} << i;
         masks.cr |= stretch[i] == '\r' ? bit : 0;
         masks.lf |= stretch[i] == '\n' ? bit : 0;
-        masks.nul |= stretch[i] == '\0' ? bit : 0;
     }
     return masks;
 }
@@ -123,7 +117,7 @@ inline void copyStretch(char* to, const char* from)
 }
 
 // Normalises run.begin[run.at, ...) stretch by stretch into run.out and indexes the lines that
-// start there, until fewer than kStretch bytes are left or a stretch holds a NUL.
+// start there, until fewer than kStretch bytes are left.
 inline void normaliseStretches(StretchRun& run)
 {
     const char* const begin = run.begin;
@@ -137,8 +131,6 @@ inline void normaliseStretches(StretchRun& run)
     for (; at + kStretch <= length; at += kStretch) {
         const char* stretch = begin + at;
         const StretchMasks masks = masksAt(stretch);
-        if (masks.nul != 0)
-            break;
         const std::uint64_t nextIsLf = masks.lf >> 1 | std::uint64_t{stretch[kStretch] == '\n'}
                                                            << (kStretch - 1);
         const std::uint64_t prevIsCr = masks.cr << 1 | std::uint64_t{prevCr};

@@ -86,13 +86,12 @@ TextBuffer::TextBuffer() : m_lineStarts{0} {}
 
 void TextBuffer::setText(std::string text)
 {
-    LineStarts starts = indexLines(text);
-    setText(std::move(text), std::move(starts));
+    setText(std::move(text), {});
 }
 
 bool TextBuffer::replaceText(std::string text)
 {
-    if (text == m_text)
+    if (text == m_text && m_encoding == Encoding::Cp437)
         return false;
     setText(std::move(text));
     return true;
@@ -100,6 +99,16 @@ bool TextBuffer::replaceText(std::string text)
 
 void TextBuffer::setText(std::string text, LineStarts lineStarts)
 {
+    setDecodedText(std::move(text), std::move(lineStarts), {}, Encoding::Cp437);
+}
+
+void TextBuffer::setDecodedText(std::string text, LineStarts lineStarts, WideChars wide,
+                                Encoding encoding)
+{
+    if (lineStarts.empty())
+        lineStarts = indexLines(text);
+    m_wide = std::move(wide);
+    m_encoding = encoding;
     m_text = std::move(text);
     m_lineStarts = std::move(lineStarts);
     m_maxDisplayWidth = kNoColumn;
@@ -111,9 +120,15 @@ void TextBuffer::setText(std::string text, LineStarts lineStarts)
 
 bool TextBuffer::replaceText(std::string text, LineStarts lineStarts)
 {
-    if (text == m_text)
+    return replaceDecodedText(std::move(text), std::move(lineStarts), {}, Encoding::Cp437);
+}
+
+bool TextBuffer::replaceDecodedText(std::string text, LineStarts lineStarts, WideChars wide,
+                                    Encoding encoding)
+{
+    if (text == m_text && wide == m_wide && encoding == m_encoding)
         return false;
-    setText(std::move(text), std::move(lineStarts));
+    setDecodedText(std::move(text), std::move(lineStarts), std::move(wide), encoding);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/TextDecoding.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,7 +12,8 @@
 namespace quellmir {
 
 // The text view's model, free of any toolkit: the text as 8-bit bytes (line breaks are CR LF),
-// the selection, a line index and the scroll position.
+// one per character (a decoded text keeps the characters code page 437 lacks beside it, see
+// WideChars), the selection, a line index and the scroll position.
 //
 // Offsets count bytes over the whole text, each CR LF counting 2. The selection is an anchor and
 // a caret; its start is the smaller of the two and its length their distance. Columns come in two
@@ -63,6 +66,19 @@ public:
     // so that the text is not read again.
     void setText(std::string text, LineStarts lineStarts);
     bool replaceText(std::string text, LineStarts lineStarts);
+
+    // A decoded text: its characters outside code page 437 and its encoding. Empty lineStarts are
+    // made here. setText() and replaceText() above make a code page 437 text.
+    void setDecodedText(std::string text, LineStarts lineStarts, WideChars wide, Encoding encoding);
+    bool replaceDecodedText(std::string text, LineStarts lineStarts, WideChars wide,
+                            Encoding encoding);
+    Encoding encoding() const { return m_encoding; }
+    const WideChars& wide() const { return m_wide; }
+    // The character shown at offset; 0 for a NUL of the file, which shows as an empty cell.
+    char32_t shownAt(std::size_t offset) const
+    {
+        return shownCharacter(m_text, m_wide, m_encoding, offset);
+    }
 
     // Reserves room in starts for the lines of a text of about textSize bytes.
     static void reserveLineStarts(LineStarts& starts, std::size_t textSize);
@@ -138,6 +154,8 @@ private:
 
     std::string m_text;
     LineStarts m_lineStarts;
+    WideChars m_wide;
+    Encoding m_encoding = Encoding::Cp437;
     std::size_t m_anchor = 0;
     std::size_t m_caret = 0;
     std::size_t m_desiredColumn = kNoColumn;

@@ -4,6 +4,7 @@
 #include "view/HugePages.h"
 #include "view/StretchScan.h"
 #include "view/TextBuffer.h"
+#include "view/TextDecoding.h"
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <sys/stat.h>
 #ifdef _WIN32
 #include <io.h>
@@ -71,7 +73,7 @@ void scanStretches(StretchRun& run)
 
 // Normalises line breaks as the bytes of a file arrive, so that a file goes into the view's text
 // in one pass however it is cut into pieces: CR LF stays, a lone CR and a lone LF each become
-// CR LF. The text ends at the first NUL.
+// CR LF. A NUL is a byte like any other.
 //
 // Whether a CR is lone depends on the byte after it, so a piece that ends in CR keeps that CR
 // back and puts it in front of the next piece.
@@ -114,8 +116,6 @@ public:
     // Normalises the `size` bytes just put at piece() onto the end of the text.
     void take(std::size_t size)
     {
-        if (m_ended)
-            return;
         char* begin = m_heldCr ? piece() - 1 : piece();
         std::size_t length = size + (m_heldCr ? 1 : 0);
         if (m_heldCr)
@@ -130,16 +130,13 @@ public:
     // After the last piece: a CR held back ends the file, so it was lone.
     void finish()
     {
-        if (m_heldCr && !m_ended) {
+        if (m_heldCr) {
             append("\r\n", 2);
             addLineStart(m_text.size());
             flushLineStarts();
         }
         m_heldCr = false;
     }
-
-    // Whether a NUL has ended the text.
-    bool ended() const { return m_ended; }
 
 private:
     // Line starts gather in a batch that goes into the index after every piece.
@@ -159,6 +156,16 @@ private:
     {
         if (size > m_capacity - m_text.size())
             throw Error("Text exceeds memo capacity");
+        if (size > m_text.capacity() - m_text.size()) {
+            // A text of unknown size grows by half, and never past the capacity: the string's own
+            // growth doubles, which near the capacity would reserve twice the limit.
+            std::string grown;
+            grown.reserve(
+                std::min(m_capacity, std::max(m_text.size() + size,
+                                              m_text.capacity() + m_text.capacity() / 2)));
+            grown.append(m_text);
+            m_text.swap(grown);
+        }
         m_text.append(bytes, size);
     }
 
@@ -183,10 +190,6 @@ private:
         std::size_t at = run.at;
         for (; at < length; ++at) {
             const char c = begin[at];
-            if (c == '\0') {
-                m_ended = true;
-                break;
-            }
             const bool lone = (c == '\r' && (at + 1 >= length || begin[at + 1] != '\n')) ||
                               (c == '\n' && !m_prevCr);
             if (lone) {
@@ -217,7 +220,6 @@ private:
     // Whether the byte before the next one to write is a CR.
     bool m_prevCr = false;
     bool m_heldCr = false;
-    bool m_ended = false;
 };
 
 class FileDescriptor {
@@ -253,20 +255,120 @@ int openForReading(const std::string& name)
 #endif
 }
 
-} // namespace
+// The most a SAUCE record with the most comment lines takes: 255 lines of 64 bytes behind
+// "COMNT", the 128-byte record, and the end-of-file mark before them.
+constexpr std::size_t kSauceTail = 1 + 5 + 255 * 64 + 128;
 
-bool allowWideScanning(bool allowed)
+// A file's bytes as the view reads them: a regular file's size is known before reading, so a
+// file too large for the view is refused at once, and a SAUCE record at its end is left unread.
+class FileReader {
+public:
+    FileReader(const std::string& name, std::size_t capacity)
+        : m_name(name), m_file(openForReading(name))
+    {
+        if (m_file.get() < 0)
+            fail();
+        struct stat info {};
+        if (::fstat(m_file.get(), &info) != 0 || S_ISDIR(info.st_mode))
+            fail();
+        if (!S_ISREG(info.st_mode) || info.st_size <= 0)
+            return;
+        // Normalisation only ever adds bytes, so a file larger than the capacity cannot fit.
+        if (static_cast<std::uint64_t>(info.st_size) > capacity)
+            throw Error("Text exceeds memo capacity");
+        m_size = static_cast<std::size_t>(info.st_size);
+        m_left = m_size - sauceLength();
+    }
+
+    // A regular file's size; 0 for a stream.
+    std::size_t size() const { return m_size; }
+
+    // Reads at most `size` bytes into `into`; 0 at the end.
+    std::size_t read(char* into, std::size_t size)
+    {
+        if (m_size > 0)
+            size = std::min(size, m_left);
+        if (size == 0)
+            return 0;
+        for (;;) {
+#ifdef _WIN32
+            const int got = ::_read(m_file.get(), into, static_cast<unsigned>(size));
+#else
+            const ssize_t got = ::read(m_file.get(), into, size);
+#endif
+            if (got >= 0) {
+                if (m_size > 0)
+                    m_left -= static_cast<std::size_t>(got);
+                return static_cast<std::size_t>(got);
+            }
+            if (errno != EINTR)
+                fail();
+        }
+    }
+
+    [[noreturn]] void fail() const
+    {
+        throw Error("Cannot open file " + m_name);
+    }
+
+private:
+    // How many bytes at the end of the file are a SAUCE record, with its comments and the
+    // end-of-file mark before them; read from the end before anything else.
+    std::size_t sauceLength()
+    {
+        const std::size_t tailSize = std::min(m_size, kSauceTail);
+        std::string tail(tailSize, '\0');
+        const auto from = static_cast<off_t>(m_size - tailSize);
+        std::size_t got = 0;
+        while (got < tailSize) {
+#ifdef _WIN32
+            if (::_lseek(m_file.get(), static_cast<long>(from + got), SEEK_SET) < 0)
+                fail();
+            const int n =
+                ::_read(m_file.get(), tail.data() + got, static_cast<unsigned>(tailSize - got));
+#else
+            const ssize_t n = ::pread(m_file.get(), tail.data() + got, tailSize - got,
+                                      from + static_cast<off_t>(got));
+#endif
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                fail();
+            got += static_cast<std::size_t>(n);
+        }
+#ifdef _WIN32
+        if (::_lseek(m_file.get(), 0, SEEK_SET) < 0)
+            fail();
+#endif
+        return sauceRecordLength(tail);
+    }
+
+    std::string m_name;
+    FileDescriptor m_file;
+    std::size_t m_size = 0;
+    std::size_t m_left = 0;
+};
+
+// Reads a file through the normaliser, each piece first shown to `look` (which may stop looking
+// by returning false), so that a file's bytes are read once.
+template <class Look>
+void normaliseFile(FileReader& reader, LineBreakNormaliser& normaliser, Look&& look)
 {
-    g_wideScanningAllowed.store(allowed, std::memory_order_relaxed);
-    return wideScanning();
+    bool looking = true;
+    while (const std::size_t got = reader.read(normaliser.piece(), kChunk)) {
+        if (looking)
+            looking = look(normaliser.piece(), got);
+        normaliser.take(got);
+    }
+    normaliser.finish();
 }
 
 // The text of bytes already in memory, through the same normaliser as a file's, piece by piece.
-std::string prepareText(std::string_view bytes, std::size_t capacity)
+std::string normalise(std::string_view bytes, std::size_t capacity)
 {
     std::string text;
     LineBreakNormaliser normaliser(text, capacity, bytes.size(), std::min(bytes.size(), kChunk));
-    while (!bytes.empty() && !normaliser.ended()) {
+    while (!bytes.empty()) {
         const std::size_t size = std::min(bytes.size(), kChunk);
         std::memcpy(normaliser.piece(), bytes.data(), size);
         normaliser.take(size);
@@ -276,41 +378,144 @@ std::string prepareText(std::string_view bytes, std::size_t capacity)
     return text;
 }
 
+// A UTF-16 text: its bytes whole, made UTF-8, normalised and decoded. Only UTF-16 files take
+// this road, and they hold half the characters of their size.
+LoadedText loadUtf16(FileReader& reader, std::string bytes, bool bigEndian, std::size_t capacity)
+{
+    if (reader.size() > 0)
+        bytes.reserve(reader.size());
+    char piece[16384];
+    while (const std::size_t got = reader.read(piece, sizeof piece)) {
+        if (bytes.size() + got > capacity)
+            throw Error("Text exceeds memo capacity");
+        bytes.append(piece, got);
+    }
+    Encoding marked = Encoding::Cp437;
+    const std::size_t mark = byteOrderMark(bytes, marked);
+    if (mark == 2)
+        bigEndian = marked == Encoding::Utf16Be;
+    std::string utf8 = utf16ToUtf8(std::string_view(bytes).substr(mark == 2 ? 2 : 0), bigEndian);
+    std::string().swap(bytes);
+    LoadedText loaded;
+    loaded.encoding = bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
+    // The text after normalisation is at most the capacity, and decoding only shrinks it; the
+    // UTF-8 on the way may be longer.
+    loaded.text = normalise(utf8, 3 * capacity);
+    std::string().swap(utf8);
+    decodeInPlace(loaded.text, Encoding::Utf8, loaded.wide);
+    if (loaded.text.size() > capacity)
+        throw Error("Text exceeds memo capacity");
+    return loaded;
+}
+
+Encoding chosenEncoding(EncodingChoice choice)
+{
+    switch (choice) {
+    case EncodingChoice::Utf8:
+        return Encoding::Utf8;
+    case EncodingChoice::Utf16:
+        return Encoding::Utf16Le;
+    case EncodingChoice::Windows1252:
+        return Encoding::Windows1252;
+    default:
+        return Encoding::Cp437;
+    }
+}
+
+LoadedText loadDecoded(const std::string& name, EncodingChoice choice, std::size_t capacity)
+{
+    FileReader reader(name, capacity);
+    LoadedText loaded;
+    // The first piece decides whether the file is UTF-16, which alone cannot go through the
+    // byte-wise normaliser.
+    std::string head(kChunk, '\0');
+    head.resize(reader.read(head.data(), head.size()));
+    Encoding marked = Encoding::Cp437;
+    byteOrderMark(head, marked);
+    const bool markedUtf16 = marked == Encoding::Utf16Le || marked == Encoding::Utf16Be;
+    if (choice == EncodingChoice::Utf16 || (choice == EncodingChoice::Automatic && markedUtf16)) {
+        const bool bigEndian = looksBigEndian(head);
+        return loadUtf16(reader, std::move(head), bigEndian, capacity);
+    }
+
+    LineBreakNormaliser normaliser(loaded.text, capacity, reader.size(), kChunk,
+                                   &loaded.lineStarts);
+    EncodingDetector detector;
+    const bool detect = choice == EncodingChoice::Automatic;
+    const auto look = [&](const char* bytes, std::size_t size) {
+        detector.feed(bytes, size);
+        return !detector.decided();
+    };
+    std::memcpy(normaliser.piece(), head.data(), head.size());
+    if (detect)
+        look(head.data(), head.size());
+    normaliser.take(head.size());
+    std::string().swap(head);
+    if (detect)
+        normaliseFile(reader, normaliser, look);
+    else
+        normaliseFile(reader, normaliser, [](const char*, std::size_t) { return false; });
+
+    loaded.encoding = detect ? detector.result() : chosenEncoding(choice);
+    if (loaded.encoding != Encoding::Cp437) {
+        decodeInPlace(loaded.text, loaded.encoding, loaded.wide);
+        loaded.lineStarts.clear();
+    }
+    return loaded;
+}
+
+} // namespace
+
+bool allowWideScanning(bool allowed)
+{
+    g_wideScanningAllowed.store(allowed, std::memory_order_relaxed);
+    return wideScanning();
+}
+
+std::string prepareText(std::string_view bytes, std::size_t capacity)
+{
+    if (bytes.size() > capacity)
+        throw Error("Text exceeds memo capacity");
+    bytes.remove_suffix(
+        sauceRecordLength(bytes.substr(bytes.size() - std::min(bytes.size(), kSauceTail))));
+    return normalise(bytes, capacity);
+}
+
 std::string loadTextFile(const std::string& name, std::size_t capacity,
                          std::vector<std::uint32_t>* lineStarts)
 {
-    const FileDescriptor file(openForReading(name));
-    if (file.get() < 0)
-        throw Error("Cannot open file " + name);
-    struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode))
-        throw Error("Cannot open file " + name);
-
     // The bytes go straight from a small piece into the text, normalised on the way, so the file
     // is never held twice. A regular file's size says how much text is coming.
+    FileReader reader(name, capacity);
     std::string text;
-    const std::size_t expected = S_ISREG(info.st_mode) && info.st_size > 0
-                                     ? static_cast<std::size_t>(std::min<std::uint64_t>(
-                                           static_cast<std::uint64_t>(info.st_size), capacity))
-                                     : 0;
-    LineBreakNormaliser normaliser(text, capacity, expected, kChunk, lineStarts);
-    while (!normaliser.ended()) {
-#ifdef _WIN32
-        const int got = ::_read(file.get(), normaliser.piece(), static_cast<unsigned>(kChunk));
-#else
-        const ssize_t got = ::read(file.get(), normaliser.piece(), kChunk);
-#endif
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw Error("Cannot open file " + name);
-        }
-        if (got == 0)
-            break;
-        normaliser.take(static_cast<std::size_t>(got));
-    }
-    normaliser.finish();
+    LineBreakNormaliser normaliser(text, capacity, reader.size(), kChunk, lineStarts);
+    normaliseFile(reader, normaliser, [](const char*, std::size_t) { return false; });
     return text;
+}
+
+LoadedText loadText(const std::string& name, EncodingChoice choice, std::size_t capacity)
+{
+    try {
+        return loadDecoded(name, choice, capacity);
+    } catch (const std::bad_alloc&) {
+        throw Error("Not enough memory to open " + name);
+    }
+}
+
+std::size_t sauceRecordLength(std::string_view tail)
+{
+    constexpr std::size_t kRecord = 128;
+    if (tail.size() < kRecord || !tail.substr(tail.size() - kRecord).starts_with("SAUCE"))
+        return 0;
+    std::size_t length = kRecord;
+    const auto lines = static_cast<unsigned char>(tail[tail.size() - kRecord + 104]);
+    const std::size_t comments = 5 + std::size_t{lines} * 64;
+    if (lines > 0 && tail.size() >= kRecord + comments &&
+        tail.substr(tail.size() - kRecord - comments).starts_with("COMNT"))
+        length += comments;
+    if (tail.size() > length && tail[tail.size() - length - 1] == '\x1a')
+        ++length;
+    return length;
 }
 
 } // namespace quellmir

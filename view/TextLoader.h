@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/TextDecoding.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,20 +14,41 @@ namespace quellmir {
 // 32 bits, and 2 GiB leaves room for a 1 GiB file whose lines all end in a lone LF.
 inline constexpr std::size_t kTextCapacity = std::size_t{1} << 31;
 
-// What the view holds for a file's bytes: the bytes up to the first NUL, each line break made
-// CR LF (CR LF stays; a lone CR and a lone LF each become CR LF, so LF CR and CR CR LF give two
-// line breaks). Throws Error("Text exceeds memo capacity") when the result is larger than the
-// capacity.
+// What the view holds for a file's bytes: the bytes, NUL included, without a SAUCE record at
+// their end, each line break made CR LF (CR LF stays; a lone CR and a lone LF each become CR LF,
+// so LF CR and CR CR LF give two line breaks). Throws Error("Text exceeds memo capacity") when
+// the bytes or the result are larger than the capacity.
 std::string prepareText(std::string_view bytes, std::size_t capacity = kTextCapacity);
 
 // Reads the named file and prepares its text, in pieces, so that the file is never held twice.
-// Reading stops at the first NUL, or once more bytes than the capacity have arrived, so that a
-// huge or endless file costs no more than the capacity. With lineStarts, the text's line index
+// A regular file larger than the capacity is refused from its size, before it is read; reading
+// anything else stops once more bytes than the capacity have arrived, so that an endless stream
+// costs no more than the capacity. With lineStarts, the text's line index
 // (the offset of every line's first byte, as TextBuffer keeps it) is made in the same pass, so
 // that loading a file reads its bytes once. Throws Error("Cannot open file " + name), with the
 // name exactly as passed, when the file cannot be opened or read.
 std::string loadTextFile(const std::string& name, std::size_t capacity = kTextCapacity,
                          std::vector<std::uint32_t>* lineStarts = nullptr);
+
+// A file's text as the view shows it, one byte per character (see WideChars).
+struct LoadedText {
+    std::string text;
+    // Made while loading for code page 437 texts; empty when the text still has to be indexed.
+    std::vector<std::uint32_t> lineStarts;
+    WideChars wide;
+    Encoding encoding = Encoding::Cp437;
+};
+
+// Loads and prepares a file as loadTextFile() does, and decodes it: with Automatic in the
+// encoding EncodingDetector finds while the bytes are read, otherwise in the one chosen. A
+// UTF-8 or UTF-16 byte-order mark is not part of the text. Running out of memory throws
+// Error("Not enough memory to open " + name).
+LoadedText loadText(const std::string& name, EncodingChoice choice = EncodingChoice::Automatic,
+                    std::size_t capacity = kTextCapacity);
+
+// How many bytes at the end of tail (a file's last bytes) are a SAUCE record, with its comment
+// block and the 0x1A end-of-file mark before them, if they are there; 0 when there is no record.
+std::size_t sauceRecordLength(std::string_view tail);
 
 // Whether loading may use the processor's wider vector instructions (AVX2) where it has them; it
 // may unless told otherwise. Returns whether they are used from now on. Both ways give the same

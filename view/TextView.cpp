@@ -4,6 +4,7 @@
 #include "view/HugePages.h"
 #include "view/TextLoader.h"
 
+#include <QActionGroup>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -50,6 +51,41 @@ QString clipboardText(std::string_view bytes)
         static_cast<qsizetype>(cp437::toUtf16(bytes, reinterpret_cast<char16_t*>(text.data()))));
     return text;
 }
+
+// The same for a decoded text, character by character: it holds the characters code page 437
+// lacks, and some of those need two units.
+QString decodedClipboardText(const TextBuffer& buffer, std::size_t from, std::size_t length)
+{
+    const std::string_view text = buffer.text();
+    std::u32string characters;
+    characters.reserve(length);
+    for (std::size_t i = from; i < from + length; ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            characters += U'\n';
+            if (c == '\r' && i + 1 < from + length && text[i + 1] == '\n')
+                ++i;
+            continue;
+        }
+        const char32_t shown = buffer.shownAt(i);
+        // A NUL of the file is an empty cell, and a blank where the text is pasted.
+        characters += shown == 0 ? U' ' : shown;
+    }
+    return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
+}
+
+struct EncodingItem {
+    const char* label;
+    EncodingChoice choice;
+};
+
+constexpr EncodingItem kEncodingItems[] = {
+    {"&Automatic", EncodingChoice::Automatic},
+    {"&CP437", EncodingChoice::Cp437},
+    {"UTF-&8", EncodingChoice::Utf8},
+    {"UTF-&16", EncodingChoice::Utf16},
+    {"&Windows-1252", EncodingChoice::Windows1252},
+};
 
 } // namespace
 
@@ -103,11 +139,19 @@ void TextView::copyToClipboard() const
     const std::string_view bytes =
         std::string_view(m_buffer.text()).substr(m_buffer.selStart(), m_buffer.selLength());
     auto* data = new QMimeData;
-    data->setText(clipboardText(bytes));
-    QByteArray raw(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    adviseHugePages(raw.data(), bytes.size());
-    std::memcpy(raw.data(), bytes.data(), bytes.size());
-    data->setData(QString::fromLatin1(kRawMimeType), raw);
+    if (m_buffer.encoding() == Encoding::Cp437) {
+        data->setText(clipboardText(bytes));
+        QByteArray raw(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+        adviseHugePages(raw.data(), bytes.size());
+        std::memcpy(raw.data(), bytes.data(), bytes.size());
+        data->setData(QString::fromLatin1(kRawMimeType), raw);
+    } else {
+        data->setText(decodedClipboardText(m_buffer, m_buffer.selStart(), m_buffer.selLength()));
+        data->setData(QString::fromLatin1(kRawMimeType),
+                      QByteArray::fromStdString(
+                          encodeShown(m_buffer.text(), m_buffer.wide(), m_buffer.encoding(),
+                                      m_buffer.selStart(), m_buffer.selLength())));
+    }
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -116,15 +160,33 @@ void TextView::setText(std::string text)
     // Nothing repaints while the text is replaced: the buffer is plain data, and the scroll bar is
     // synced before the one update below.
     m_buffer.replaceText(std::move(text));
+    // Text from no file has no encoding to choose.
+    m_fileName.clear();
+    m_encodingChoice = EncodingChoice::Automatic;
     refresh();
 }
 
 void TextView::loadFromFile(const std::string& name)
 {
+    load(name, EncodingChoice::Automatic);
+}
+
+void TextView::reloadAs(EncodingChoice choice)
+{
+    if (m_fileName.empty())
+        return;
+    load(m_fileName, choice);
+    emit encodingChanged();
+}
+
+void TextView::load(const std::string& name, EncodingChoice choice)
+{
     try {
-        TextBuffer::LineStarts lineStarts;
-        std::string text = loadTextFile(name, kTextCapacity, &lineStarts);
-        m_buffer.replaceText(std::move(text), std::move(lineStarts));
+        LoadedText loaded = loadText(name, choice);
+        m_buffer.replaceDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
+                                    std::move(loaded.wide), loaded.encoding);
+        m_fileName = name;
+        m_encodingChoice = choice;
         refresh();
     } catch (...) {
         viewport()->update();
@@ -270,8 +332,11 @@ void TextView::paintEvent(QPaintEvent*)
             }
             if (GlyphPainter::isShape(byte))
                 m_glyphs.drawShape(painter, at, byte, selected ? m_backgroundColor : m_textColor);
-            else
+            else if (byte != 0)
                 m_glyphs.addGlyph(selected ? inverted : plain, at, byte);
+            // A character code page 437 lacks; a NUL of the file leaves the cell empty.
+            else if (const char32_t wide = wideCharAt(m_buffer.wide(), offset))
+                m_glyphs.addCharacter(selected ? inverted : plain, at, wide);
             display = next;
         }
     }
@@ -480,7 +545,36 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     copy->setEnabled(m_buffer.selLength() != 0);
     menu.addSeparator();
     menu.addAction(QStringLiteral("Select &All"), this, &TextView::selectAll);
+    menu.addSeparator();
+    addEncodingMenu(menu);
     menu.exec(event->globalPos());
+}
+
+void TextView::addEncodingMenu(QMenu& menu)
+{
+    QMenu* encodings = menu.addMenu(QStringLiteral("&Encoding"));
+    encodings->setEnabled(!m_fileName.empty());
+    auto* group = new QActionGroup(encodings);
+    for (const EncodingItem& item : kEncodingItems) {
+        QString label = QString::fromLatin1(item.label);
+        // Automatic says what it found.
+        if (item.choice == EncodingChoice::Automatic && !m_fileName.empty())
+            label += QStringLiteral(" (%1)").arg(QLatin1String(encodingName(encoding())));
+        QAction* action = encodings->addAction(label);
+        action->setCheckable(true);
+        action->setChecked(item.choice == m_encodingChoice);
+        action->setActionGroup(group);
+        const EncodingChoice choice = item.choice;
+        connect(action, &QAction::triggered, this, [this, choice] {
+            // The error box is shown here, as for the window's own commands: an exception must not
+            // unwind through the menu's event loop.
+            try {
+                reloadAs(choice);
+            } catch (const std::exception& error) {
+                emit loadFailed(QString::fromLocal8Bit(error.what()));
+            }
+        });
+    }
 }
 
 void TextView::focusInEvent(QFocusEvent* event)

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QKeyEvent;
+class QMenu;
 
 namespace quellmir {
 
@@ -21,7 +22,8 @@ class TextView : public QAbstractScrollArea {
 
 public:
     static constexpr int kDesignFontSize = 12;
-    // MIME type of the raw bytes of a copied selection, beside the Unicode text.
+    // MIME type of the raw bytes of a copied selection, beside the Unicode text: the selection in
+    // the file's own encoding.
     static constexpr const char* kRawMimeType = "application/x-quellmir-cp437";
 
     explicit TextView(QWidget* parent = nullptr);
@@ -32,6 +34,8 @@ public:
 
     // View operations; the scrolling rules are the buffer's.
     const std::string& text() const { return m_buffer.text(); }
+    Encoding encoding() const { return m_buffer.encoding(); }
+    const WideChars& wide() const { return m_buffer.wide(); }
     std::size_t selStart() const { return m_buffer.selStart(); }
     std::size_t selLength() const { return m_buffer.selLength(); }
     void setSelStart(std::size_t offset);
@@ -39,10 +43,17 @@ public:
     void selectAll();
     void copyToClipboard() const;
 
-    // Replaces the text (unless unchanged) and repaints once.
+    // Replaces the text (unless unchanged) and repaints once; the text comes from no file.
     void setText(std::string text);
-    // Loads a file; on an error the text stays as it was and the error propagates.
+    // Loads a file, in the encoding its bytes show (the choice goes back to Automatic); on an
+    // error the text stays as it was and the error propagates.
     void loadFromFile(const std::string& name);
+    // Loads the file shown once more in the chosen encoding; the choice lasts until another file
+    // is loaded. Errors propagate as for loadFromFile().
+    void reloadAs(EncodingChoice choice);
+    EncodingChoice encodingChoice() const { return m_encodingChoice; }
+    // The file shown; empty for text that came from no file (the banner).
+    const std::string& fileName() const { return m_fileName; }
 
     // Font size in points: 12 or 14 (cells 16 or 19 pixels high at 96 pixels per inch).
     int fontSize() const { return m_fontSize; }
@@ -67,6 +78,10 @@ signals:
     // A character was typed while the view has the focus (Ctrl+A is 1, Ctrl+F is 6, ESC is 27).
     // Emitted before the view itself acts on the key.
     void characterTyped(int code);
+    // reloadAs() loaded the text again in another encoding.
+    void encodingChanged();
+    // Loading it again from the view's menu failed; the text stays as it was.
+    void loadFailed(const QString& message);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -103,6 +118,9 @@ private:
     void paintCaret(QPainter& painter, QSize cell, int rows, int columns) const;
     // Moves the caret for a navigation key; false for any other key.
     bool moveForKey(const QKeyEvent* event);
+    void load(const std::string& name, EncodingChoice choice);
+    // The encoding submenu of the context menu.
+    void addEncodingMenu(QMenu& menu);
 
     TextBuffer m_buffer;
     GlyphPainter m_glyphs;
@@ -116,6 +134,8 @@ private:
     QPointF m_dragPosition;
     // Set while the view moves the scroll bar itself, so the scroll bar does not move it back.
     bool m_syncingScrollBar = false;
+    std::string m_fileName;
+    EncodingChoice m_encodingChoice = EncodingChoice::Automatic;
     // Wheel rotation not yet turned into whole lines, in eighths of a degree.
     int m_wheelRemainder = 0;
 };

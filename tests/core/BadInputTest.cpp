@@ -116,16 +116,15 @@ TEST_F(BadInputTest, FilesTheViewMeets)
         {"missing file", missing, kTextCapacity, "Cannot open file %s", ""},
         {"a directory", folder, kTextCapacity, "Cannot open file %s", ""},
         {"empty file", file("empty.nfo", ""), kTextCapacity, "", ""},
-        // Sparse: 3 GiB on paper, nothing on disk. Against a capacity of 16 bytes the 64 bytes
-        // before the hole are already too many, and the refusal reads no further than that.
-        {"larger than the capacity", sparseFile("huge.nfo", std::string(64, 'A'), 3 * kGiB), 16,
-         "Text exceeds memo capacity", ""},
-        // The same size against the real capacity: the hole is NULs, so the text ends there,
-        // and the read stops at the first of them.
-        {"larger than the capacity, text ends at its hole",
-         sparseFile("sparse.nfo", "SPARSE\nfile", 3 * kGiB), kTextCapacity, "", "SPARSE\r\nfile"},
+        // Sparse: 3 GiB on paper, nothing on disk, refused from its size without a byte read
+        // (reading the hole's NULs would take seconds and gigabytes).
+        {"larger than the capacity", sparseFile("huge.nfo", std::string(64, 'A'), 3 * kGiB),
+         kTextCapacity, "Text exceeds memo capacity", ""},
+        {"a little larger than the capacity",
+         sparseFile("sparse.nfo", "SPARSE\nfile", kTextCapacity + (kTextCapacity >> 4)),
+         kTextCapacity, "Text exceeds memo capacity", ""},
         {"binary data", file("binary.nfo", binary), kTextCapacity, "", referenceText(binary)},
-        {"NUL as first byte", file("nul.nfo", "\0text\r\n"s), kTextCapacity, "", ""},
+        {"NUL as first byte", file("nul.nfo", "\0text\r\n"s), kTextCapacity, "", "\0text\r\n"s},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -105,7 +105,8 @@ TEST(Cp437, ToUtf16)
 
 TEST(Cp437, ToUtf16CoversEveryByte)
 {
-    // Every byte other than TAB, CR and LF gives its glyph, one unit each.
+    // Every byte other than TAB, CR and LF gives its glyph, one unit each; NUL, an empty cell,
+    // gives a blank.
     std::string all;
     for (int byte = 0; byte < 256; ++byte)
         if (byte != '\t' && byte != '\r' && byte != '\n')
@@ -114,7 +115,8 @@ TEST(Cp437, ToUtf16CoversEveryByte)
     ASSERT_EQ(units.size(), all.size());
     for (std::size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE(int{static_cast<unsigned char>(all[i])});
-        EXPECT_EQ(char32_t{units[i]}, toUnicode(static_cast<unsigned char>(all[i])));
+        EXPECT_EQ(char32_t{units[i]},
+                  all[i] == '\0' ? U' ' : toUnicode(static_cast<unsigned char>(all[i])));
     }
 }
 

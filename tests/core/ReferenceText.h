@@ -2,7 +2,7 @@
 
 // The byte-at-a-time statement of what the view holds for a file's bytes, which the loader's
 // vector scans are checked against: a lone CR and a lone LF each become CR LF, CR LF stays, and
-// the text ends before the first NUL.
+// every other byte, NUL included, stays what it is.
 
 #include <string>
 #include <string_view>
@@ -13,8 +13,6 @@ inline std::string referenceText(std::string_view bytes)
 {
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\0')
-            break;
         if (bytes[i] == '\r' || bytes[i] == '\n') {
             out += "\r\n";
             if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')

@@ -11,6 +11,11 @@
 #include <random>
 #include <string>
 #include <string_view>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace quellmir {
 namespace {
@@ -84,9 +89,9 @@ TEST_P(TextLoaderScanTest, LoadsFilesAsTheViewShowsThem)
         {"only breaks", "\n\r\r\n\r", "\r\n\r\n\r\n\r\n", 5},
         {"trailing break gives an empty last line", "line\r\n", "line\r\n", 2},
         {"no line breaks", "one long line", "one long line", 1},
-        {"text ends at the first NUL", "ab\ncd\0ef\n\0g"s, "ab\r\ncd", 2},
-        {"NUL at the start", "\0abc\r\n"s, "", 1},
-        {"CR before the NUL", "ab\r\0\ncd"s, "ab\r\n", 2},
+        {"NUL does not end the text", "ab\ncd\0ef\n\0g"s, "ab\r\ncd\0ef\r\n\0g"s, 3},
+        {"NUL at the start", "\0abc\r\n"s, "\0abc\r\n"s, 2},
+        {"CR before a NUL is lone", "ab\r\0\ncd"s, "ab\r\n\0\r\ncd"s, 3},
         {"TAB and control bytes unchanged", "\t\x01\x1A\x1B\x7F", "\t\x01\x1A\x1B\x7F", 1},
         {"bytes 128 to 255 unchanged", "\x80\xB0\xB1\xB2\xDB\xC9\xCD\xFF",
          "\x80\xB0\xB1\xB2\xDB\xC9\xCD\xFF", 1},
@@ -192,8 +197,8 @@ TEST_F(TextLoaderTest, TextBeyondCapacityIsRefused)
         {"one byte over", "abcdefg", false},
         {"lone breaks grow past it", "abc\nd\n", false},
         {"grown to exactly full", "abc\nd", true},
-        {"cut at a NUL before it fills", "abc\0defghijklmnop"s, true},
-        {"NUL only after the limit", "abcdefghij\0"s, false},
+        {"a NUL counts like any byte", "abc\0defg"s, false},
+        {"NULs fill it exactly", "\0\0\0\0\0\0"s, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,10 +213,52 @@ TEST_F(TextLoaderTest, TextBeyondCapacityIsRefused)
 }
 
 #ifdef __linux__
-TEST(TextLoader, EndlessFileStopsAtItsFirstNul)
+TEST(TextLoader, EndlessStreamStopsAtTheCapacity)
 {
-    // /dev/zero never ends: the read has to stop at the NUL rather than at end of file.
-    EXPECT_EQ(loadTextFile("/dev/zero"), "");
+    // /dev/zero has no size and never ends: reading stops once the capacity is passed.
+    EXPECT_EQ(errorOf([] { loadTextFile("/dev/zero", 1 << 20); }), "Text exceeds memo capacity");
+    EXPECT_EQ(errorOf([] { loadText("/dev/zero", EncodingChoice::Automatic, 1 << 20); }),
+              "Text exceeds memo capacity");
+}
+#endif
+
+// AddressSanitizer reserves far more address space than a limit leaves room for.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUELLMIR_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUELLMIR_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(__linux__) && !defined(QUELLMIR_ADDRESS_SANITIZER)
+TEST_F(TextLoaderTest, RunningOutOfMemorySaysSo)
+{
+    // 64 MB to load with 16 MB of address space to spare, in a child process of its own.
+    const std::string name = writeFile("big.nfo", std::string(64 << 20, 'x'));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string error;
+        {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_AS, &limit);
+            std::FILE* status = std::fopen("/proc/self/statm", "r");
+            unsigned long pages = 0;
+            if (!status || std::fscanf(status, "%lu", &pages) != 1)
+                ::_exit(2);
+            std::fclose(status);
+            limit.rlim_cur = pages * static_cast<unsigned long>(::sysconf(_SC_PAGESIZE)) +
+                             (std::size_t{16} << 20);
+            ::setrlimit(RLIMIT_AS, &limit);
+            error = errorOf([&] { loadText(name); });
+        }
+        ::_exit(error == "Not enough memory to open " + name ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 #endif
 
@@ -275,7 +322,9 @@ std::size_t expectEveryFileLoadsAsItsBytesSay(const fs::path& folder)
         if (extension == ".md" || extension == ".py")
             continue;
         SCOPED_TRACE(entry.path().filename().string());
-        EXPECT_EQ(loadTextFile(entry.path().string()), referenceText(readBytes(entry.path())));
+        std::string bytes = readBytes(entry.path());
+        bytes.resize(bytes.size() - sauceRecordLength(bytes));
+        EXPECT_EQ(loadTextFile(entry.path().string()), referenceText(bytes));
         ++files;
     }
     return files;

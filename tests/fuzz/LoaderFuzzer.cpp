@@ -297,7 +297,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     const std::string fileBytes = data.ConsumeRemainingBytesAsString();
 
-    const std::string expected = referenceText(fileBytes);
+    const std::string expected = referenceText(std::string_view(fileBytes).substr(
+        0, fileBytes.size() - quellmir::sauceRecordLength(fileBytes)));
     const std::string& name = file.write(fileBytes);
     std::string loaded;
     TextBuffer::LineStarts lineStarts;
@@ -306,7 +307,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             loaded = quellmir::loadTextFile(name, capacity, &lineStarts);
             FUZZ_CHECK(expected.size() <= capacity);
         } catch (const quellmir::Error& error) {
-            FUZZ_CHECK(expected.size() > capacity);
+            // Refused from the file's size, or from the text's.
+            FUZZ_CHECK(fileBytes.size() > capacity || expected.size() > capacity);
             FUZZ_CHECK(std::string_view(error.what()) == "Text exceeds memo capacity");
             return 0;
         }
@@ -316,9 +318,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FUZZ_CHECK(loaded == expected);
     FUZZ_CHECK(quellmir::prepareText(fileBytes) == expected);
     for (std::size_t i = 0; i < loaded.size(); ++i) {
-        FUZZ_CHECK(loaded[i] != '\0');
         FUZZ_CHECK(loaded[i] != '\r' || (i + 1 < loaded.size() && loaded[i + 1] == '\n'));
         FUZZ_CHECK(loaded[i] != '\n' || (i > 0 && loaded[i - 1] == '\r'));
+    }
+
+    // Every encoding decodes any bytes: each character kept beside the text stands on a NUL of
+    // its own, in order, and the text copies back without a fault.
+    for (const auto choice :
+         {quellmir::EncodingChoice::Automatic, quellmir::EncodingChoice::Utf8,
+          quellmir::EncodingChoice::Utf16, quellmir::EncodingChoice::Windows1252}) {
+        const quellmir::LoadedText decoded = quellmir::loadText(name, choice);
+        for (std::size_t i = 0; i < decoded.wide.size(); ++i) {
+            FUZZ_CHECK(decoded.wide[i].offset < decoded.text.size());
+            FUZZ_CHECK(decoded.text[decoded.wide[i].offset] == '\0');
+            FUZZ_CHECK(i == 0 || decoded.wide[i - 1].offset < decoded.wide[i].offset);
+        }
+        quellmir::encodeShown(decoded.text, decoded.wide, decoded.encoding, 0, decoded.text.size());
     }
 
     TextBuffer buffer;

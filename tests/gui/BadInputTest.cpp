@@ -154,7 +154,7 @@ private slots:
         for (char& byte : binary)
             byte = static_cast<char>(generator.bounded(1, 256));
         binary[60000] = '\0';
-        QByteArray binaryShown = binary.left(60000);
+        QByteArray binaryShown = binary;
         binaryShown.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
 
         QTest::newRow("missing file")
@@ -165,15 +165,14 @@ private slots:
                                          << cannotOpen << banner << true;
         QTest::newRow("empty file")
             << "empty.nfo" << QByteArray() << qint64(0) << QString() << QByteArray() << false;
-        // 3 GiB on paper and nothing on disk: the text ends where the hole's NULs begin, and the
-        // read stops there.
+        // 3 GiB on paper and nothing on disk: refused from its size, before a byte is read.
         QTest::newRow("larger than the capacity")
-            << "sparse.nfo" << QByteArray("SPARSE\nfile") << 3 * kGiB << QString()
-            << QByteArray("SPARSE\r\nfile") << false;
+            << "sparse.nfo" << QByteArray("SPARSE\nfile") << 3 * kGiB
+            << QStringLiteral("Quellmir|Text exceeds memo capacity.") << banner << false;
         QTest::newRow("binary data")
             << "binary.nfo" << binary << qint64(0) << QString() << binaryShown << false;
         QTest::newRow("NUL as first byte") << "nul.nfo" << QByteArray("\0text\r\n", 7) << qint64(0)
-                                           << QString() << QByteArray() << false;
+                                           << QString() << QByteArray("\0text\r\n", 7) << false;
     }
 
     void fileOnTheCommandLine()

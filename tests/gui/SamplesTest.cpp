@@ -1,9 +1,11 @@
 // Every fixture, and every real file of the sample corpus where the checkout has one beside it,
-// opened in the main window as the command line opens it, shows its bytes as their DOS glyphs in
-// the cells where they belong.
+// opened in the main window as the command line opens it, shows its characters as their DOS
+// glyphs in the cells where they belong.
 //
-// Where each byte belongs comes from the file's own bytes, not from the view: its lines split at
-// CR LF, lone CR and lone LF, cut at the first NUL, TABs taken to the next multiple of 8 columns.
+// Where each character belongs comes from the file's own bytes, not from the view: decoded by Qt
+// in the encoding the caption names (code page 437 when it names none), without a SAUCE record
+// at the end, its lines split at CR LF, lone CR and lone LF, TABs taken to the next multiple of 8
+// columns. A NUL is an empty cell; a character code page 437 lacks is not checked here.
 // On the first screen the first cell of every byte value that occurs there must look like that
 // byte drawn alone (but for the faint antialiased edge a neighbour's glyph may leave); a full
 // block must be all text colour and a blank all background, whatever the glyph painter does.
@@ -11,16 +13,20 @@
 #include "GuiTest.h"
 #include "ModalWatcher.h"
 #include "shell/TfmMain.h"
+#include "view/Cp437Encode.h"
+#include "view/TextLoader.h"
 #include "view/TextView.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -37,11 +43,29 @@ struct Cell {
     unsigned char byte;
 };
 
+// What the cells show, a byte for each: a decoded character as the byte that shows it in code
+// page 437, and 0x7F (never in a decoded text's cells as such) where it has none.
+QByteArray shownBytes(QByteArray bytes, quellmir::Encoding encoding)
+{
+    bytes.chop(qsizetype(quellmir::sauceRecordLength(bytes.toStdString())));
+    if (encoding == quellmir::Encoding::Cp437)
+        return bytes;
+    QStringDecoder decode(quellmir::encodingName(encoding));
+    const QString text = decode(bytes);
+    QByteArray shown;
+    for (const char32_t character : text.toStdU32String()) {
+        const auto byte = character < 0x80 ? std::optional<unsigned char>(character)
+                                           : quellmir::cp437::fromUnicode(character);
+        shown += static_cast<char>(byte.value_or(0x7F));
+    }
+    return shown;
+}
+
 std::vector<std::vector<Cell>> layOut(const QByteArray& bytes)
 {
     std::vector<std::vector<Cell>> lines(1);
     int column = 0;
-    for (qsizetype i = 0; i < bytes.size() && bytes[i] != '\0'; ++i) {
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte == '\r' || byte == '\n') {
             if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
@@ -141,7 +165,12 @@ private slots:
         ModalWatcher watcher;
         TfmMain window({path}, settings.filePath(QStringLiteral("Quellmir.ini")));
         QCOMPARE(watcher.boxes(), QStringList());
-        QCOMPARE(window.windowTitle(), QStringLiteral("Quellmir - ") + path);
+        const quellmir::Encoding encoding = window.mmText->encoding();
+        QCOMPARE(window.windowTitle(),
+                 QStringLiteral("Quellmir - ") + path +
+                     (encoding == quellmir::Encoding::Cp437
+                          ? QString()
+                          : QStringLiteral(" (%1)").arg(quellmir::encodingName(encoding))));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         TextView& view = *window.mmText;
@@ -154,30 +183,32 @@ private slots:
         const QRgb ink = view.textColor().rgb();
         const QRgb paper = view.backgroundColor().rgb();
 
-        const std::vector<std::vector<Cell>> lines = layOut(bytes);
+        const QByteArray shown = shownBytes(bytes, encoding);
+        const std::vector<std::vector<Cell>> lines = layOut(shown);
         QCOMPARE(view.buffer().lineCount(), lines.size());
         std::set<unsigned char> seen;
         for (int line = 0; line < rows && line < int(lines.size()); ++line) {
             for (const Cell& cellOfByte : lines[std::size_t(line)]) {
-                if (cellOfByte.column >= columns || !seen.insert(cellOfByte.byte).second)
+                if (cellOfByte.column >= columns || !seen.insert(cellOfByte.byte).second ||
+                    (encoding != quellmir::Encoding::Cp437 && cellOfByte.byte == 0x7F))
                     continue;
-                const QImage shown = screen.copy(
+                const QImage drawn = screen.copy(
                     QRect(QPoint(cellOfByte.column * cell.width(), line * cell.height()), cell));
                 const QString where = QStringLiteral("byte %1 at line %2, column %3")
                                           .arg(cellOfByte.byte)
                                           .arg(line + 1)
                                           .arg(cellOfByte.column + 1);
-                QVERIFY2(sameGlyph(shown, glyphAlone(cellOfByte.byte, view), ink),
+                QVERIFY2(sameGlyph(drawn, glyphAlone(cellOfByte.byte, view), ink),
                          qPrintable(where));
                 if (cellOfByte.byte == 219 || cellOfByte.byte == ' ') {
                     QImage plain(cell, QImage::Format_RGB32);
                     plain.fill(cellOfByte.byte == 219 ? ink : paper);
-                    QVERIFY2(shown == plain, qPrintable(where));
+                    QVERIFY2(drawn == plain, qPrintable(where));
                 }
             }
         }
         if (seen.empty()) {
-            // Text that ends at a NUL before it starts: an empty view.
+            // An empty file: an empty view.
             QImage empty(screen.size(), QImage::Format_RGB32);
             empty.fill(paper);
             QVERIFY(screen == empty);

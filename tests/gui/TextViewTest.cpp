@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
@@ -49,6 +50,17 @@ QSize deviceCell(int fontSize, qreal ratio)
     const QSize logical = fontSize == 14 ? QSize(10, 19) : QSize(8, 16);
     return QSize(int(std::lround(logical.width() * ratio)),
                  int(std::lround(logical.height() * ratio)));
+}
+
+std::string fixture(const QString& name)
+{
+    return QStringLiteral(QUELLMIR_SOURCE_DIR "/tests/fixtures/%1").arg(name).toStdString();
+}
+
+QByteArray readFixture(const QString& name)
+{
+    QFile file(QString::fromStdString(fixture(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QImage renderView(TextView& view, qreal ratio)
@@ -495,6 +507,95 @@ private slots:
         QVERIFY(allPixels(image, cellRect(cell, 0, last + 1), kBlack));
     }
 
+    void decodedFilesShowAsTheirCodePage437Twin_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* file :
+             {"utf8.nfo", "utf8-bom.nfo", "utf16le.nfo", "utf16be.nfo", "sauce.nfo"})
+            QTest::newRow(file) << QString::fromLatin1(file);
+    }
+
+    // The same picture in any encoding, or with a SAUCE record, gives the same pixels.
+    void decodedFilesShowAsTheirCodePage437Twin()
+    {
+        QFETCH(QString, file);
+        auto reference = makeView("");
+        reference->loadFromFile(fixture("blocks-frames.nfo"));
+        auto view = makeView("");
+        view->loadFromFile(fixture(file));
+        QCOMPARE(renderView(*view, 1.0), renderView(*reference, 1.0));
+    }
+
+    void charactersCodePage437LacksAreDrawnAndCopied()
+    {
+        auto view = makeView("");
+        view->loadFromFile(fixture("utf8-wide.nfo"));
+        const QImage image = renderView(*view, 1.0);
+        const QSize cell = deviceCell(12, 1.0);
+        // "Preis: 5 € — gut ✓": the euro, the dash and the check mark are drawn.
+        for (const int column : {9, 11, 17})
+            QVERIFY2(!allPixels(image, cellRect(cell, 0, column), kBlack),
+                     qPrintable(QString::number(column)));
+        QVERIFY(allPixels(image, cellRect(cell, 0, 10), kBlack));
+
+        view->selectAll();
+        view->copyToClipboard();
+        const QByteArray bytes = readFixture("utf8-wide.nfo");
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(data->text(),
+                 QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QCOMPARE(data->data(QLatin1String(TextView::kRawMimeType)), bytes);
+
+        // A NUL of the file is an empty cell, and a blank on the clipboard.
+        view->loadFromFile(fixture("nul-inside.nfo"));
+        QVERIFY(allPixels(renderView(*view, 1.0), cellRect(cell, 1, 4), kBlack));
+        view->selectAll();
+        view->copyToClipboard();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("before the NUL\nleft right\nafter it\n"));
+    }
+
+    void encodingMenuReloadsTheFile()
+    {
+        auto view = makeView("");
+        view->loadFromFile(fixture("utf8.nfo"));
+        QSignalSpy changed(view.get(), &TextView::encodingChanged);
+        QStringList entries;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QMenu* encodings = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->text() == QStringLiteral("&Encoding"))
+                    encodings = action->menu();
+            }
+            QVERIFY(encodings && encodings->isEnabled());
+            QAction* cp437 = nullptr;
+            for (QAction* action : encodings->actions()) {
+                entries << action->text() + (action->isChecked() ? " (checked)" : "");
+                if (action->text() == QStringLiteral("&CP437"))
+                    cp437 = action;
+            }
+            QVERIFY(cp437);
+            cp437->trigger();
+            menu->close();
+        });
+        const QPoint at = cellPoint(*view, 0, 1);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+        QCOMPARE(entries, (QStringList{"&Automatic (UTF-8) (checked)", "&CP437", "UTF-&8",
+                                       "UTF-&16", "&Windows-1252"}));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(view->encodingChoice(), quellmir::EncodingChoice::Cp437);
+        QCOMPARE(view->encoding(), quellmir::Encoding::Cp437);
+        QVERIFY(view->text() == readFixture("utf8.nfo").toStdString());
+
+        // Another file starts from Automatic again.
+        view->loadFromFile(fixture("utf16le.nfo"));
+        QCOMPARE(view->encodingChoice(), quellmir::EncodingChoice::Automatic);
+        QCOMPARE(view->encoding(), quellmir::Encoding::Utf16Le);
+    }
+
     void copyPutsUnicodeAndRawBytes()
     {
         auto view = makeView("\xDB\xB0 x\r\ny");
@@ -542,7 +643,8 @@ private slots:
         const QPoint at = cellPoint(*view, 0, 1);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view->viewport(), &event);
-        QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All"}));
+        // Text that came from no file has no encoding to choose.
+        QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)"}));
         QCOMPARE(view->selLength(), std::size_t{7});
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }

@@ -95,6 +95,22 @@ private slots:
         QCOMPARE(window.mmText->text(), expected);
     }
 
+    // A decoded file's caption names its encoding after the path; choosing another encoding
+    // changes it, and code page 437 gives back the plain caption.
+    void captionNamesTheEncodingInUse()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("u.nfo"));
+        writeFile(path, "gr\xC3\xB6\xC3\x9F"
+                        "e \xE2\x96\x88\n");
+        TfmMain window({path}, settingsPath());
+        QCOMPARE(window.windowTitle(), "Quellmir - " + path + " (UTF-8)");
+        window.mmText->reloadAs(quellmir::EncodingChoice::Cp437);
+        QCOMPARE(window.windowTitle(), "Quellmir - " + path);
+        window.mmText->reloadAs(quellmir::EncodingChoice::Windows1252);
+        QCOMPARE(window.windowTitle(), "Quellmir - " + path + " (Windows-1252)");
+    }
+
     void missingFileIsReportedAndStartUpGoesOn()
     {
         ModalWatcher watcher;

@@ -1,0 +1,253 @@
+#include "view/TextDecoding.h"
+
+#include "TestFiles.h"
+#include "view/FindStep.h"
+#include "view/TextBuffer.h"
+#include "view/TextLoader.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+
+namespace quellmir {
+namespace {
+
+using namespace std::string_literals;
+using namespace test;
+
+// The characters a loaded text shows, a NUL of the file as U+0000.
+std::u32string shown(const LoadedText& loaded)
+{
+    std::u32string characters;
+    for (std::size_t i = 0; i < loaded.text.size(); ++i)
+        characters += shownCharacter(loaded.text, loaded.wide, loaded.encoding, i);
+    return characters;
+}
+
+const std::u32string kCp1252Text =
+    U"Veröffentlichung: Größe 4 × 1,44 MB, für Übersetzer.\r\n"
+    U"Änderungen gegenüber der letzten Fassung: weiß, süß, Öl.\r\n"
+    U"Sortie française : déjà prête, à télécharger, « très » bientôt.\r\n"
+    U"Préférences enregistrées ; coût zéro — merci !\r\n";
+const std::u32string kWideText = U"Preis: 5 € — gut ✓\r\n日本 😀 naïve Ärger ░▒▓█\r\n";
+
+TEST(TextDecoding, EveryFixtureShowsWhatItsAuthorDrew)
+{
+    const std::string picture = readBytes(fixture("blocks-frames.nfo"));
+    struct Case {
+        const char* file;
+        Encoding encoding;
+        // The text as code page 437 bytes, or (when empty) the characters shown.
+        std::string bytes;
+        std::u32string characters;
+    };
+    const Case cases[] = {
+        // The same picture in every encoding: the blocks and frames are code page 437's own.
+        {"blocks-frames.nfo", Encoding::Cp437, picture, {}},
+        {"utf8.nfo", Encoding::Utf8, picture, {}},
+        {"utf8-bom.nfo", Encoding::Utf8, picture, {}},
+        {"utf16le.nfo", Encoding::Utf16Le, picture, {}},
+        {"utf16be.nfo", Encoding::Utf16Be, picture, {}},
+        // The record and the 0x1A before it are not shown; a 0x1A elsewhere is.
+        {"sauce.nfo", Encoding::Cp437, picture, {}},
+        {"eof-mid.nfo",
+         Encoding::Cp437,
+         "before\x1a"
+         "after\r\nnext line\r\n",
+         {}},
+        {"nul-inside.nfo", Encoding::Cp437, "before the NUL\r\nleft\0right\r\nafter it\r\n"s, {}},
+        // Every byte value but NUL and the breaks: art is never misread.
+        {"all-bytes.nfo", Encoding::Cp437, readBytes(fixture("all-bytes.nfo")), {}},
+        {"cp1252.txt", Encoding::Windows1252, {}, kCp1252Text},
+        {"utf8-wide.nfo", Encoding::Utf8, {}, kWideText},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const LoadedText loaded = loadText(fixture(c.file));
+        EXPECT_EQ(loaded.encoding, c.encoding);
+        if (c.bytes.empty()) {
+            EXPECT_TRUE(shown(loaded) == c.characters);
+        } else {
+            EXPECT_EQ(loaded.text, c.bytes);
+            EXPECT_TRUE(loaded.wide.empty());
+        }
+    }
+}
+
+TEST(TextDecoding, CharactersCodePage437LacksAreKeptBeside)
+{
+    const LoadedText loaded = loadText(fixture("utf8-wide.nfo"));
+    std::u32string kept;
+    for (const WideChar& wide : loaded.wide) {
+        EXPECT_EQ(loaded.text[wide.offset], '\0');
+        kept += wide.character;
+    }
+    EXPECT_TRUE(kept == U"€—✓日本😀");
+    // ä, Ä and the shades are code page 437 bytes.
+    EXPECT_NE(loaded.text.find("na\x8bve \x8erger \xb0\xb1\xb2\xdb"), std::string::npos);
+}
+
+TEST(TextDecoding, ChosenEncodingOverridesTheBytes)
+{
+    struct Case {
+        const char* file;
+        EncodingChoice choice;
+        Encoding encoding;
+        std::string bytes; // the text as code page 437 bytes
+    };
+    const std::string utf8 = readBytes(fixture("utf8.nfo"));
+    const std::string cp1252 = readBytes(fixture("cp1252.txt"));
+    const Case cases[] = {
+        {"utf8.nfo", EncodingChoice::Cp437, Encoding::Cp437, utf8},
+        {"utf8-bom.nfo", EncodingChoice::Cp437, Encoding::Cp437, "\xef\xbb\xbf" + utf8},
+        // Bytes that are no UTF-8 stay what they are.
+        {"cp1252.txt", EncodingChoice::Utf8, Encoding::Utf8, cp1252},
+        {"utf16be.nfo", EncodingChoice::Utf16, Encoding::Utf16Be,
+         readBytes(fixture("blocks-frames.nfo"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const LoadedText loaded = loadText(fixture(c.file), c.choice);
+        EXPECT_EQ(loaded.encoding, c.encoding);
+        EXPECT_EQ(loaded.text, c.bytes);
+    }
+    // UTF-16 without a mark: the zero bytes say which order.
+    const LoadedText guessed = [] {
+        TestFolder folder("quellmir-decoding");
+        const auto path = folder.path() / "nomark.nfo";
+        writeBytes(path, "A\0b\0\r\0\n\0"s);
+        return loadText(path.string(), EncodingChoice::Utf16);
+    }();
+    EXPECT_EQ(guessed.encoding, Encoding::Utf16Le);
+    EXPECT_EQ(guessed.text, "Ab\r\n");
+}
+
+TEST(TextDecoding, DetectsFromTheBytes)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Encoding encoding;
+    };
+    const Case cases[] = {
+        {"ASCII", "plain text\r\n", Encoding::Cp437},
+        {"code page 437 art", "\xdb\xdb\xb2\xb1\xb0 Group \xb0\xb1\xb2\xdb\xdb\r\n\xc9\xcd\xbb",
+         Encoding::Cp437},
+        {"code page 437 German",
+         "Gr\x94\xe1"
+         "e, \x84nderung, f\x81r, Stra\xe1"
+         "e",
+         Encoding::Cp437},
+        {"Windows-1252 German",
+         "Gr\xf6\xdf"
+         "e, \xc4nderung, f\xfcr, Stra\xdf"
+         "e",
+         Encoding::Windows1252},
+        {"Windows-1252 apostrophes", "the world\x92s, it\x92s, don\x92t", Encoding::Windows1252},
+        {"too few accents to tell", "caf\xe9", Encoding::Cp437},
+        {"accents beside a picture",
+         "caf\xe9 na\xefve d\xe9j\xe0 \xdb\xdb\xdb\xdb \xdf\xdf\xdf\xdf", Encoding::Cp437},
+        {"UTF-8",
+         "gr\xc3\xb6\xc3\x9f"
+         "e \xe2\x96\x88",
+         Encoding::Utf8},
+        {"UTF-8 cut short at the end", "gr\xc3\xb6\xc3", Encoding::Cp437},
+        {"UTF-8 with a stray byte", "gr\xc3\xb6\xdb\xdb", Encoding::Cp437},
+        {"overlong UTF-8", "\xc0\xaf\xe0\x80\xaf", Encoding::Cp437},
+        {"UTF-8 mark", "\xef\xbb\xbfplain", Encoding::Utf8},
+        {"UTF-16LE mark",
+         "\xff\xfe"
+         "a\0"s,
+         Encoding::Utf16Le},
+        {"UTF-16BE mark", "\xfe\xff\0a"s, Encoding::Utf16Be},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EncodingDetector whole;
+        whole.feed(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(whole.result(), c.encoding);
+        // Byte by byte, as a file cut into the smallest pieces arrives.
+        EncodingDetector pieces;
+        for (const char byte : c.bytes)
+            pieces.feed(&byte, 1);
+        EXPECT_EQ(pieces.result(), c.encoding);
+    }
+}
+
+TEST(TextDecoding, SelectionCopiesAsTheFileHeldIt)
+{
+    struct Case {
+        const char* file;
+        std::size_t mark; // byte-order mark bytes
+    };
+    const Case cases[] = {{"utf8-wide.nfo", 0}, {"utf8-bom.nfo", 3}, {"utf16le.nfo", 2},
+                          {"utf16be.nfo", 2},   {"cp1252.txt", 0},   {"sauce.nfo", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const LoadedText loaded = loadText(fixture(c.file));
+        std::string bytes = readBytes(fixture(c.file)).substr(c.mark);
+        bytes.resize(bytes.size() - sauceRecordLength(bytes));
+        EXPECT_EQ(encodeShown(loaded.text, loaded.wide, loaded.encoding, 0, loaded.text.size()),
+                  bytes);
+    }
+}
+
+TEST(TextDecoding, SauceRecordsAtTheEndOnly)
+{
+    const std::string record = "SAUCE00" + std::string(121, ' ');
+    std::string withComments = record;
+    withComments[104] = 2;
+    const std::string comments = "COMNT" + std::string(128, 'c');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t hidden;
+    };
+    const Case cases[] = {
+        {"no record", "text\x1a", 0},
+        {"record after the end-of-file mark", "text\x1a" + record, 129},
+        {"record without the mark", "text" + record, 128},
+        {"record with two comment lines", "text\x1a" + comments + withComments, 1 + 133 + 128},
+        {"comment lines promised but missing", "text\x1a" + withComments, 129},
+        {"record not at the very end", "text\x1a" + record + "x", 0},
+        {"just the record", record, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sauceRecordLength(c.bytes), c.hidden);
+    }
+}
+
+TEST(TextDecoding, FindMatchesTheCharactersShown)
+{
+    struct Case {
+        const char* file;
+        std::u32string needle;
+        bool matchCase;
+        std::size_t at; // npos for none
+    };
+    const std::size_t none = std::string_view::npos;
+    const Case cases[] = {
+        {"cp1252.txt", U"größe", false, 18},         {"cp1252.txt", U"GRÖSSE", false, none},
+        {"cp1252.txt", U"ÄNDERUNGEN", false, 54},    {"cp1252.txt", U"ÄNDERUNGEN", true, none},
+        {"cp1252.txt", U"— merci", false, 177 + 37}, {"cp1252.txt", U"4 × 1", true, 24},
+        {"utf8-wide.nfo", U"€ —", true, 9},          {"utf8-wide.nfo", U"😀 NAÏVE", false, 23},
+        {"utf8-wide.nfo", U"░▒▓█", true, 37},        {"utf8-wide.nfo", U"€€", true, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const LoadedText loaded = loadText(fixture(c.file));
+        TextBuffer buffer;
+        buffer.setDecodedText(loaded.text, loaded.lineStarts, loaded.wide, loaded.encoding);
+        const FindResult result = findNext(buffer, c.needle, c.matchCase);
+        EXPECT_EQ(result == FindResult::Found ? buffer.selStart() : none, c.at);
+        if (result == FindResult::Found) {
+            EXPECT_EQ(buffer.selLength(), c.needle.size());
+            // The next Find Next goes on after the match.
+            EXPECT_EQ(findNext(buffer, c.needle, c.matchCase), FindResult::NotFound);
+        }
+    }
+}
+
+} // namespace
+} // namespace quellmir

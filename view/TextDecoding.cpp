@@ -1,0 +1,480 @@
+#include "view/TextDecoding.h"
+
+#include "view/Cp437.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace quellmir {
+
+namespace {
+
+// Windows-1252's 0x80-0x9F; the five bytes it leaves undefined stay the C1 controls they are in
+// Latin-1, so that every byte decodes and encodes back.
+constexpr std::array<char16_t, 32> k1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80 € . ‚ ƒ „ … † ‡
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88 ˆ ‰ Š ‹ Œ . Ž .
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90 . ' ' " " • – —
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98 ˜ ™ š › œ . ž Ÿ
+};
+
+char32_t from1252(unsigned char byte)
+{
+    return byte >= 0x80 && byte < 0xA0 ? k1252High[byte - 0x80] : byte;
+}
+
+// The highest character code page 437 has a glyph for (♫).
+constexpr char32_t kLastGlyph = 0x266B;
+
+// Character -> the byte of 0x80-0xFF that shows it, 0 for none.
+const std::array<unsigned char, kLastGlyph + 1>& highBytes()
+{
+    static const auto table = [] {
+        std::array<unsigned char, kLastGlyph + 1> bytes{};
+        for (int byte = 0x80; byte < 0x100; ++byte)
+            bytes[cp437::toUnicode(static_cast<unsigned char>(byte))] =
+                static_cast<unsigned char>(byte);
+        return bytes;
+    }();
+    return table;
+}
+
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the valid UTF-8 sequence at bytes (0 when there is none) and its character. Valid
+// means shortest form, no surrogates, nothing past U+10FFFF.
+inline std::size_t decodeUtf8(const unsigned char* bytes, std::size_t available,
+                              char32_t& character)
+{
+    const unsigned char lead = bytes[0];
+    if (lead < 0xC2)
+        return 0;
+    if (lead < 0xE0) {
+        if (available < 2 || !isContinuation(bytes[1]))
+            return 0;
+        character = char32_t(lead & 0x1F) << 6 | (bytes[1] & 0x3F);
+        return 2;
+    }
+    if (lead < 0xF0) {
+        if (available < 3 || !isContinuation(bytes[1]) || !isContinuation(bytes[2]))
+            return 0;
+        character =
+            char32_t(lead & 0x0F) << 12 | char32_t(bytes[1] & 0x3F) << 6 | (bytes[2] & 0x3F);
+        return character >= 0x800 && (character < 0xD800 || character > 0xDFFF) ? 3 : 0;
+    }
+    if (lead < 0xF5) {
+        if (available < 4 || !isContinuation(bytes[1]) || !isContinuation(bytes[2]) ||
+            !isContinuation(bytes[3]))
+            return 0;
+        character = char32_t(lead & 0x07) << 18 | char32_t(bytes[1] & 0x3F) << 12 |
+                    char32_t(bytes[2] & 0x3F) << 6 | (bytes[3] & 0x3F);
+        return character >= 0x10000 && character <= 0x10FFFF ? 4 : 0;
+    }
+    return 0;
+}
+
+void appendUtf8(std::string& out, char32_t character)
+{
+    if (character < 0x80) {
+        out += static_cast<char>(character);
+    } else if (character < 0x800) {
+        out += static_cast<char>(0xC0 | character >> 6);
+        out += static_cast<char>(0x80 | (character & 0x3F));
+    } else if (character < 0x10000) {
+        out += static_cast<char>(0xE0 | character >> 12);
+        out += static_cast<char>(0x80 | (character >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (character & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | character >> 18);
+        out += static_cast<char>(0x80 | (character >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (character >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (character & 0x3F));
+    }
+}
+
+void appendUtf16(std::string& out, char32_t character, bool bigEndian)
+{
+    const auto unit = [&](char32_t value) {
+        const auto high = static_cast<char>(value >> 8);
+        const auto low = static_cast<char>(value & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    if (character < 0x10000) {
+        unit(character);
+    } else {
+        unit(0xD800 + ((character - 0x10000) >> 10));
+        unit(0xDC00 + ((character - 0x10000) & 0x3FF));
+    }
+}
+
+char to1252(char32_t character)
+{
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
+        return static_cast<char>(character);
+    const auto* at = std::find(k1252High.begin(), k1252High.end(), character);
+    return at == k1252High.end() ? '?' : static_cast<char>(0x80 + (at - k1252High.begin()));
+}
+
+bool isAsciiLetter(unsigned char c)
+{
+    return (c | 0x20) >= 'a' && (c | 0x20) <= 'z';
+}
+
+} // namespace
+
+const char* encodingName(Encoding encoding)
+{
+    switch (encoding) {
+    case Encoding::Utf8:
+        return "UTF-8";
+    case Encoding::Utf16Le:
+        return "UTF-16LE";
+    case Encoding::Utf16Be:
+        return "UTF-16BE";
+    case Encoding::Windows1252:
+        return "Windows-1252";
+    case Encoding::Cp437:
+        break;
+    }
+    return "CP437";
+}
+
+char32_t wideCharAt(const WideChars& wide, std::size_t offset)
+{
+    const auto at = std::lower_bound(wide.begin(), wide.end(), offset,
+                                     [](const WideChar& w, std::size_t o) { return w.offset < o; });
+    return at != wide.end() && at->offset == offset ? at->character : 0;
+}
+
+void EncodingDetector::feed(const char* bytes, std::size_t size)
+{
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes);
+    std::size_t i = 0;
+    for (; i < size && m_seen < 3; ++i)
+        m_head[m_seen++] = data[i];
+    m_seen += size - i;
+    i = 0;
+    if (m_utf8Valid) {
+        i = validateUtf8(data, size);
+        if (m_utf8Valid) {
+            m_recent.append(reinterpret_cast<const char*>(data) + size - std::min(size, kRecent),
+                            std::min(size, kRecent));
+            m_recent.erase(0, m_recent.size() - std::min(m_recent.size(), kRecent));
+            return;
+        }
+        // Words are weighed only once the bytes are no UTF-8, which in prose and pictures
+        // alike is at their first high byte: start with the word that holds it, which may have
+        // begun in an earlier piece.
+        const auto inWord = [](unsigned char c) { return c >= 0x80 || isAsciiLetter(c); };
+        while (i > 0 && inWord(data[i - 1]))
+            --i;
+        if (i == 0) {
+            std::size_t from = m_recent.size();
+            while (from > 0 && inWord(static_cast<unsigned char>(m_recent[from - 1])))
+                --from;
+            weighWords(reinterpret_cast<const unsigned char*>(m_recent.data()) + from,
+                       m_recent.size() - from);
+        }
+        m_recent.clear();
+    }
+    weighWords(data + i, size - i);
+}
+
+std::size_t EncodingDetector::validateUtf8(const unsigned char* data, std::size_t size)
+{
+    std::size_t i = 0;
+    while (i < size) {
+        if (m_pending > 0) {
+            const unsigned char c = data[i];
+            if (c < m_low || c > m_high) {
+                m_utf8Valid = false;
+                return i;
+            }
+            --m_pending;
+            m_low = 0x80;
+            m_high = 0xBF;
+            ++i;
+            continue;
+        }
+        // ASCII eight bytes at a time.
+        std::uint64_t block;
+        while (i + 8 <= size &&
+               (std::memcpy(&block, data + i, 8), block & 0x8080808080808080u) == 0)
+            i += 8;
+        if (i == size)
+            break;
+        const unsigned char c = data[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        // The sequences of Latin letters and of blocks and frames (U+2500-U+259F) first.
+        if (c >= 0xC2 && c < 0xE0 && i + 1 < size && isContinuation(data[i + 1])) {
+            m_multiByte = true;
+            i += 2;
+            continue;
+        }
+        if (c >= 0xE1 && c <= 0xEC && i + 2 < size && isContinuation(data[i + 1]) &&
+            isContinuation(data[i + 2])) {
+            m_multiByte = true;
+            i += 3;
+            continue;
+        }
+        // Any other whole sequence within the piece.
+        char32_t ignored = 0;
+        if (const std::size_t length = decodeUtf8(data + i, size - i, ignored)) {
+            m_multiByte = true;
+            i += length;
+            continue;
+        }
+        // The lead alone: a sequence cut by the end of the piece goes on in the next one.
+        unsigned char lead[4] = {c, 0x80, 0x80, 0x80};
+        lead[1] = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
+        const std::size_t length = decodeUtf8(lead, 4, ignored);
+        std::size_t next = i + 1;
+        bool continues = length > 0;
+        for (; continues && next < size && next < i + length; ++next) {
+            const unsigned char low = next == i + 1 ? lead[1] : 0x80;
+            const unsigned char high = next == i + 1 && c == 0xED   ? 0x9F
+                                       : next == i + 1 && c == 0xF4 ? 0x8F
+                                                                    : 0xBF;
+            continues = data[next] >= low && data[next] <= high;
+        }
+        if (!continues || next != size) {
+            m_utf8Valid = false;
+            return i;
+        }
+        m_multiByte = true;
+        m_pending = static_cast<int>(i + length - size);
+        m_low = 0x80;
+        m_high = 0xBF;
+        if (size - i == 1) {
+            m_low = lead[1];
+            m_high = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
+        }
+        i = size;
+    }
+    return i;
+}
+
+void EncodingDetector::weighWords(const unsigned char* data, std::size_t size)
+{
+    for (std::size_t i = 0; i < size && !decided(); ++i) {
+        const unsigned char c = data[i];
+        if (isAsciiLetter(c)) {
+            ++m_wordLetters;
+        } else if (c >= 0x80) {
+            ++m_wordHigh;
+            // 0x92 inside a word is Windows-1252's apostrophe far more often than a capital Æ.
+            m_word1252 += (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0x92 ? 1 : 0;
+            m_word437 += c <= 0xA5 && c != 0x92 ? 1 : 0;
+            m_wordArt += c >= 0xB0 && c <= 0xDF ? 1 : 0;
+        } else {
+            endWord();
+        }
+    }
+}
+
+void EncodingDetector::endWord()
+{
+    if (m_wordHigh > 0) {
+        // A word of letters with an accent or two in it; a run of high bytes with fewer than two
+        // letters, or with more of them than letters, is a picture.
+        if (m_wordLetters >= 2 && m_wordHigh <= m_wordLetters) {
+            m_votes1252 += m_word1252;
+            m_votes437 += m_word437;
+        } else {
+            m_art += m_wordArt;
+        }
+    }
+    m_wordLetters = m_wordHigh = m_word1252 = m_word437 = m_wordArt = 0;
+}
+
+Encoding EncodingDetector::result() const
+{
+    Encoding marked = Encoding::Cp437;
+    const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(m_seen, 3));
+    if (byteOrderMark(std::string_view(reinterpret_cast<const char*>(m_head), head), marked) > 0)
+        return marked;
+    if (m_utf8Valid && m_pending == 0 && m_multiByte)
+        return Encoding::Utf8;
+    EncodingDetector ended = *this;
+    ended.endWord();
+    if (ended.m_votes1252 >= 3 && ended.m_votes1252 > 2 * ended.m_votes437 &&
+        ended.m_votes1252 > 4 * ended.m_art)
+        return Encoding::Windows1252;
+    return Encoding::Cp437;
+}
+
+bool EncodingDetector::decided() const
+{
+    // Past a picture of this size no run of prose can tip the balance any more.
+    return !m_utf8Valid && m_art >= 1024 && m_art >= 64 * (m_votes1252 + 1);
+}
+
+std::size_t byteOrderMark(std::string_view bytes, Encoding& encoding)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+        encoding = Encoding::Utf8;
+        return 3;
+    }
+    if (bytes.starts_with("\xFF\xFE")) {
+        encoding = Encoding::Utf16Le;
+        return 2;
+    }
+    if (bytes.starts_with("\xFE\xFF")) {
+        encoding = Encoding::Utf16Be;
+        return 2;
+    }
+    return 0;
+}
+
+void decodeInPlace(std::string& text, Encoding encoding, WideChars& wide)
+{
+    wide.clear();
+    auto* const data = reinterpret_cast<unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    const auto& bytes = highBytes();
+    std::size_t read = 0;
+    std::size_t write = 0;
+    Encoding marked = Encoding::Cp437;
+    if (encoding == Encoding::Utf8 && byteOrderMark(text, marked) == 3 && marked == Encoding::Utf8)
+        read = 3;
+    while (read < size) {
+        const unsigned char byte = data[read];
+        if (byte < 0x80) {
+            // ASCII eight bytes at a time; in place, the copy never overtakes the reading.
+            std::uint64_t block;
+            while (read + 8 <= size &&
+                   (std::memcpy(&block, data + read, 8), block & 0x8080808080808080u) == 0) {
+                std::memcpy(data + write, &block, 8);
+                read += 8;
+                write += 8;
+            }
+            if (read < size && data[read] < 0x80)
+                data[write++] = data[read++];
+            continue;
+        }
+        char32_t character = 0;
+        if (encoding == Encoding::Windows1252) {
+            character = from1252(byte);
+            ++read;
+        } else if (byte >= 0xE1 && byte <= 0xEC && read + 2 < size &&
+                   isContinuation(data[read + 1]) && isContinuation(data[read + 2])) {
+            // Blocks, shades and frames (U+2500-U+259F): three bytes that need no further check.
+            character = char32_t(byte & 0x0F) << 12 | char32_t(data[read + 1] & 0x3F) << 6 |
+                        (data[read + 2] & 0x3F);
+            read += 3;
+        } else if (const std::size_t length = decodeUtf8(data + read, size - read, character)) {
+            read += length;
+        } else {
+            data[write++] = byte;
+            ++read;
+            continue;
+        }
+        // Every character decoded from a high byte or a sequence is U+0080 or above.
+        const unsigned char shown = character <= kLastGlyph ? bytes[character] : 0;
+        if (shown == 0)
+            wide.push_back({static_cast<std::uint32_t>(write), character});
+        data[write++] = shown;
+    }
+    text.resize(write);
+}
+
+std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    std::string out;
+    out.reserve(bytes.size() / 2 * 3 / 2);
+    const auto unitAt = [&](std::size_t i) -> char32_t {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? char32_t(first << 8 | second) : char32_t(second << 8 | first);
+    };
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t unit = unitAt(i);
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
+            const char32_t low = unitAt(i + 2);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                i += 2;
+                continue;
+            }
+        }
+        if (unit >= 0xD800 && unit <= 0xDFFF)
+            unit = 0xFFFD;
+        appendUtf8(out, unit);
+    }
+    return out;
+}
+
+bool looksBigEndian(std::string_view bytes)
+{
+    std::size_t evenZeros = 0;
+    std::size_t oddZeros = 0;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        evenZeros += bytes[i] == '\0' ? 1 : 0;
+        oddZeros += bytes[i + 1] == '\0' ? 1 : 0;
+    }
+    return evenZeros > oddZeros;
+}
+
+char32_t shownCharacter(std::string_view text, const WideChars& wide, Encoding encoding,
+                        std::size_t offset)
+{
+    const auto byte = static_cast<unsigned char>(text[offset]);
+    if (byte == 0)
+        return wideCharAt(wide, offset);
+    if (encoding != Encoding::Cp437 && byte < 0x80)
+        return byte;
+    return cp437::toUnicode(byte);
+}
+
+std::string encodeShown(std::string_view text, const WideChars& wide, Encoding encoding,
+                        std::size_t from, std::size_t length)
+{
+    if (encoding == Encoding::Cp437)
+        return std::string(text.substr(from, length));
+    std::string out;
+    out.reserve(encoding == Encoding::Windows1252 ? length : 2 * length);
+    for (std::size_t i = from; i < from + length; ++i) {
+        const char32_t character = shownCharacter(text, wide, encoding, i);
+        switch (encoding) {
+        case Encoding::Utf8:
+            appendUtf8(out, character);
+            break;
+        case Encoding::Utf16Le:
+        case Encoding::Utf16Be:
+            appendUtf16(out, character, encoding == Encoding::Utf16Be);
+            break;
+        default:
+            out += to1252(character);
+            break;
+        }
+    }
+    return out;
+}
+
+char32_t foldCase(char32_t c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ||
+        (c >= 0x391 && c <= 0x3AB && c != 0x3A2) || (c >= 0x410 && c <= 0x42F))
+        return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F)
+        return c + 0x50;
+    if (c == 0x178)
+        return 0xFF;
+    // Latin Extended-A pairs capital and small letter as even and odd, except in the two runs
+    // where a lone letter shifts them.
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return c | 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return (c & 1) != 0 ? c + 1 : c;
+    return c;
+}
+
+} // namespace quellmir
