@@ -245,6 +245,10 @@ int openForReading(const std::string& name)
 #ifdef O_CLOEXEC
     flags |= O_CLOEXEC;
 #endif
+#ifdef O_NONBLOCK
+    // A FIFO would otherwise hold the window in open() until something wrote to it.
+    flags |= O_NONBLOCK | O_NOCTTY;
+#endif
 #ifdef _WIN32
     // Others may read the file while it is open, but not write it.
     return ::_sopen(name.c_str(), flags, _SH_DENYWR);
@@ -283,7 +287,9 @@ std::string loadTextFile(const std::string& name, std::size_t capacity,
     if (file.get() < 0)
         throw Error("Cannot open file " + name);
     struct stat info {};
-    if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode))
+    // A FIFO has no end the window could wait for. A device is read as far as it gives bytes
+    // without waiting.
+    if (::fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode) || S_ISFIFO(info.st_mode))
         throw Error("Cannot open file " + name);
 
     // The bytes go straight from a small piece into the text, normalised on the way, so the file

@@ -15,6 +15,7 @@
 #include "view/TextBuffer.h"
 #include "view/TextLoader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdint>
@@ -29,6 +30,12 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
 
 namespace quellmir {
 namespace {
@@ -112,9 +119,17 @@ TEST_F(BadInputTest, FilesTheViewMeets)
     const fs::path missing = m_dir / "missing.nfo";
     const fs::path folder = m_dir / "folder.nfo";
     fs::create_directory(folder);
+#ifndef _WIN32
+    // Nothing ever writes to it: a read that waited would never end.
+    const fs::path fifo = m_dir / "fifo.nfo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+#endif
     const Row rows[] = {
         {"missing file", missing, kTextCapacity, "Cannot open file %s", ""},
         {"a directory", folder, kTextCapacity, "Cannot open file %s", ""},
+#ifndef _WIN32
+        {"a FIFO", fifo, kTextCapacity, "Cannot open file %s", ""},
+#endif
         {"empty file", file("empty.nfo", ""), kTextCapacity, "", ""},
         // Sparse: 3 GiB on paper, nothing on disk. Against a capacity of 16 bytes the 64 bytes
         // before the hole are already too many, and the refusal reads no further than that.
@@ -358,6 +373,89 @@ TEST_F(BadInputTest, SettingsThatCannotBeWritten)
         fs::remove_all(folder);
     }
 }
+#endif
+
+#ifndef _WIN32
+// A settings file that is no regular file, or a link to one: reading gives the defaults at once,
+// and writing is refused without replacing it. Run by root, a write that replaced a device node
+// would make /dev/null a regular file; the node here is one of the test's own.
+TEST_F(BadInputTest, SettingsFileThatIsNoRegularFile)
+{
+    const fs::path fifo = m_dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path device = m_dir / "null";
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const fs::path folder = m_dir / "folder";
+    fs::create_directory(folder);
+    struct Row {
+        const char* name;
+        fs::path target;
+        bool link;
+    };
+    const Row rows[] = {
+        {"a FIFO", fifo, false},
+        {"a link to a FIFO", fifo, true},
+        {"a link to a device node", device, true},
+        {"a link to a folder", folder, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.target == device && !haveDevice) {
+            std::cout << "[ SKIPPED  ] " << row.name << ": only root may make a device node\n";
+            continue;
+        }
+        const fs::path path = row.link ? m_dir / "Quellmir.ini" : row.target;
+        if (row.link) {
+            fs::remove(path);
+            fs::create_symlink(row.target, path);
+        }
+        const auto kind = fs::status(row.target).type();
+        IniFile file(path.string());
+        SettingsRecord record;
+        readSettings(file, record);
+        EXPECT_TRUE(record.settings.copy);
+        EXPECT_EQ(record.settings.left, 5);
+        EXPECT_EQ(errorOf([&] { writeSettings(file, record.settings); }),
+                  "Unable to write to " + path.string());
+        EXPECT_EQ(fs::status(row.target).type(), kind);
+        EXPECT_EQ(fs::is_symlink(path), row.link);
+    }
+}
+
+// A settings file the user may write in a folder they may not (the administrator's portable
+// copy): there is no room for a temporary file beside it, so it is rewritten in place.
+TEST_F(BadInputTest, WritableSettingsFileInReadOnlyFolder)
+{
+    const fs::path folder = m_dir / "settings";
+    const fs::path path = folder / "Quellmir.ini";
+    writeBytes(path, "; mine\n[Main]\nCopy=0\n[Window]\nLeft=300\nWidth=6000000\n");
+    fs::permissions(m_dir, fs::perms::owner_all | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(path, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_write);
+    const auto permissions = fs::status(path).permissions();
+    SettingsRecord record;
+    {
+        const test::Unprivileged unprivileged;
+        if (!test::Unprivileged::permissionsBind())
+            GTEST_SKIP() << "running as root, and the user nobody is not available";
+        IniFile file(path.string());
+        readSettings(file, record);
+        // Shorter and then longer than it was: both leave a whole file.
+        for (const int width : {700, 123456789}) {
+            record.settings.width = width;
+            EXPECT_EQ(errorOf([&] { writeSettings(file, record.settings); }), "");
+            SettingsRecord again;
+            readSettings(file, again);
+            EXPECT_EQ(again.settings.width, width);
+            EXPECT_EQ(again.settings.left, 300);
+            EXPECT_FALSE(again.settings.copy);
+        }
+    }
+    EXPECT_TRUE(readBytes(path).starts_with("; mine\n[Main]\nCopy=0\n"));
+    EXPECT_EQ(fs::status(path).permissions(), permissions);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
 #endif
 
 #ifndef _WIN32
