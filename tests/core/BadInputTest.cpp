@@ -32,8 +32,10 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -375,6 +377,56 @@ TEST_F(BadInputTest, SettingsThatCannotBeWritten)
 }
 #endif
 
+// Files from other systems: old Macintosh line ends, and UTF-16, which the Windows
+// private-profile functions read and write as such. Each reads as its entries say and is written
+// back in its own format, its entries rewritten where they stand.
+TEST_F(BadInputTest, SettingsFilesInOtherFormats)
+{
+    const auto utf16 = [](std::string_view text, bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char c : text)
+            bytes += bigEndian ? "\0"s + c : c + "\0"s;
+        return bytes;
+    };
+    const std::string crLf = "; mine\r\n[Main]\r\nCopy=0\r\n[Window]\r\nLeft=300\r\n";
+    std::string crOnly = crLf;
+    std::erase(crOnly, '\n');
+    struct Row {
+        const char* name;
+        std::string stored;
+        std::function<std::string(std::string_view)> encode;
+    };
+    const Row rows[] = {
+        {"CR line ends", crOnly,
+         [](std::string_view text) {
+             std::string bytes(text);
+             std::erase(bytes, '\n');
+             return bytes;
+         }},
+        {"UTF-16 little-endian", utf16(crLf, false),
+         [&](std::string_view text) { return utf16(text, false); }},
+        {"UTF-16 big-endian", utf16(crLf, true),
+         [&](std::string_view text) { return utf16(text, true); }},
+    };
+    const fs::path path = m_dir / "Quellmir.ini";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeBytes(path, row.stored);
+        IniFile file(path.string());
+        SettingsRecord record;
+        readSettings(file, record);
+        EXPECT_FALSE(record.settings.copy);
+        EXPECT_EQ(record.settings.left, 300);
+
+        record.settings.left = 40;
+        writeSettings(file, record.settings);
+        EXPECT_EQ(readBytes(path),
+                  row.encode("; mine\r\n[Main]\r\nCopy=0\r\nSaveWindow=1\r\nLarge=1\r\n"
+                             "Icons=1\r\nEsc=1\r\n[Window]\r\nLeft=40\r\nText=12632256\r\n"
+                             "BkGrnd=0\r\nState=0\r\nTop=5\r\nWidth=600\r\nHeight=400\r\n"));
+    }
+}
+
 #ifndef _WIN32
 // A settings file that is no regular file, or a link to one: reading gives the defaults at once,
 // and writing is refused without replacing it. Run by root, a write that replaced a device node
@@ -456,6 +508,61 @@ TEST_F(BadInputTest, WritableSettingsFileInReadOnlyFolder)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
+// Two copies of the program closing at the same moment (at logout), as two real processes: one
+// saves its window, the other does not. Each writes while the other waits, so the file always
+// holds every entry once, the geometry the first one saved among them; a copy that wrote over
+// the other's file unread would drop it.
+TEST_F(BadInputTest, TwoCopiesClosingTogether)
+{
+    const fs::path path = m_dir / "Quellmir.ini";
+    const SettingsSnapshot copies[] = {
+        {.saveWindow = true, .left = 11, .top = 12, .width = 613, .height = 414},
+        {.saveWindow = false, .copy = false},
+    };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Half the rounds start with no file, half with one that lacks the geometry.
+        if (round % 2 == 0)
+            fs::remove(path);
+        else
+            writeBytes(path, "[Main]\r\nCopy=1\r\n");
+        // Both wait until the pipe closes, which lets them go at the same moment.
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> children;
+        for (const SettingsSnapshot& copy : copies) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(go[1]);
+                char byte;
+                const bool started = ::read(go[0], &byte, 1) == 0;
+                IniFile file(path.string());
+                ::_exit(started && errorOf([&] { writeSettings(file, copy); }).empty() ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+
+        const std::string after = readBytes(path);
+        for (const char* key : {"SaveWindow=", "Large=", "Icons=", "Copy=", "Esc=", "Text=",
+                                "BkGrnd=", "State=", "Left=", "Top=", "Width=", "Height="}) {
+            const std::size_t at = after.find("\n"s + key);
+            EXPECT_NE(at, std::string::npos) << key << " in\n" << after;
+            EXPECT_EQ(after.find("\n"s + key, at + 1), std::string::npos) << key;
+        }
+        SettingsRecord record;
+        readSettings(IniFile(path.string()), record);
+        EXPECT_EQ(record.settings.left, 11);
+        EXPECT_EQ(record.settings.height, 414);
+    }
+}
 #endif
 
 #ifndef _WIN32
