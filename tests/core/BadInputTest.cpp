@@ -664,6 +664,9 @@ TEST_F(BadInputTest, DamagedOrLockedMimeAppsList)
             EXPECT_EQ(message, "Unable to write to " + list.string());
             EXPECT_FALSE(associated);
             EXPECT_EQ(readBytes(list), row.contents);
+            // The entry written before the list is taken back: the desktop would otherwise
+            // offer the program as the default with the box clear.
+            EXPECT_FALSE(fs::exists(data / "applications" / "quellmir.desktop"));
             continue;
         }
         EXPECT_EQ(message, "");
