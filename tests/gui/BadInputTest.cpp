@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 using quellmir::Application;
 using quellmir::TfmMain;
@@ -142,7 +143,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<qint64>("size");       // past the bytes a hole, which reads as NULs
+        // Past the bytes a hole, which reads as NULs; -1 no file, -2 a folder, -3 a FIFO.
+        QTest::addColumn<qint64>("size");
         QTest::addColumn<QString>("box");       // "%1" is the file's path; "" for no box
         QTest::addColumn<QByteArray>("shown");  // the text the view then shows
         QTest::addColumn<bool>("unprivileged"); // opened as the user nobody
@@ -162,6 +164,9 @@ private slots:
             << "missing.nfo" << QByteArray() << qint64(-1) << cannotOpen << banner << false;
         QTest::newRow("a directory")
             << "folder.nfo" << QByteArray() << qint64(-2) << cannotOpen << banner << false;
+        // Nothing ever writes to it: a window that waited for it would never open.
+        QTest::newRow("a FIFO") << "fifo.nfo" << QByteArray() << qint64(-3) << cannotOpen << banner
+                                << false;
         QTest::newRow("unreadable file") << "locked.nfo" << QByteArray("secret\r\n") << qint64(0)
                                          << cannotOpen << banner << true;
         QTest::newRow("empty file")
@@ -189,6 +194,8 @@ private slots:
         const QString file = path(name);
         if (size == -2) {
             QVERIFY(QDir(m_dir->path()).mkdir(name));
+        } else if (size == -3) {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
         } else if (size != -1) {
             writeFile(file, bytes);
             if (size > 0)
@@ -325,6 +332,24 @@ private slots:
         QVERIFY(watcher.boxes().isEmpty());
         QCOMPARE(lostLines(contents, QByteArray::fromStdString(bytesOf(settingsPath()))),
                  QList<QByteArray>());
+    }
+
+    // A FIFO as the settings file: the window opens with the defaults without waiting on it, and
+    // closing it reports the write it refuses instead of hanging or replacing the FIFO.
+    void settingsFileThatIsAFifo()
+    {
+        const QByteArray name = QFile::encodeName(settingsPath());
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        auto window = std::make_unique<TfmMain>(QStringList{}, settingsPath());
+        QCOMPARE(window->pos(), QPoint(5, 5));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ModalWatcher watcher;
+        window->close();
+        QCOMPARE(watcher.boxes(),
+                 QStringList{"Quellmir|Unable to write to " + settingsPath() + "."});
+        struct stat status;
+        QVERIFY(::stat(name.constData(), &status) == 0 && S_ISFIFO(status.st_mode));
     }
 
     void readOnlySettingsFolder()
