@@ -110,17 +110,23 @@ class BadInputTest : public QObject {
 
         const QString good = path(QStringLiteral("good.nfo"));
         writeFile(good, "\xC9\xCD\xBB\n\xC8\xCD\xBC");
+        QVERIFY(openThroughDialog(window, good).isEmpty());
+        QCOMPARE(window.mmText->text(), std::string("\xC9\xCD\xBB\r\n\xC8\xCD\xBC"));
+    }
+
+    // Opens the file with the Open button, its name typed into the dialog; the boxes shown.
+    QStringList openThroughDialog(TfmMain& window, const QString& name)
+    {
         ModalWatcher watcher([&](QWidget* modal) {
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 QVERIFY(edit);
-                edit->setText(good);
+                edit->setText(name);
                 QTest::keyClick(edit, Qt::Key_Return);
             }
         });
         window.tbtnOpenClick();
-        QVERIFY(watcher.boxes().isEmpty());
-        QCOMPARE(window.mmText->text(), std::string("\xC9\xCD\xBB\r\n\xC8\xCD\xBC"));
+        return watcher.boxes();
     }
 
 private slots:
@@ -332,6 +338,18 @@ private slots:
         QVERIFY(watcher.boxes().isEmpty());
         QCOMPARE(lostLines(contents, QByteArray::fromStdString(bytesOf(settingsPath()))),
                  QList<QByteArray>());
+    }
+
+    // A FIFO chosen in the Open dialog is refused at once; the view keeps its text.
+    void fifoFromTheOpenDialog()
+    {
+        const QString fifo = path(QStringLiteral("fifo.nfo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        TfmMain window(QStringList{}, settingsPath());
+        const std::string before = window.mmText->text();
+        QCOMPARE(openThroughDialog(window, fifo),
+                 QStringList{"Quellmir|Cannot open file " + fifo + "."});
+        QVERIFY(window.mmText->text() == before);
     }
 
     // A FIFO as the settings file: the window opens with the defaults without waiting on it, and
