@@ -58,7 +58,7 @@ public:
                     AtomicFile::write(file->first, *file->second);
                 else
                     AtomicFile::remove(file->first);
-            } catch (const Error&) {
+            } catch (...) {
             }
         }
     }
