@@ -32,7 +32,6 @@
 #include <vector>
 
 #ifndef _WIN32
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -391,6 +390,8 @@ TEST_F(BadInputTest, SettingsFilesInOtherFormats)
     const std::string crLf = "; mine\r\n[Main]\r\nCopy=0\r\n[Window]\r\nLeft=300\r\n";
     std::string crOnly = crLf;
     std::erase(crOnly, '\n');
+    // ";é😀;" and a surrogate without its partner, CR LF, little-endian: kept as they were.
+    const std::string beyond = "\x3B\x00\xE9\x00\x3D\xD8\x00\xDE\x3B\x00\x00\xD8\x0D\x00\x0A\x00"s;
     struct Row {
         const char* name;
         std::string stored;
@@ -403,8 +404,8 @@ TEST_F(BadInputTest, SettingsFilesInOtherFormats)
              std::erase(bytes, '\n');
              return bytes;
          }},
-        {"UTF-16 little-endian", utf16(crLf, false),
-         [&](std::string_view text) { return utf16(text, false); }},
+        {"UTF-16 little-endian, with a comment beyond ASCII", utf16(crLf, false).insert(2, beyond),
+         [&](std::string_view text) { return utf16(text, false).insert(2, beyond); }},
         {"UTF-16 big-endian", utf16(crLf, true),
          [&](std::string_view text) { return utf16(text, true); }},
     };
