@@ -91,10 +91,45 @@ bool replaceFile(const fs::path& target, std::string_view contents)
 
 #else
 
+// The file rewritten where it stands, for a writable file in a folder that takes no new file (a
+// settings file the administrator lets the user change). Room for the longer text is taken
+// before a byte changes, so a full disk leaves the old file as it was.
+bool rewriteInPlace(const fs::path& target, std::string_view contents)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    const auto oldSize = static_cast<std::size_t>(ok ? status.st_size : 0);
+    if (ok && contents.size() > oldSize) {
+        ok = ::posix_fallocate(fd, static_cast<off_t>(oldSize),
+                               static_cast<off_t>(contents.size() - oldSize)) == 0;
+        if (!ok) {
+            [[maybe_unused]] const int ignored = ::ftruncate(fd, static_cast<off_t>(oldSize));
+        }
+    }
+    for (std::size_t done = 0; ok && done < contents.size();) {
+        const ssize_t written =
+            ::pwrite(fd, contents.data() + done, contents.size() - done, static_cast<off_t>(done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        ok = written > 0;
+        done += ok ? static_cast<std::size_t>(written) : 0;
+    }
+    ok = ok && ::ftruncate(fd, static_cast<off_t>(contents.size())) == 0;
+    ok = ok && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
 bool replaceFile(const fs::path& target, std::string_view contents)
 {
     struct stat old;
-    const bool hadOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool hadOld = ::stat(target.c_str(), &old) == 0;
+    // A device, FIFO, socket or folder under the name is never replaced by a regular file: with
+    // root's rights a settings file linked to /dev/null would otherwise turn /dev/null into one.
+    if (hadOld && !S_ISREG(old.st_mode))
+        return false;
     // A file no one may write is one its user has made read-only so that no program changes it.
     // The rename would replace it all the same (and root may write anything), so it is refused
     // here, as Windows refuses it.
@@ -108,6 +143,8 @@ bool replaceFile(const fs::path& target, std::string_view contents)
         temporary += temporarySuffix();
         // 0666 less the umask for a new file, like any file the user creates.
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno == EACCES || errno == EPERM) && hadOld)
+            return rewriteInPlace(target, contents);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
@@ -154,12 +191,29 @@ bool replaceFile(const fs::path& target, std::string_view contents)
 
 std::optional<std::string> AtomicFile::read(const std::string& path)
 {
+#ifdef _WIN32
     std::FILE* file = std::fopen(path.c_str(), "rb");
+#else
+    // Opened without waiting: a FIFO under the name would otherwise hold the program until
+    // something wrote to it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    std::FILE* file = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+    if (fd >= 0 && !file)
+        ::close(fd);
+#endif
     if (!file) {
         if (errno == ENOENT || errno == ENOTDIR)
             return std::nullopt;
         throw Error("Cannot open file " + path);
     }
+#ifndef _WIN32
+    // Only a regular file holds a whole text: a FIFO or a device gives whatever comes.
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        std::fclose(file);
+        throw Error("Cannot open file " + path);
+    }
+#endif
     std::string contents;
     char buffer[16384];
     std::size_t count;
@@ -184,6 +238,8 @@ void AtomicFile::write(const std::string& path, std::string_view contents, Folde
         if (!error)
             target = resolved;
     }
+    if (fs::exists(target, error) && !fs::is_regular_file(target, error))
+        throw Error("Unable to write to " + path);
     if (folders == Folders::Create && !makeFolders(target.parent_path()))
         throw Error("Unable to write to " + path);
     if (!replaceFile(target, contents))

@@ -17,12 +17,15 @@ public:
     };
 
     // The file's bytes; nullopt when there is no file. Throws Error "Cannot open file <path>"
-    // when it is there but cannot be read whole, so that nobody writes it back with less.
+    // when it is there but cannot be read whole, so that nobody writes it back with less, and
+    // when it is no regular file (a FIFO, a device), without waiting on it.
     static std::optional<std::string> read(const std::string& path);
     // Replaces the file with contents in one step: a temporary file beside it (so the rename
     // cannot cross file systems) is written, flushed to disk and renamed over it, so readers see
     // the old file or the new one and a failure leaves the old one whole. A symbolic link is
-    // written through, and the file keeps its permissions (and owner, where root writes it).
+    // written through, and the file keeps its permissions (and owner, where root writes it). Only
+    // a regular file is replaced: a device, FIFO or folder under the name (or at the link's end)
+    // is refused. A writable file in a folder that takes no new file is rewritten in place.
     // Throws Error "Unable to write to <path>".
     static void write(const std::string& path, std::string_view contents,
                       Folders folders = Folders::Create);

@@ -3,6 +3,7 @@
 #include "base/Ascii.h"
 #include "base/AtomicFile.h"
 #include "base/Error.h"
+#include "base/FileLock.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -36,13 +37,15 @@ struct Line {
     std::size_t next;
 };
 
+// A line ends at LF, CR LF or a CR alone (old Macintosh files), as Windows reads them.
 Line lineAt(std::string_view contents, std::size_t begin)
 {
-    const std::size_t lf = contents.find('\n', begin);
-    if (lf == npos)
+    const std::size_t end = contents.find_first_of("\r\n", begin);
+    if (end == npos)
         return {begin, contents.size(), contents.size()};
-    const std::size_t end = lf > begin && contents[lf - 1] == '\r' ? lf - 1 : lf;
-    return {begin, end, lf + 1};
+    const bool crLf =
+        contents[end] == '\r' && end + 1 < contents.size() && contents[end + 1] == '\n';
+    return {begin, end, end + (crLf ? 2 : 1)};
 }
 
 struct ParsedLine {
@@ -120,8 +123,10 @@ Location locate(std::string_view contents, std::string_view section, std::string
 
 std::string_view lineBreakOf(std::string_view contents)
 {
-    const std::size_t lf = contents.find('\n');
-    return lf != npos && (lf == 0 || contents[lf - 1] != '\r') ? "\n" : "\r\n";
+    const std::size_t end = contents.find_first_of("\r\n");
+    if (end == npos || contents.substr(end, 2) == "\r\n")
+        return "\r\n";
+    return contents.substr(end, 1);
 }
 
 std::string_view unquoted(std::string_view value)
@@ -148,12 +153,123 @@ int hexDigit(char c)
     return -1;
 }
 
-// The file's bytes: "" when it does not exist, nullopt when it exists but cannot be read (a
-// directory, no permission, an I/O error).
-std::optional<std::string> readContents(const std::string& path)
+// A file that starts with a UTF-16 byte order mark is UTF-16 text, as the private-profile
+// functions take it; the rest is read as UTF-8 and written back in the file's own encoding.
+enum class Encoding { Bytes, Utf16Le, Utf16Be };
+
+struct Text {
+    Encoding encoding = Encoding::Bytes;
+    std::string contents;
+};
+
+void appendUtf8(std::string& out, char32_t code)
+{
+    const auto byte = [&out](char32_t bits) { out += static_cast<char>(bits); };
+    if (code < 0x80) {
+        byte(code);
+    } else if (code < 0x800) {
+        byte(0xC0 | code >> 6);
+        byte(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        byte(0xE0 | code >> 12);
+        byte(0x80 | (code >> 6 & 0x3F));
+        byte(0x80 | (code & 0x3F));
+    } else {
+        byte(0xF0 | code >> 18);
+        byte(0x80 | (code >> 12 & 0x3F));
+        byte(0x80 | (code >> 6 & 0x3F));
+        byte(0x80 | (code & 0x3F));
+    }
+}
+
+// A surrogate without its partner becomes a three-byte sequence of its own, so that it is written
+// back as it was; an odd last byte is no character and is dropped.
+std::string fromUtf16(std::string_view bytes, bool bigEndian)
+{
+    const auto unitAt = [bytes, bigEndian](std::size_t at) {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    };
+    std::string out;
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        char32_t code = unitAt(at);
+        if (code >= 0xD800 && code < 0xDC00 && at + 3 < bytes.size()) {
+            const char32_t low = unitAt(at + 2);
+            if (low >= 0xDC00 && low < 0xE000) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                at += 2;
+            }
+        }
+        appendUtf8(out, code);
+    }
+    return out;
+}
+
+// Lenient: a byte that starts no UTF-8 sequence stands for itself (Latin-1).
+std::string toUtf16(std::string_view text, bool bigEndian)
+{
+    std::string out;
+    const auto unit = [&out, bigEndian](char32_t value) {
+        const char high = static_cast<char>(value >> 8);
+        const char low = static_cast<char>(value & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        bool whole = length > 1 && at + length <= text.size();
+        for (std::size_t k = 1; whole && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[at + k]);
+            whole = (next & 0xC0) == 0x80;
+            code = code << 6 | (next & 0x3F);
+        }
+        if (length > 1 && !whole) {
+            code = lead;
+            at += 1;
+        } else {
+            at += length;
+        }
+        if (code >= 0x10000 && code <= 0x10FFFF) {
+            unit(0xD800 + ((code - 0x10000) >> 10));
+            unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            unit(code & 0xFFFF);
+        }
+    }
+    return out;
+}
+
+Text decoded(std::string bytes)
+{
+    if (bytes.starts_with("\xFF\xFE"))
+        return {Encoding::Utf16Le, fromUtf16(std::string_view(bytes).substr(2), false)};
+    if (bytes.starts_with("\xFE\xFF"))
+        return {Encoding::Utf16Be, fromUtf16(std::string_view(bytes).substr(2), true)};
+    return {Encoding::Bytes, std::move(bytes)};
+}
+
+std::string encoded(const Text& text)
+{
+    switch (text.encoding) {
+    case Encoding::Utf16Le:
+        return "\xFF\xFE" + toUtf16(text.contents, false);
+    case Encoding::Utf16Be:
+        return "\xFE\xFF" + toUtf16(text.contents, true);
+    case Encoding::Bytes:
+        break;
+    }
+    return text.contents;
+}
+
+// The file's text: "" when it does not exist, nullopt when it exists but cannot be read (a
+// directory, a FIFO, no permission, an I/O error).
+std::optional<Text> readContents(const std::string& path)
 {
     try {
-        return AtomicFile::read(path).value_or(std::string());
+        return decoded(AtomicFile::read(path).value_or(std::string()));
     } catch (const Error&) {
         return std::nullopt;
     }
@@ -164,8 +280,8 @@ std::optional<std::string> readContents(const std::string& path)
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const
 {
-    if (const std::optional<std::string> contents = readContents(m_path)) {
-        if (const auto value = findValue(*contents, section, key))
+    if (const std::optional<Text> text = readContents(m_path)) {
+        if (const auto value = findValue(text->contents, section, key))
             return std::string(cut(unquoted(*value)));
     }
     return std::string(cut(defaultValue.substr(0, defaultValue.find_last_not_of(kBlanks) + 1)));
@@ -183,13 +299,22 @@ bool IniFile::readBool(std::string_view section, std::string_view key, bool defa
 
 void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value)
 {
-    const std::optional<std::string> contents = readContents(m_path);
+    writeEntries({{std::string(section), std::string(key), std::string(value)}});
+}
+
+void IniFile::writeEntries(const std::vector<Entry>& entries)
+{
+    // Another copy of the program closing at the same moment waits here, so that each reads the
+    // file the other has finished writing and neither loses the other's entries.
+    const FileLock lock(m_path);
+    std::optional<Text> text = readContents(m_path);
     // A file that is there but cannot be read is not replaced by one holding a single entry.
-    if (!contents)
+    if (!text)
         throw Error("Unable to write to " + m_path);
+    for (const Entry& entry : entries)
+        text->contents = withValue(text->contents, entry.section, entry.key, entry.value);
     // The folder must be there already, as for the private-profile functions.
-    AtomicFile::write(m_path, withValue(*contents, section, key, value),
-                      AtomicFile::Folders::MustExist);
+    AtomicFile::write(m_path, encoded(*text), AtomicFile::Folders::MustExist);
 }
 
 void IniFile::writeInteger(std::string_view section, std::string_view key, int value)
@@ -277,7 +402,8 @@ std::string IniFile::withValue(std::string_view contents, std::string_view secti
     const std::size_t insertAt = found.sectionFound ? found.insertAt : contents.size();
     out.append(contents.substr(0, insertAt));
     // The line before the new ones had no line break when it was the file's last.
-    if (insertAt > bodyStart(contents) && contents[insertAt - 1] != '\n')
+    if (insertAt > bodyStart(contents) && contents[insertAt - 1] != '\n' &&
+        contents[insertAt - 1] != '\r')
         out.append(lineBreak);
     if (!found.sectionFound)
         out.append("[").append(section).append("]").append(lineBreak);

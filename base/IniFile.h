@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quellmir {
 
@@ -20,9 +21,14 @@ namespace quellmir {
 // appears twice, the first one is the one read and written. A UTF-8 byte order mark at the start
 // is skipped and kept.
 //
-// Line breaks: the settings file is a Windows file, so a new file gets CR LF. An existing file
-// keeps its own style: lines added to it end as its first line ends (LF or CR LF; CR LF when it
-// has no line break yet), and a rewritten entry keeps the ending it had.
+// A file that starts with a UTF-16 byte order mark (either byte order) is UTF-16 text, as the
+// private-profile functions read and write it: its text is handled as UTF-8 and written back in
+// UTF-16 with its mark.
+//
+// Line breaks: the settings file is a Windows file, so a new file gets CR LF. A line ends at LF,
+// CR LF or a CR alone. An existing file keeps its own style: lines added to it end as its first
+// line ends (LF, CR LF or CR; CR LF when it has no line break yet), and a rewritten entry keeps
+// the ending it had.
 class IniFile {
 public:
     // A value is read into a buffer of this many bytes, the terminating NUL included, so a read
@@ -54,6 +60,16 @@ public:
     // to write to <path>" on failure, also when the file exists but cannot be read. The value is
     // written as given and must not hold a line break.
     void writeString(std::string_view section, std::string_view key, std::string_view value);
+    struct Entry {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    // Several writeString calls as one replacement of the file: it is read once and written once
+    // while a lock on it keeps another copy of the program from writing between the two, so that
+    // two copies writing at once each leave a whole file with all their entries. The entries go in
+    // as their calls in this order would put them; nothing is written when anything fails.
+    void writeEntries(const std::vector<Entry>& entries);
     // Signed decimal.
     void writeInteger(std::string_view section, std::string_view key, int value);
     // "1" or "0".

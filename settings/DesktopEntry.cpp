@@ -11,6 +11,7 @@ namespace quellmir {
 namespace {
 
 constexpr std::string_view kGroup = "[Desktop Entry]";
+constexpr std::string_view kOwnKey = "X-Quellmir-Associations";
 
 bool isUtf8(std::string_view text)
 {
@@ -106,6 +107,26 @@ std::string unescapedValue(std::string_view value)
     return plain;
 }
 
+// Calls take(key, value) for each entry of the [Desktop Entry] group.
+template <typename Take> void forEachEntry(std::string_view text, Take take)
+{
+    bool inGroup = false;
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        std::string_view line = text.substr(0, lf);
+        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.starts_with('[')) {
+            inGroup = line == kGroup;
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (inGroup && equals != std::string_view::npos)
+            take(line.substr(0, equals), line.substr(equals + 1));
+    }
+}
+
 } // namespace
 
 DesktopEntry::DesktopEntry(std::string executablePath, std::vector<std::string> mimeTypes)
@@ -132,24 +153,29 @@ void DesktopEntry::clearPreviousDefault(const std::string& mimeType)
 
 void DesktopEntry::readPreviousDefaults(std::string_view text)
 {
-    bool inGroup = false;
-    while (!text.empty()) {
-        const std::size_t lf = text.find('\n');
-        std::string_view line = text.substr(0, lf);
-        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        if (line.starts_with('[')) {
-            inGroup = line == kGroup;
-            continue;
-        }
-        const std::size_t equals = line.find('=');
-        if (!inGroup || equals == std::string_view::npos)
-            continue;
+    forEachEntry(text, [this](std::string_view key, std::string_view value) {
         for (const std::string& mimeType : m_mimeTypes) {
-            if (line.substr(0, equals) == previousDefaultKey(mimeType))
-                m_previousDefaults[mimeType] = unescapedValue(line.substr(equals + 1));
+            if (key == previousDefaultKey(mimeType))
+                m_previousDefaults[mimeType] = unescapedValue(value);
         }
+    });
+}
+
+bool DesktopEntry::isOwnText(std::string_view text) const
+{
+    bool marked = false;
+    forEachEntry(text, [&marked](std::string_view key, std::string_view value) {
+        marked = marked || (key == kOwnKey && value == "true");
+    });
+    if (marked)
+        return true;
+    try {
+        std::string unmarked = this->text();
+        const std::string mark = std::string(kOwnKey) + "=true\n";
+        unmarked.erase(unmarked.find(mark), mark.size());
+        return text == unmarked;
+    } catch (const Error&) {
+        return false;
     }
 }
 
@@ -171,7 +197,8 @@ std::string DesktopEntry::text() const
                        "Terminal=false\n"
                        "Categories=Utility;Viewer;\n"
                        "MimeType=" +
-                       mimeTypes + "\n";
+                       mimeTypes + "\n" + (m_hidden ? "NoDisplay=true\n" : "") +
+                       std::string(kOwnKey) + "=true\n";
     // Escaped, so that they come back exactly as they stood in mimeapps.list: a CR at the end of
     // a value would otherwise be read as part of the line break.
     for (const std::string& mimeType : m_mimeTypes) {

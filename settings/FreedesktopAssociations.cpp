@@ -26,12 +26,6 @@ const std::vector<std::string>& ownMimeTypes()
     return types;
 }
 
-bool isOurs(const MimeAppsList& list, const std::string& mimeType)
-{
-    const auto value = list.defaultApplications(mimeType);
-    return value && MimeAppsList::firstApplication(*value) == DesktopEntry::kId;
-}
-
 bool exists(const std::string& path)
 {
     struct stat status;
@@ -39,6 +33,48 @@ bool exists(const std::string& path)
 }
 
 } // namespace
+
+// The files a change writes, each with what it held before, so that a change that fails half
+// way can be taken back: a type is associated with all its files or with none.
+class FreedesktopAssociations::Undo {
+public:
+    void write(const std::string& path, std::string_view contents)
+    {
+        remember(path);
+        AtomicFile::write(path, contents);
+    }
+    void remove(const std::string& path)
+    {
+        remember(path);
+        AtomicFile::remove(path);
+    }
+    // Puts back every file as it was, the last changed first. A file that cannot be put back
+    // stays as the change left it: the error the user sees is the one that stopped the change.
+    void rollBack() noexcept
+    {
+        for (auto file = m_files.rbegin(); file != m_files.rend(); ++file) {
+            try {
+                if (file->second)
+                    AtomicFile::write(file->first, *file->second);
+                else
+                    AtomicFile::remove(file->first);
+            } catch (...) {
+            }
+        }
+    }
+
+private:
+    void remember(const std::string& path) { m_files.emplace_back(path, AtomicFile::read(path)); }
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_files;
+};
+
+struct FreedesktopAssociations::OwnEntry {
+    std::string id;
+    std::string path;
+    DesktopEntry entry;
+    bool exists = false;
+};
 
 FreedesktopAssociations::FreedesktopAssociations(XdgFolders folders, std::string executablePath)
     : m_folders(std::move(folders)), m_executablePath(std::move(executablePath))
@@ -61,9 +97,9 @@ std::string FreedesktopAssociations::mimeAppsListPath() const
     return m_folders.configHome + "/mimeapps.list";
 }
 
-std::string FreedesktopAssociations::desktopEntryPath() const
+std::string FreedesktopAssociations::desktopEntryPath(std::string_view id) const
 {
-    return m_folders.dataHome + "/applications/" + std::string(DesktopEntry::kId);
+    return m_folders.dataHome + "/applications/" + std::string(id);
 }
 
 std::string FreedesktopAssociations::mimePackagePath() const
@@ -89,24 +125,32 @@ void FreedesktopAssociations::makeAssociation(const std::string& extension)
     // Everything is read before anything is written, so a file that cannot be read stops the
     // routine with nothing changed.
     MimeAppsList list = readMimeAppsList();
-    DesktopEntry entry = readDesktopEntry();
+    OwnEntry own = ownEntry();
     const bool ours = isOurs(list, mimeType);
     if (!ours) {
         // Like the registry's "old": an earlier saved default stays when the type has none now.
         const auto current = list.defaultApplications(mimeType);
         if (current && !current->empty())
-            entry.setPreviousDefault(mimeType, *current);
+            own.entry.setPreviousDefault(mimeType, *current);
     }
 
-    // What the new default names must be in place before mimeapps.list names it.
-    AtomicFile::write(desktopEntryPath(), entry.text());
-    if (mimeType == diz::kMimeType) {
-        AtomicFile::write(mimePackagePath(), diz::kPackage);
-        updateMimeDatabase();
-    }
-    if (!ours) {
-        list.setDefaultApplications(mimeType, std::string(DesktopEntry::kId) + ";");
-        writeMimeAppsList(list);
+    Undo undo;
+    try {
+        // What the new default names must be in place before mimeapps.list names it.
+        undo.write(own.path, own.entry.text());
+        if (mimeType == diz::kMimeType) {
+            undo.write(mimePackagePath(), diz::kPackage);
+            updateMimeDatabase();
+        }
+        if (!ours) {
+            list.setDefaultApplications(mimeType, own.id + ";");
+            writeMimeAppsList(list, undo);
+        }
+    } catch (const Error&) {
+        undo.rollBack();
+        if (mimeType == diz::kMimeType)
+            runProgram(mimeDatabaseUpdate());
+        throw;
     }
     updateDesktopDatabase();
 }
@@ -115,31 +159,40 @@ void FreedesktopAssociations::removeAssociation(const std::string& extension)
 {
     const std::string mimeType = requireMimeType(extension);
     MimeAppsList list = readMimeAppsList();
-    DesktopEntry entry = readDesktopEntry();
+    OwnEntry own = ownEntry();
     // A default the user has chosen since is theirs: only the program's own is given back.
     const bool ours = isOurs(list, mimeType);
     if (ours) {
-        if (const auto previous = entry.previousDefault(mimeType))
+        if (const auto previous = own.entry.previousDefault(mimeType))
             list.setDefaultApplications(mimeType, *previous);
         else
             list.removeDefaultApplications(mimeType);
     }
-    entry.clearPreviousDefault(mimeType);
-    bool stillUsed = false;
-    for (const std::string& type : ownMimeTypes())
-        stillUsed = stillUsed || isOurs(list, type);
+    own.entry.clearPreviousDefault(mimeType);
+    // The entry stays while anything in mimeapps.list names it, for this program's types or for
+    // any other the user has given it: a name there must not come to point at nothing.
+    const bool stillUsed = list.namesApplication(own.id);
     // Made before anything is written: it fails for a program path no entry can hold.
-    const std::string entryText = stillUsed ? entry.text() : std::string();
+    const std::string entryText = stillUsed ? own.entry.text() : std::string();
 
-    if (ours)
-        writeMimeAppsList(list);
-    if (stillUsed)
-        AtomicFile::write(desktopEntryPath(), entryText);
-    else
-        AtomicFile::remove(desktopEntryPath());
-    if (mimeType == diz::kMimeType && exists(mimePackagePath())) {
-        AtomicFile::remove(mimePackagePath());
-        updateMimeDatabase();
+    Undo undo;
+    const bool package = mimeType == diz::kMimeType && exists(mimePackagePath());
+    try {
+        if (ours)
+            writeMimeAppsList(list, undo);
+        if (stillUsed)
+            undo.write(own.path, entryText);
+        else if (own.exists)
+            undo.remove(own.path);
+        if (package) {
+            undo.remove(mimePackagePath());
+            updateMimeDatabase();
+        }
+    } catch (const Error&) {
+        undo.rollBack();
+        if (package)
+            runProgram(mimeDatabaseUpdate());
+        throw;
     }
     updateDesktopDatabase();
 }
@@ -157,27 +210,71 @@ MimeAppsList FreedesktopAssociations::readMimeAppsList() const
     return MimeAppsList(AtomicFile::read(mimeAppsListPath()).value_or(std::string()));
 }
 
-DesktopEntry FreedesktopAssociations::readDesktopEntry() const
+FreedesktopAssociations::OwnEntry FreedesktopAssociations::ownEntry() const
 {
-    DesktopEntry entry(m_executablePath, ownMimeTypes());
-    if (const auto text = AtomicFile::read(desktopEntryPath()))
-        entry.readPreviousDefaults(*text);
-    return entry;
+    // quellmir.desktop, unless the user's folder has one of that name that the program did not
+    // write: the user's own (its Exec, names and types) is never overwritten or deleted, and the
+    // spare name serves instead, kept out of the menus where the user's entry already shows.
+    std::optional<OwnEntry> missing;
+    for (const std::string_view id : {DesktopEntry::kId, DesktopEntry::kSpareId}) {
+        OwnEntry own{std::string(id), desktopEntryPath(id), {m_executablePath, ownMimeTypes()}};
+        own.entry.setHidden(id == DesktopEntry::kSpareId);
+        const auto text = AtomicFile::read(own.path);
+        if (!text) {
+            if (!missing)
+                missing = std::move(own);
+            continue;
+        }
+        own.entry.readPreviousDefaults(*text);
+        if (own.entry.isOwnText(*text)) {
+            own.exists = true;
+            return own;
+        }
+    }
+    if (!missing)
+        throw Error("Unable to write to " + desktopEntryPath(DesktopEntry::kSpareId));
+    return *missing;
 }
 
-void FreedesktopAssociations::writeMimeAppsList(const MimeAppsList& list) const
+bool FreedesktopAssociations::isOurs(const MimeAppsList& list, const std::string& mimeType) const
+{
+    const auto value = list.defaultApplications(mimeType);
+    if (!value)
+        return false;
+    const std::string_view first = MimeAppsList::firstApplication(*value);
+    if (first != DesktopEntry::kId && first != DesktopEntry::kSpareId)
+        return false;
+    // A user's own quellmir.desktop that is the default is their choice, not the program's.
+    DesktopEntry entry(m_executablePath, ownMimeTypes());
+    entry.setHidden(first == DesktopEntry::kSpareId);
+    const auto text = AtomicFile::read(desktopEntryPath(first));
+    if (text)
+        entry.readPreviousDefaults(*text);
+    return !text || entry.isOwnText(*text);
+}
+
+void FreedesktopAssociations::writeMimeAppsList(const MimeAppsList& list, Undo& undo) const
 {
     // A file that held nothing but the program's default goes with it, as it came.
     if (list.contents().empty())
-        AtomicFile::remove(mimeAppsListPath());
+        undo.remove(mimeAppsListPath());
     else
-        AtomicFile::write(mimeAppsListPath(), list.contents());
+        undo.write(mimeAppsListPath(), list.contents());
+}
+
+std::vector<std::string> FreedesktopAssociations::mimeDatabaseUpdate() const
+{
+    return {"update-mime-database", m_folders.dataHome + "/mime"};
 }
 
 void FreedesktopAssociations::updateMimeDatabase() const
 {
-    // Without the tool the package still waits in place for the next update of the database.
-    runProgram({"update-mime-database", m_folders.dataHome + "/mime"});
+    // Without the database updated the files keep the type they had (.diz is text/plain), so the
+    // association would stand in mimeapps.list and do nothing.
+    const auto status = runProgram(mimeDatabaseUpdate());
+    if (status != 0)
+        throw Error("Unable to write to " + m_folders.dataHome + "/mime: update-mime-database " +
+                    (status ? "failed" : "is missing"));
 }
 
 void FreedesktopAssociations::updateDesktopDatabase() const

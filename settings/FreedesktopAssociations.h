@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quellmir {
 
@@ -20,8 +21,12 @@ class MimeAppsList;
 //
 // The type's earlier default, when the program takes it over, is kept in the desktop entry
 // (X-Quellmir-Previous-text-x-nfo=other.desktop;) and given back on removal; the entry goes when
-// the program owns neither type any longer. The MIME package for ".diz" is installed into
-// $XDG_DATA_HOME/mime with ".diz" and removed with it.
+// mimeapps.list no longer names it. A quellmir.desktop of the user's own is left alone: the
+// program's entry is then quellmir-associations.desktop. The MIME package for ".diz" is installed
+// into $XDG_DATA_HOME/mime with ".diz" and removed with it.
+//
+// Each change is whole or none: when a step fails (a file that cannot be written, no
+// update-mime-database), the files it had changed are put back and the error is thrown.
 class FreedesktopAssociations : public AssociationBackend {
 public:
     // executablePath is the absolute path of the program file the desktop entry starts.
@@ -43,14 +48,24 @@ public:
     static std::optional<std::string> mimeTypeOf(std::string_view extension);
 
     std::string mimeAppsListPath() const;
-    std::string desktopEntryPath() const;
+    // The desktop entry of that id in the user's applications folder.
+    std::string desktopEntryPath(std::string_view id) const;
     std::string mimePackagePath() const;
 
 private:
+    struct OwnEntry;
+    class Undo;
+
     std::string requireMimeType(const std::string& extension) const;
     MimeAppsList readMimeAppsList() const;
-    DesktopEntry readDesktopEntry() const;
-    void writeMimeAppsList(const MimeAppsList& list) const;
+    // The program's desktop entry as it stands, or the one to write. Throws Error when both
+    // names are taken by entries the program did not write.
+    OwnEntry ownEntry() const;
+    // Whether the type's default is the program's own desktop entry.
+    bool isOurs(const MimeAppsList& list, const std::string& mimeType) const;
+    void writeMimeAppsList(const MimeAppsList& list, Undo& undo) const;
+    std::vector<std::string> mimeDatabaseUpdate() const;
+    // Throws Error when update-mime-database is missing or fails.
     void updateMimeDatabase() const;
     void updateDesktopDatabase() const;
 

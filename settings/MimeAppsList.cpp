@@ -170,6 +170,26 @@ void MimeAppsList::removeDefaultApplications(std::string_view mimeType)
     m_contents = std::move(kept);
 }
 
+bool MimeAppsList::namesApplication(std::string_view id) const
+{
+    bool removedGroup = false;
+    for (const Line& line : lines()) {
+        if (line.kind == Kind::Group)
+            removedGroup = line.name == "Removed Associations";
+        if (line.kind != Kind::Entry || removedGroup)
+            continue;
+        std::string_view value =
+            std::string_view(m_contents).substr(line.valueBegin, line.end - line.valueBegin);
+        while (!value.empty()) {
+            if (firstApplication(value) == id)
+                return true;
+            const std::size_t semicolon = value.find(';');
+            value.remove_prefix(semicolon == std::string_view::npos ? value.size() : semicolon + 1);
+        }
+    }
+    return false;
+}
+
 std::string_view MimeAppsList::firstApplication(std::string_view value)
 {
     return trimmed(value.substr(0, value.find(';')));

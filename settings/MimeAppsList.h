@@ -36,6 +36,10 @@ public:
     // all goes too.
     void removeDefaultApplications(std::string_view mimeType);
 
+    // Whether an entry of any group but [Removed Associations] lists the desktop entry id: a
+    // default or an added association of any type.
+    bool namesApplication(std::string_view id) const;
+
     // The first desktop entry id of a list ("a.desktop;b.desktop;" gives "a.desktop").
     static std::string_view firstApplication(std::string_view value);
 

@@ -9,14 +9,29 @@
 
 namespace quellmir {
 
+namespace {
+
+QList<QByteArray> g_nativeArguments;
+
+} // namespace
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // QApplication has taken its own options out of argv by now.
+    g_nativeArguments.clear();
+    for (int i = 0; i < argc; ++i)
+        g_nativeArguments.append(QByteArray(argv[i]));
     // The desktop's style, with the toolbar's overflow picture made only when it shows.
     setStyle(new Style(style()));
     // Every window of the program shows the program's icon, and desktops that match windows to
     // their desktop entry by name (Wayland's) find quellmir.desktop.
     Icons::installApplicationIcon();
     setDesktopFileName(QStringLiteral("quellmir"));
+}
+
+const QList<QByteArray>& Application::nativeArguments()
+{
+    return g_nativeArguments;
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

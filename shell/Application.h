@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace quellmir {
@@ -14,6 +16,11 @@ public:
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // The command line as the file system's bytes, the program first and Qt's own options taken
+    // out. arguments() holds it decoded as UTF-8, with U+FFFD for every byte that is not, so a
+    // file name in another encoding (Latin-1 "caf\xE9.nfo") would name no file any more.
+    static const QList<QByteArray>& nativeArguments();
 
     // The name shown on the taskbar button and as the error box's caption.
     static QString title();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include "base/Win32.h"
@@ -86,31 +87,29 @@ void writeSettings(IniFile& file, const SettingsSnapshot& settings)
     if (!folder.empty())
         fs::create_directories(folder, ignored);
 
-    file.writeBool(kMain, "SaveWindow", settings.saveWindow);
-    file.writeBool(kMain, "Large", settings.largeText);
-    file.writeBool(kMain, "Icons", settings.largeIcons);
-    file.writeBool(kMain, "Copy", settings.copy);
-    file.writeBool(kMain, "Esc", settings.esc);
-    file.writeInteger(kWindow, "Text", static_cast<int>(settings.textColor));
-    file.writeInteger(kWindow, "BkGrnd", static_cast<int>(settings.backgroundColor));
-    if (!settings.saveWindow)
-        return;
-
-    switch (settings.state) {
-    case WindowState::Normal:
-        file.writeInteger(kWindow, "State", kStateNormal);
-        file.writeInteger(kWindow, "Left", settings.left);
-        file.writeInteger(kWindow, "Top", settings.top);
-        file.writeInteger(kWindow, "Width", settings.width);
-        file.writeInteger(kWindow, "Height", settings.height);
-        break;
-    case WindowState::Maximized:
+    const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+    const auto number = [](auto value) { return std::to_string(static_cast<int>(value)); };
+    std::vector<IniFile::Entry> entries{
+        {kMain, "SaveWindow", flag(settings.saveWindow)},
+        {kMain, "Large", flag(settings.largeText)},
+        {kMain, "Icons", flag(settings.largeIcons)},
+        {kMain, "Copy", flag(settings.copy)},
+        {kMain, "Esc", flag(settings.esc)},
+        {kWindow, "Text", number(settings.textColor)},
+        {kWindow, "BkGrnd", number(settings.backgroundColor)},
+    };
+    if (settings.saveWindow && settings.state == WindowState::Normal) {
+        entries.push_back({kWindow, "State", number(kStateNormal)});
+        entries.push_back({kWindow, "Left", number(settings.left)});
+        entries.push_back({kWindow, "Top", number(settings.top)});
+        entries.push_back({kWindow, "Width", number(settings.width)});
+        entries.push_back({kWindow, "Height", number(settings.height)});
+    } else if (settings.saveWindow && settings.state == WindowState::Maximized) {
         // The geometry entries keep the last normal one, which a later restore returns to.
-        file.writeInteger(kWindow, "State", kStateMaximized);
-        break;
-    case WindowState::Minimized:
-        break;
+        entries.push_back({kWindow, "State", number(kStateMaximized)});
     }
+    // One replacement of the file: a second copy closing at once cannot mix its entries in.
+    file.writeEntries(entries);
 }
 
 std::string settingsFilePath(const std::string& executableDir, const std::string& userConfigDir)

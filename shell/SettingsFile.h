@@ -78,8 +78,9 @@ void readSettings(const IniFile& file, SettingsTarget& target);
 // Writes the Main entries (SaveWindow, Large, Icons, Copy, Esc), the colours, and then, only
 // while saveWindow is on, State and the geometry of a normal window or State alone of a
 // maximized one (a minimized window writes neither). Creates the file's folder first when it is
-// missing (the user's configuration folder on a first start). A failing write throws its Error
-// and the entries after it are not written.
+// missing (the user's configuration folder on a first start). The entries go in as one
+// replacement of the file, made while a lock keeps a second copy of the program from writing
+// between its read and its write; a failing write throws its Error and leaves the file as it was.
 void writeSettings(IniFile& file, const SettingsSnapshot& settings);
 
 // Where the settings file lives: kSettingsFileName in the executable's folder, so that a portable

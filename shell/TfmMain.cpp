@@ -68,6 +68,24 @@ bool placesOwnWindow()
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// The parameters as the file system's bytes: those that are the command line's own from the
+// process's arguments, whatever bytes they hold, others (a caller's text) encoded as file names.
+// Windows' own command line is wide text, which Qt has read whole.
+std::vector<std::string> fileSystemNames(const QStringList& parameters)
+{
+    const QList<QByteArray>& native = Application::nativeArguments();
+    bool fromCommandLine = native.size() == parameters.size() + 1 &&
+                           QCoreApplication::arguments().mid(1) == parameters;
+#ifdef Q_OS_WIN
+    fromCommandLine = false;
+#endif
+    std::vector<std::string> names;
+    for (qsizetype i = 0; i < parameters.size(); ++i)
+        names.push_back(
+            (fromCommandLine ? native[i + 1] : QFile::encodeName(parameters[i])).toStdString());
+    return names;
+}
+
 // Applies the settings file to the main window as its values are read. The stored rectangle is
 // the window's outer one: its frame's top left corner and its frame's size.
 class MainWindowSettings : public SettingsTarget {
@@ -399,12 +417,9 @@ void TfmMain::FormCreate(const QStringList& parameters)
 {
     Application::setTitle(QString::fromLatin1(product::kName));
     if (!parameters.isEmpty()) {
-        std::vector<std::string> pieces;
-        for (const QString& parameter : parameters)
-            pieces.push_back(QFile::encodeName(parameter).toStdString());
         // A file that fails to load is reported, and the rest of start-up still runs.
         try {
-            mmText->loadFromFile(joinParameters(pieces));
+            mmText->loadFromFile(joinParameters(fileSystemNames(parameters)));
             m_captionPath = parameters.first();
             showCaption();
         } catch (...) {

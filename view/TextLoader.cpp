@@ -247,6 +247,10 @@ int openForReading(const std::string& name)
 #ifdef O_CLOEXEC
     flags |= O_CLOEXEC;
 #endif
+#ifdef O_NONBLOCK
+    // A FIFO would otherwise hold the window in open() until something wrote to it.
+    flags |= O_NONBLOCK | O_NOCTTY;
+#endif
 #ifdef _WIN32
     // Others may read the file while it is open, but not write it.
     return ::_sopen(name.c_str(), flags, _SH_DENYWR);
@@ -269,7 +273,9 @@ public:
         if (m_file.get() < 0)
             fail();
         struct stat info {};
-        if (::fstat(m_file.get(), &info) != 0 || S_ISDIR(info.st_mode))
+        // A FIFO has no end the window could wait for. A device is read as far as it gives bytes
+        // without waiting.
+        if (::fstat(m_file.get(), &info) != 0 || S_ISDIR(info.st_mode) || S_ISFIFO(info.st_mode))
             fail();
         if (!S_ISREG(info.st_mode) || info.st_size <= 0)
             return;

@@ -15,6 +15,7 @@
 #include "view/TextBuffer.h"
 #include "view/TextLoader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdint>
@@ -29,6 +30,13 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace quellmir {
 namespace {
@@ -112,9 +120,17 @@ TEST_F(BadInputTest, FilesTheViewMeets)
     const fs::path missing = m_dir / "missing.nfo";
     const fs::path folder = m_dir / "folder.nfo";
     fs::create_directory(folder);
+#ifndef _WIN32
+    // Nothing ever writes to it: a read that waited would never end.
+    const fs::path fifo = m_dir / "fifo.nfo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+#endif
     const Row rows[] = {
         {"missing file", missing, kTextCapacity, "Cannot open file %s", ""},
         {"a directory", folder, kTextCapacity, "Cannot open file %s", ""},
+#ifndef _WIN32
+        {"a FIFO", fifo, kTextCapacity, "Cannot open file %s", ""},
+#endif
         {"empty file", file("empty.nfo", ""), kTextCapacity, "", ""},
         // Sparse: 3 GiB on paper, nothing on disk, refused from its size without a byte read
         // (reading the hole's NULs would take seconds and gigabytes).
@@ -359,6 +375,196 @@ TEST_F(BadInputTest, SettingsThatCannotBeWritten)
 }
 #endif
 
+// Files from other systems: old Macintosh line ends, and UTF-16, which the Windows
+// private-profile functions read and write as such. Each reads as its entries say and is written
+// back in its own format, its entries rewritten where they stand.
+TEST_F(BadInputTest, SettingsFilesInOtherFormats)
+{
+    const auto utf16 = [](std::string_view text, bool bigEndian) {
+        std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char c : text)
+            bytes += bigEndian ? "\0"s + c : c + "\0"s;
+        return bytes;
+    };
+    const std::string crLf = "; mine\r\n[Main]\r\nCopy=0\r\n[Window]\r\nLeft=300\r\n";
+    std::string crOnly = crLf;
+    std::erase(crOnly, '\n');
+    // ";é😀;" and a surrogate without its partner, CR LF, little-endian: kept as they were.
+    const std::string beyond = "\x3B\x00\xE9\x00\x3D\xD8\x00\xDE\x3B\x00\x00\xD8\x0D\x00\x0A\x00"s;
+    struct Row {
+        const char* name;
+        std::string stored;
+        std::function<std::string(std::string_view)> encode;
+    };
+    const Row rows[] = {
+        {"CR line ends", crOnly,
+         [](std::string_view text) {
+             std::string bytes(text);
+             std::erase(bytes, '\n');
+             return bytes;
+         }},
+        {"UTF-16 little-endian, with a comment beyond ASCII", utf16(crLf, false).insert(2, beyond),
+         [&](std::string_view text) { return utf16(text, false).insert(2, beyond); }},
+        {"UTF-16 big-endian", utf16(crLf, true),
+         [&](std::string_view text) { return utf16(text, true); }},
+    };
+    const fs::path path = m_dir / "Quellmir.ini";
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeBytes(path, row.stored);
+        IniFile file(path.string());
+        SettingsRecord record;
+        readSettings(file, record);
+        EXPECT_FALSE(record.settings.copy);
+        EXPECT_EQ(record.settings.left, 300);
+
+        record.settings.left = 40;
+        writeSettings(file, record.settings);
+        EXPECT_EQ(readBytes(path),
+                  row.encode("; mine\r\n[Main]\r\nCopy=0\r\nSaveWindow=1\r\nLarge=1\r\n"
+                             "Icons=1\r\nEsc=1\r\n[Window]\r\nLeft=40\r\nText=12632256\r\n"
+                             "BkGrnd=0\r\nState=0\r\nTop=5\r\nWidth=600\r\nHeight=400\r\n"));
+    }
+}
+
+#ifndef _WIN32
+// A settings file that is no regular file, or a link to one: reading gives the defaults at once,
+// and writing is refused without replacing it. Run by root, a write that replaced a device node
+// would make /dev/null a regular file; the node here is one of the test's own.
+TEST_F(BadInputTest, SettingsFileThatIsNoRegularFile)
+{
+    const fs::path fifo = m_dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path device = m_dir / "null";
+    const bool haveDevice = ::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    const fs::path folder = m_dir / "folder";
+    fs::create_directory(folder);
+    struct Row {
+        const char* name;
+        fs::path target;
+        bool link;
+    };
+    const Row rows[] = {
+        {"a FIFO", fifo, false},
+        {"a link to a FIFO", fifo, true},
+        {"a link to a device node", device, true},
+        {"a link to a folder", folder, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.target == device && !haveDevice) {
+            std::cout << "[ SKIPPED  ] " << row.name << ": only root may make a device node\n";
+            continue;
+        }
+        const fs::path path = row.link ? m_dir / "Quellmir.ini" : row.target;
+        if (row.link) {
+            fs::remove(path);
+            fs::create_symlink(row.target, path);
+        }
+        const auto kind = fs::status(row.target).type();
+        IniFile file(path.string());
+        SettingsRecord record;
+        readSettings(file, record);
+        EXPECT_TRUE(record.settings.copy);
+        EXPECT_EQ(record.settings.left, 5);
+        EXPECT_EQ(errorOf([&] { writeSettings(file, record.settings); }),
+                  "Unable to write to " + path.string());
+        EXPECT_EQ(fs::status(row.target).type(), kind);
+        EXPECT_EQ(fs::is_symlink(path), row.link);
+    }
+}
+
+// A settings file the user may write in a folder they may not (the administrator's portable
+// copy): there is no room for a temporary file beside it, so it is rewritten in place.
+TEST_F(BadInputTest, WritableSettingsFileInReadOnlyFolder)
+{
+    const fs::path folder = m_dir / "settings";
+    const fs::path path = folder / "Quellmir.ini";
+    writeBytes(path, "; mine\n[Main]\nCopy=0\n[Window]\nLeft=300\nWidth=6000000\n");
+    fs::permissions(m_dir, fs::perms::owner_all | fs::perms::others_exec);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(path, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_write);
+    const auto permissions = fs::status(path).permissions();
+    SettingsRecord record;
+    {
+        const test::Unprivileged unprivileged;
+        if (!test::Unprivileged::permissionsBind())
+            GTEST_SKIP() << "running as root, and the user nobody is not available";
+        IniFile file(path.string());
+        readSettings(file, record);
+        // Shorter and then longer than it was: both leave a whole file.
+        for (const int width : {700, 123456789}) {
+            record.settings.width = width;
+            EXPECT_EQ(errorOf([&] { writeSettings(file, record.settings); }), "");
+            SettingsRecord again;
+            readSettings(file, again);
+            EXPECT_EQ(again.settings.width, width);
+            EXPECT_EQ(again.settings.left, 300);
+            EXPECT_FALSE(again.settings.copy);
+        }
+    }
+    EXPECT_TRUE(readBytes(path).starts_with("; mine\n[Main]\nCopy=0\n"));
+    EXPECT_EQ(fs::status(path).permissions(), permissions);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// Two copies of the program closing at the same moment (at logout), as two real processes: one
+// saves its window, the other does not. Each writes while the other waits, so the file always
+// holds every entry once, the geometry the first one saved among them; a copy that wrote over
+// the other's file unread would drop it.
+TEST_F(BadInputTest, TwoCopiesClosingTogether)
+{
+    const fs::path path = m_dir / "Quellmir.ini";
+    const SettingsSnapshot copies[] = {
+        {.saveWindow = true, .left = 11, .top = 12, .width = 613, .height = 414},
+        {.saveWindow = false, .copy = false},
+    };
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // Half the rounds start with no file, half with one that lacks the geometry.
+        if (round % 2 == 0)
+            fs::remove(path);
+        else
+            writeBytes(path, "[Main]\r\nCopy=1\r\n");
+        // Both wait until the pipe closes, which lets them go at the same moment.
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> children;
+        for (const SettingsSnapshot& copy : copies) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(go[1]);
+                char byte;
+                const bool started = ::read(go[0], &byte, 1) == 0;
+                IniFile file(path.string());
+                ::_exit(started && errorOf([&] { writeSettings(file, copy); }).empty() ? 0 : 1);
+            }
+            children.push_back(child);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        for (const pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+
+        const std::string after = readBytes(path);
+        for (const char* key : {"SaveWindow=", "Large=", "Icons=", "Copy=", "Esc=", "Text=",
+                                "BkGrnd=", "State=", "Left=", "Top=", "Width=", "Height="}) {
+            const std::size_t at = after.find("\n"s + key);
+            EXPECT_NE(at, std::string::npos) << key << " in\n" << after;
+            EXPECT_EQ(after.find("\n"s + key, at + 1), std::string::npos) << key;
+        }
+        SettingsRecord record;
+        readSettings(IniFile(path.string()), record);
+        EXPECT_EQ(record.settings.left, 11);
+        EXPECT_EQ(record.settings.height, 414);
+    }
+}
+#endif
+
 #ifndef _WIN32
 // The lines of a key file as its readers see them: split at LF, a CR before it dropped.
 std::vector<std::string> lineTexts(std::string_view text)
@@ -458,6 +664,9 @@ TEST_F(BadInputTest, DamagedOrLockedMimeAppsList)
             EXPECT_EQ(message, "Unable to write to " + list.string());
             EXPECT_FALSE(associated);
             EXPECT_EQ(readBytes(list), row.contents);
+            // The entry written before the list is taken back: the desktop would otherwise
+            // offer the program as the default with the box clear.
+            EXPECT_FALSE(fs::exists(data / "applications" / "quellmir.desktop"));
             continue;
         }
         EXPECT_EQ(message, "");

@@ -495,6 +495,102 @@ TEST_F(FreedesktopAssociationsTest, DesktopDatabaseThatIsThereIsKeptTrue)
               std::string::npos);
 }
 
+// A quellmir.desktop the user wrote by hand (their own Exec, name, icon and types, made their
+// default for text/x-nfo and text/plain) is never overwritten or deleted: the program's entry
+// takes the spare name, and taking the association back leaves everything as it was.
+TEST_F(FreedesktopAssociationsTest, UsersOwnEntryOfTheSameNameIsLeftAlone)
+{
+    const std::string own =
+        "[Desktop Entry]\nType=Application\nName=My NFO reader\nExec=" + program.string() +
+        " --mine %f\nIcon=mine\n"
+        "MimeType=text/x-nfo;text/plain;\n";
+    writeBytes(desktopEntry(), own);
+    const std::string before = "[Default Applications]\ntext/plain=quellmir.desktop;\n"
+                               "text/x-nfo=quellmir.desktop;\n";
+    writeBytes(mimeAppsList(), before);
+    const fs::path spare = dataHome / "applications" / "quellmir-associations.desktop";
+    const fs::path file = root / "x.nfo";
+    writeBytes(file, "A demo\r\n");
+
+    auto routines = associations();
+    // The user's choice of their own entry is not the program's association.
+    EXPECT_FALSE(routines.isAssociated(".nfo"));
+    routines.makeAssociation(".nfo");
+    EXPECT_TRUE(routines.isAssociated(".nfo"));
+    EXPECT_EQ(readBytes(desktopEntry()), own);
+    EXPECT_EQ(xdgMimeDefault("text/x-nfo"), "quellmir-associations.desktop\n");
+    EXPECT_EQ(gioDefault("text/plain"), "quellmir.desktop");
+    const Output valid = tool({"desktop-file-validate", "--no-hints", spare.string()});
+    EXPECT_EQ(valid.status, 0) << valid.out << valid.err;
+    tool({"gio", "open", file.string()});
+    EXPECT_EQ(launched(), (std::vector<std::string>{program.string(), file.string()}));
+
+    routines.removeAssociation(".nfo");
+    EXPECT_FALSE(routines.isAssociated(".nfo"));
+    EXPECT_EQ(readBytes(desktopEntry()), own);
+    EXPECT_EQ(readBytes(mimeAppsList()), before);
+    EXPECT_FALSE(fs::exists(spare));
+
+    // And when the user then removes their own, the program takes the name back.
+    fs::remove(desktopEntry());
+    routines.makeAssociation(".nfo");
+    EXPECT_EQ(xdgMimeDefault("text/x-nfo"), "quellmir.desktop\n");
+    EXPECT_FALSE(fs::exists(spare));
+}
+
+// An entry the program wrote stays while mimeapps.list names it for a type the user gave it,
+// even when neither of the program's own types is associated any longer.
+TEST_F(FreedesktopAssociationsTest, EntryStaysWhileTheUserHasGivenItAnotherType)
+{
+    auto routines = associations();
+    routines.makeAssociation(".nfo");
+    MimeAppsList list(readBytes(mimeAppsList()));
+    list.setDefaultApplications("text/plain", "quellmir.desktop;");
+    writeBytes(mimeAppsList(), list.contents());
+    routines.removeAssociation(".nfo");
+    EXPECT_FALSE(routines.isAssociated(".nfo"));
+    EXPECT_TRUE(fs::exists(desktopEntry()));
+    EXPECT_EQ(gioDefault("text/plain"), "quellmir.desktop");
+}
+
+// A change is whole or none: a step that fails takes back the ones before it, and the error
+// says why. Without update-mime-database the .diz type cannot be made known, so ".diz" files
+// would stay text/plain while mimeapps.list named the program for text/x-diz.
+TEST_F(FreedesktopAssociationsTest, AFailedStepTakesBackTheStepsBefore)
+{
+    const std::string before = "[Default Applications]\ntext/html=browser.desktop;\n";
+    writeBytes(mimeAppsList(), before);
+    const fs::path package = dataHome / "mime" / "packages" / "quellmir-diz.xml";
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+    const fs::path noTools = root / "no-tools";
+    fs::create_directories(noTools);
+    const std::string missing =
+        "Unable to write to " + (dataHome / "mime").string() + ": update-mime-database is missing";
+    auto routines = associations();
+
+    ::setenv("PATH", noTools.c_str(), 1);
+    const std::string made = errorOf([&] { routines.makeAssociation(".diz"); });
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(made, missing);
+    EXPECT_FALSE(routines.isAssociated(".diz"));
+    EXPECT_FALSE(fs::exists(package));
+    EXPECT_FALSE(fs::exists(desktopEntry()));
+    EXPECT_EQ(readBytes(mimeAppsList()), before);
+
+    routines.makeAssociation(".diz");
+    const std::string associated = readBytes(mimeAppsList());
+    ::setenv("PATH", noTools.c_str(), 1);
+    const std::string removed = errorOf([&] { routines.removeAssociation(".diz"); });
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(removed, missing);
+    EXPECT_TRUE(routines.isAssociated(".diz"));
+    EXPECT_TRUE(fs::exists(package));
+    EXPECT_TRUE(fs::exists(desktopEntry()));
+    EXPECT_EQ(readBytes(mimeAppsList()), associated);
+    writeBytes(root / "x.diz", "A demo\r\n");
+    EXPECT_EQ(fileType(root / "x.diz"), "text/x-diz\n");
+}
+
 TEST_F(FreedesktopAssociationsTest, ExtensionsWithoutAType)
 {
     auto routines = associations();
@@ -503,6 +599,38 @@ TEST_F(FreedesktopAssociationsTest, ExtensionsWithoutAType)
     EXPECT_FALSE(routines.isAssociated(".txt"));
     EXPECT_EQ(errorOf([&] { routines.makeAssociation(".txt"); }), "No file type is known for .txt");
     EXPECT_EQ(errorOf([&] { routines.removeAssociation("nfo"); }), "No file type is known for nfo");
+}
+
+// Which quellmir.desktop is the program's to rewrite or delete: its own, also one written before
+// entries carried their mark, and nothing else.
+TEST(DesktopEntryTest, TellsItsOwnEntryFromOthers)
+{
+    const std::vector<std::string> types = {"text/x-nfo", "text/x-diz"};
+    DesktopEntry entry("/usr/bin/quellmir", types);
+    entry.setPreviousDefault("text/x-nfo", "other.desktop;");
+    const std::string own = entry.text();
+    std::string unmarked = own;
+    unmarked.erase(unmarked.find("X-Quellmir-Associations=true\n"), 29);
+    std::string edited = unmarked;
+    edited.replace(edited.find("Name=Quellmir"), 13, "Name=Mine");
+    const struct {
+        const char* name;
+        std::string text;
+        bool ours;
+    } rows[] = {
+        {"the program's", own, true},
+        {"the program's, from before the mark", unmarked, true},
+        {"the program's, edited by the user", edited, false},
+        {"another program path's", DesktopEntry("/opt/quellmir", types).text(), true},
+        {"the user's own", "[Desktop Entry]\nType=Application\nName=Q\nExec=q %f\n", false},
+        {"the mark outside its group", "[Other]\nX-Quellmir-Associations=true\n", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        DesktopEntry read("/usr/bin/quellmir", types);
+        read.readPreviousDefaults(row.text);
+        EXPECT_EQ(read.isOwnText(row.text), row.ours);
+    }
 }
 
 // The entry keeps a replaced default exactly, whatever bytes it holds: a CR at its end would

@@ -307,17 +307,18 @@ TEST_F(SettingsFileTest, CreatesTheFoldersOfANewSettingsFile)
 }
 
 #ifndef _WIN32
-TEST_F(SettingsFileTest, AFailingWriteStopsTheRest)
+TEST_F(SettingsFileTest, AFailingWriteLeavesTheFileAsItWas)
 {
-    // Every entry is rewritten in place. Text grows from 1 to 8 digits and so finds no room when
-    // the file may not grow (as on a full disk); BkGrnd and Left after it would shrink or keep
-    // the size and fit, so they show whether the writes went on.
+    // Every entry is rewritten in place. Text grows from 1 to 8 digits and nothing shrinks, so
+    // the new file finds no room when files may not grow (as on a full disk); Copy and Left
+    // would fit, so they show whether any part of the write went through.
     const std::string stored = "[Main]\r\nSaveWindow=1\r\nLarge=1\r\nIcons=1\r\nCopy=1\r\n"
                                "Esc=1\r\n[Window]\r\nText=0\r\nBkGrnd=12632256\r\nState=0\r\n"
                                "Left=7\r\nTop=5\r\nWidth=600\r\nHeight=400\r\n";
     writeBytes(m_path, stored);
     SettingsSnapshot settings;
     settings.copy = false;
+    settings.backgroundColor = kWhite;
     settings.left = 9;
 
     rlimit old{};
@@ -336,9 +337,7 @@ TEST_F(SettingsFileTest, AFailingWriteStopsTheRest)
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(message, "Unable to write to " + m_path.string());
-    std::string expected = stored;
-    expected.replace(expected.find("Copy=1"), 6, "Copy=0");
-    EXPECT_EQ(readBytes(m_path), expected);
+    EXPECT_EQ(readBytes(m_path), stored);
 }
 #endif
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Associations through the settings dialog, in fresh XDG folders where another program is the
 # default for .nfo files: checking the box makes Quellmir the default, unchecking gives the
-# default back.
+# default back, and a refused change leaves nothing behind.
 source "$(dirname "$0")/harness.sh"
 
 mkdir -p "$XDG_DATA_HOME/applications"
@@ -35,6 +35,20 @@ grep -q 'Default application for “text/x-nfo”: quellmir.desktop\|Default app
 
 toggle_nfo
 wait_until "other.desktop to be the default again" 10 default_is other.desktop
+
+# A mimeapps.list the user has made read-only: the association is refused with the error box, and
+# the desktop entry written before the list is taken back, so the desktop still offers the other
+# program and no entry of Quellmir's is left to claim the type.
+chmod 444 "$XDG_CONFIG_HOME/mimeapps.list"
+toggle_nfo
+box_active() { [[ $(xdotool getactivewindow) != "$window" ]] && active_is '^Quellmir$'; }
+wait_until "the error box about mimeapps.list" 10 box_active
+press_in '^Quellmir$' Return
+main_active() { [[ $(xdotool getactivewindow) == "$window" ]]; }
+wait_until "the main window after the error" 10 main_active
+[[ -e $XDG_DATA_HOME/applications/quellmir.desktop ]] && fail "the desktop entry was left behind"
+default_is other.desktop || fail "the default changed: $(xdg-mime query default text/x-nfo)"
+chmod 644 "$XDG_CONFIG_HOME/mimeapps.list"
 press_in '^Quellmir$' Escape
 wait_until "the program to end" 20 viewer_gone
 echo "associations: ok"

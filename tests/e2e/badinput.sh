@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Bad files on the command line: a missing file is reported and the window still opens with the
-# stored settings; a directory, an empty file and a binary file open without a crash.
+# stored settings; a directory, an empty file and a binary file open without a crash; a FIFO never
+# holds the window, as the file named or as the settings file; a name that is not UTF-8 opens.
 source "$(dirname "$0")/harness.sh"
 
 printf '[Window]\r\nWidth=700\r\nHeight=450\r\n' >"$settings"
@@ -42,4 +43,38 @@ for name in folder.nfo empty.nfo binary.nfo; do
   wait_until "the program to end after $name" 20 viewer_gone
   wait "$viewer_pid" || fail "the program exited with status $? after $name"
 done
+
+# A FIFO nothing writes to: refused at once with the error box, and the window opens and ends.
+mkfifo "$work/fifo.nfo"
+start_viewer "$work/fifo.nfo"
+wait_until "the error box for a FIFO" 20 active_is '^Quellmir$'
+press_in '^Quellmir$' Return
+wait_until "the window after the FIFO's error" 20 main_shown
+press_in '^Quellmir$' Escape
+wait_until "the program to end after the FIFO" 20 viewer_gone
+
+# A name that is not UTF-8 (Latin-1 "café.nfo") opens from the command line and shows in the
+# caption, its byte shown as the replacement character.
+latin1=$work/$(printf 'caf\xe9.nfo')
+printf 'Latin-1 name\r\n' >"$latin1"
+start_viewer "$latin1"
+# The caption is set only once the file has loaded.
+wait_until "the window for the Latin-1 name" 20 active_is "^Quellmir - $work/caf.*\\.nfo\$"
+press_in '^Quellmir - ' Escape
+wait_until "the program to end after the Latin-1 name" 20 viewer_gone
+
+# A FIFO as the settings file: start and exit do not wait on it. It reads as the defaults, the
+# write at exit is refused with the error box, and the FIFO is still one.
+rm -f "$settings"
+mkfifo "$settings"
+start_viewer
+wait_until "the window with a FIFO as its settings" 20 active_is '^Quellmir$'
+main=$(xdotool getactivewindow)
+box_active() { [[ $(xdotool getactivewindow) != "$main" ]] && active_is '^Quellmir$'; }
+xdotool key Escape
+wait_until "the error box about the settings FIFO" 20 box_active
+press_in '^Quellmir$' Return
+wait_until "the program to end with a FIFO as its settings" 20 viewer_gone
+[[ -p $settings ]] || fail "the settings FIFO was replaced"
+rm -f "$settings"
 echo "badinput: ok"

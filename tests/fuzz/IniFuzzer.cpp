@@ -72,11 +72,12 @@ std::vector<Section> parse(std::string_view contents)
         contents.remove_prefix(3);
     std::vector<Section> sections;
     while (!contents.empty()) {
-        const std::size_t lf = contents.find('\n');
-        std::string_view line = contents.substr(0, lf);
-        contents.remove_prefix(lf == npos ? contents.size() : lf + 1);
-        if (!line.empty() && line.back() == '\r' && lf != npos)
-            line.remove_suffix(1);
+        // A line ends at LF, CR LF or a CR alone.
+        const std::size_t end = contents.find_first_of("\r\n");
+        const std::string_view line = contents.substr(0, end);
+        contents.remove_prefix(end == npos                         ? contents.size()
+                               : contents.substr(end, 2) == "\r\n" ? end + 2
+                                                                   : end + 1);
         const std::string_view text = trim(line);
         if (text.empty() || text.front() == ';')
             continue;
@@ -160,7 +161,7 @@ std::string newName(FuzzedDataProvider& data)
 {
     std::string name = data.ConsumeRandomLengthString(12);
     std::erase_if(name, [](char c) {
-        return c == '=' || c == '[' || c == ']' || c == ';' || c == '\n' || c == '\0';
+        return c == '=' || c == '[' || c == ']' || c == ';' || c == '\n' || c == '\r' || c == '\0';
     });
     name = std::string(trim(name));
     return name.empty() ? "Key" : name;
@@ -269,9 +270,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         ++suffix;
     const std::string_view replaced =
         std::string_view(contents).substr(prefix, contents.size() - prefix - suffix);
-    FUZZ_CHECK(replaced.find('\n') == npos);
+    FUZZ_CHECK(replaced.find_first_of("\r\n") == npos);
 
-    if (throughFile) {
+    // A file that starts with a UTF-16 byte order mark is UTF-16 on disk, so its bytes there are
+    // not these; the core tests check such files.
+    if (throughFile && !contents.starts_with("\xFF\xFE") && !contents.starts_with("\xFE\xFF")) {
         static const ScratchFolder folder("quellmir-ini-fuzz");
         const fs::path path = folder.path() / "Quellmir.ini";
         std::ofstream(path, std::ios::binary | std::ios::trunc)

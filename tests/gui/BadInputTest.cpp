@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 using quellmir::TfmMain;
 using quellmir::test::bytesOf;
@@ -108,17 +109,23 @@ class BadInputTest : public QObject {
 
         const QString good = path(QStringLiteral("good.nfo"));
         writeFile(good, "\xC9\xCD\xBB\n\xC8\xCD\xBC");
+        QVERIFY(openThroughDialog(window, good).isEmpty());
+        QCOMPARE(window.mmText->text(), std::string("\xC9\xCD\xBB\r\n\xC8\xCD\xBC"));
+    }
+
+    // Opens the file with the Open button, its name typed into the dialog; the boxes shown.
+    QStringList openThroughDialog(TfmMain& window, const QString& name)
+    {
         ModalWatcher watcher([&](QWidget* modal) {
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
                 auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 QVERIFY(edit);
-                edit->setText(good);
+                edit->setText(name);
                 QTest::keyClick(edit, Qt::Key_Return);
             }
         });
         window.tbtnOpenClick();
-        QVERIFY(watcher.boxes().isEmpty());
-        QCOMPARE(window.mmText->text(), std::string("\xC9\xCD\xBB\r\n\xC8\xCD\xBC"));
+        return watcher.boxes();
     }
 
 private slots:
@@ -141,7 +148,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<qint64>("size");       // past the bytes a hole, which reads as NULs
+        // Past the bytes a hole, which reads as NULs; -1 no file, -2 a folder, -3 a FIFO.
+        QTest::addColumn<qint64>("size");
         QTest::addColumn<QString>("box");       // "%1" is the file's path; "" for no box
         QTest::addColumn<QByteArray>("shown");  // the text the view then shows
         QTest::addColumn<bool>("unprivileged"); // opened as the user nobody
@@ -161,6 +169,9 @@ private slots:
             << "missing.nfo" << QByteArray() << qint64(-1) << cannotOpen << banner << false;
         QTest::newRow("a directory")
             << "folder.nfo" << QByteArray() << qint64(-2) << cannotOpen << banner << false;
+        // Nothing ever writes to it: a window that waited for it would never open.
+        QTest::newRow("a FIFO") << "fifo.nfo" << QByteArray() << qint64(-3) << cannotOpen << banner
+                                << false;
         QTest::newRow("unreadable file") << "locked.nfo" << QByteArray("secret\r\n") << qint64(0)
                                          << cannotOpen << banner << true;
         QTest::newRow("empty file")
@@ -187,6 +198,8 @@ private slots:
         const QString file = path(name);
         if (size == -2) {
             QVERIFY(QDir(m_dir->path()).mkdir(name));
+        } else if (size == -3) {
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
         } else if (size != -1) {
             writeFile(file, bytes);
             if (size > 0)
@@ -323,6 +336,36 @@ private slots:
         QVERIFY(watcher.boxes().isEmpty());
         QCOMPARE(lostLines(contents, QByteArray::fromStdString(bytesOf(settingsPath()))),
                  QList<QByteArray>());
+    }
+
+    // A FIFO chosen in the Open dialog is refused at once; the view keeps its text.
+    void fifoFromTheOpenDialog()
+    {
+        const QString fifo = path(QStringLiteral("fifo.nfo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        TfmMain window(QStringList{}, settingsPath());
+        const std::string before = window.mmText->text();
+        QCOMPARE(openThroughDialog(window, fifo),
+                 QStringList{"Quellmir|Cannot open file " + fifo + "."});
+        QVERIFY(window.mmText->text() == before);
+    }
+
+    // A FIFO as the settings file: the window opens with the defaults without waiting on it, and
+    // closing it reports the write it refuses instead of hanging or replacing the FIFO.
+    void settingsFileThatIsAFifo()
+    {
+        const QByteArray name = QFile::encodeName(settingsPath());
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        auto window = std::make_unique<TfmMain>(QStringList{}, settingsPath());
+        QCOMPARE(window->pos(), QPoint(5, 5));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ModalWatcher watcher;
+        window->close();
+        QCOMPARE(watcher.boxes(),
+                 QStringList{"Quellmir|Unable to write to " + settingsPath() + "."});
+        struct stat status;
+        QVERIFY(::stat(name.constData(), &status) == 0 && S_ISFIFO(status.st_mode));
     }
 
     void readOnlySettingsFolder()
