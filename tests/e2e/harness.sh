@@ -124,8 +124,11 @@ wait_window() {
   window=$(find_window "$1")
 }
 
+# Active for the window manager, and holding the keyboard's focus: on a loaded machine the second
+# can come a moment after the first, and keys typed between the two go nowhere.
 active_is() {
-  [[ $(xdotool getactivewindow getwindowname 2>/dev/null) =~ $1 ]]
+  [[ $(xdotool getactivewindow getwindowname 2>/dev/null) =~ $1 &&
+    $(xdotool getwindowfocus getwindowname 2>/dev/null) =~ $1 ]]
 }
 
 # press_in NAME_REGEX KEYS...: waits until the window named so is the active one, then types the
