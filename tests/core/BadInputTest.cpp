@@ -125,6 +125,15 @@ TEST_F(BadInputTest, FilesTheViewMeets)
     const fs::path fifo = m_dir / "fifo.nfo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
 #endif
+#ifdef _WIN32
+    // Windows writes out a file's new length as zeros rather than leaving a hole, so there the
+    // files too large to open are measured against a smaller capacity.
+    constexpr std::uintmax_t kLarge = 1 << 20;
+    constexpr std::size_t largeCapacity = 1 << 20;
+#else
+    constexpr std::uintmax_t kLarge = kGiB;
+    constexpr std::size_t largeCapacity = kTextCapacity;
+#endif
     const Row rows[] = {
         {"missing file", missing, kTextCapacity, "Cannot open file %s", ""},
         {"a directory", folder, kTextCapacity, "Cannot open file %s", ""},
@@ -134,13 +143,15 @@ TEST_F(BadInputTest, FilesTheViewMeets)
         {"empty file", file("empty.nfo", ""), kTextCapacity, "", ""},
         // Sparse: 3 GiB on paper, nothing on disk, refused from its size without a byte read
         // (reading the hole's NULs would take seconds and gigabytes).
-        {"larger than the capacity", sparseFile("huge.nfo", std::string(64, 'A'), 3 * kGiB),
-         kTextCapacity, "Text exceeds memo capacity", ""},
+        {"larger than the capacity", sparseFile("huge.nfo", std::string(64, 'A'), 3 * kLarge),
+         largeCapacity, "Text exceeds memo capacity", ""},
         {"a little larger than the capacity",
-         sparseFile("sparse.nfo", "SPARSE\nfile", kTextCapacity + (kTextCapacity >> 4)),
-         kTextCapacity, "Text exceeds memo capacity", ""},
+         sparseFile("sparse.nfo", "SPARSE\nfile", largeCapacity + (largeCapacity >> 4)),
+         largeCapacity, "Text exceeds memo capacity", ""},
         {"binary data", file("binary.nfo", binary), kTextCapacity, "", referenceText(binary)},
-        {"NUL as first byte", file("nul.nfo", "\0text\r\n"s), kTextCapacity, "", "\0text\r\n"s},
+        // Not "nul.nfo": on Windows that names the null device, whatever the folder.
+        {"NUL as first byte", file("nul-first.nfo", "\0text\r\n"s), kTextCapacity, "",
+         "\0text\r\n"s},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -182,8 +182,9 @@ private slots:
             << QStringLiteral("Quellmir|Text exceeds memo capacity.") << banner << false;
         QTest::newRow("binary data")
             << "binary.nfo" << binary << qint64(0) << QString() << binaryShown << false;
-        QTest::newRow("NUL as first byte") << "nul.nfo" << QByteArray("\0text\r\n", 7) << qint64(0)
-                                           << QString() << QByteArray("\0text\r\n", 7) << false;
+        QTest::newRow("NUL as first byte")
+            << "nul-first.nfo" << QByteArray("\0text\r\n", 7) << qint64(0) << QString()
+            << QByteArray("\0text\r\n", 7) << false;
     }
 
     void fileOnTheCommandLine()
