@@ -143,6 +143,16 @@ QPoint cellPoint(const TextView& view, int line, int column)
                   int(line * cell.height() + cell.height() / 2));
 }
 
+// Both text sizes at the whole and fractional pixel ratios screens use.
+void addSizesAndRatios()
+{
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<qreal>("ratio");
+    for (int size : {12, 14})
+        for (qreal ratio : {1.0, 1.25, 1.5, 2.0})
+            QTest::addRow("size %d at %g", size, ratio) << size << ratio;
+}
+
 } // namespace
 
 class TextViewTest : public QObject {
@@ -151,14 +161,7 @@ class TextViewTest : public QObject {
 private slots:
     void init() { QGuiApplication::clipboard()->clear(); }
 
-    void blockIsOneSolidRectangle_data()
-    {
-        QTest::addColumn<int>("fontSize");
-        QTest::addColumn<qreal>("ratio");
-        for (int size : {12, 14})
-            for (qreal ratio : {1.0, 1.25, 1.5, 2.0})
-                QTest::addRow("size %d at %g", size, ratio) << size << ratio;
-    }
+    void blockIsOneSolidRectangle_data() { addSizesAndRatios(); }
 
     void blockIsOneSolidRectangle()
     {
@@ -176,14 +179,7 @@ private slots:
         QVERIFY(allPixels(image, QRect(0, block.bottom() + 1, block.width() + 1, 1), kBlack));
     }
 
-    void doubleFrameJoins_data()
-    {
-        QTest::addColumn<int>("fontSize");
-        QTest::addColumn<qreal>("ratio");
-        for (int size : {12, 14})
-            for (qreal ratio : {1.0, 1.25, 1.5, 2.0})
-                QTest::addRow("size %d at %g", size, ratio) << size << ratio;
-    }
+    void doubleFrameJoins_data() { addSizesAndRatios(); }
 
     void doubleFrameJoins()
     {
