@@ -5,6 +5,11 @@
 # a program includes compiled once, as a precompiled header. The code under test keeps the tree's
 # own flags.
 
+# Real files from public archives that the corpus tests run over as well as over tests/fixtures,
+# where a checkout has them beside it; without them those tests say they skipped.
+set(QUELLMIR_SAMPLES_DIR "${PROJECT_SOURCE_DIR}/../shared/samples" CACHE PATH
+    "An optional corpus of real .nfo and .diz files for the corpus tests")
+
 # quellmir_test_build(TARGET HEADERS <header>...) precompiles the headers for the target;
 # quellmir_test_build(TARGET REUSE_FROM <other>) takes another target's precompiled headers, which
 # needs the two to be compiled alike.

@@ -355,12 +355,11 @@ private:
     std::size_t m_left = 0;
 };
 
-// Reads a file through the normaliser, each piece first shown to `look` (which may stop looking
-// by returning false), so that a file's bytes are read once.
+// Reads a file through the normaliser, each piece first shown to `look` while `looking` (which
+// look's false ends), so that a file's bytes are read once.
 template <class Look>
-void normaliseFile(FileReader& reader, LineBreakNormaliser& normaliser, Look&& look)
+void normaliseFile(FileReader& reader, LineBreakNormaliser& normaliser, Look&& look, bool looking)
 {
-    bool looking = true;
     while (const std::size_t got = reader.read(normaliser.piece(), kChunk)) {
         if (looking)
             looking = look(normaliser.piece(), got);
@@ -449,18 +448,16 @@ LoadedText loadDecoded(const std::string& name, EncodingChoice choice, std::size
     EncodingDetector detector;
     const bool detect = choice == EncodingChoice::Automatic;
     const auto look = [&](const char* bytes, std::size_t size) {
+        if (!detect)
+            return false;
         detector.feed(bytes, size);
         return !detector.decided();
     };
     std::memcpy(normaliser.piece(), head.data(), head.size());
-    if (detect)
-        look(head.data(), head.size());
+    const bool looking = look(head.data(), head.size());
     normaliser.take(head.size());
     std::string().swap(head);
-    if (detect)
-        normaliseFile(reader, normaliser, look);
-    else
-        normaliseFile(reader, normaliser, [](const char*, std::size_t) { return false; });
+    normaliseFile(reader, normaliser, look, looking);
 
     loaded.encoding = detect ? detector.result() : chosenEncoding(choice);
     if (loaded.encoding != Encoding::Cp437) {
@@ -495,7 +492,8 @@ std::string loadTextFile(const std::string& name, std::size_t capacity,
     FileReader reader(name, capacity);
     std::string text;
     LineBreakNormaliser normaliser(text, capacity, reader.size(), kChunk, lineStarts);
-    normaliseFile(reader, normaliser, [](const char*, std::size_t) { return false; });
+    normaliseFile(
+        reader, normaliser, [](const char*, std::size_t) { return false; }, false);
     return text;
 }
 
