@@ -3,6 +3,7 @@
 #include "view/Cp437.h"
 #include "view/HugePages.h"
 #include "view/TextLoader.h"
+#include "view/TextPainter.h"
 
 #include <QActionGroup>
 #include <QClipboard>
@@ -215,10 +216,15 @@ void TextView::setBackgroundColor(const QColor& color)
 
 QSize TextView::deviceCellSize(qreal ratio) const
 {
+    return deviceCellSize(m_fontSize, ratio);
+}
+
+QSize TextView::deviceCellSize(int fontSize, qreal ratio)
+{
     // A point is 4/3 pixel at 96 pixels per inch, so sizes 12 and 14 give cells 16 and 19 pixels
     // high; the cell is half as wide as high, rounded up (8 and 10 pixels), the proportion of the
     // 8x16 VGA text font.
-    const int height = std::max(1, static_cast<int>(std::lround(m_fontSize * 4.0 / 3.0)));
+    const int height = std::max(1, static_cast<int>(std::lround(fontSize * 4.0 / 3.0)));
     const int width = (height + 1) / 2;
     return QSize(std::max(1, static_cast<int>(std::lround(width * ratio))),
                  std::max(1, static_cast<int>(std::lround(height * ratio))));
@@ -297,51 +303,10 @@ void TextView::paintEvent(QPaintEvent*)
     // Whole cells that fit plus the partly visible last line and column.
     const int rows = (area.height() + cell.height() - 1) / cell.height();
     const int columns = (area.width() + cell.width() - 1) / cell.width();
-    const std::size_t left = m_buffer.leftColumn();
-    const std::size_t selFirst = m_buffer.selStart();
-    const std::size_t selEnd = selFirst + m_buffer.selLength();
-    GlyphPainter::Batch plain;
-    GlyphPainter::Batch inverted;
-
-    for (int row = 0; row < rows; ++row) {
-        const std::size_t line = m_buffer.topLine() + static_cast<std::size_t>(row);
-        if (line >= m_buffer.lineCount())
-            break;
-        const std::string_view text = m_buffer.line(line);
-        const std::size_t start = m_buffer.lineStart(line);
-        const int y = row * cell.height();
-        std::size_t column = m_buffer.columnAtDisplay(line, left);
-        std::size_t display = m_buffer.displayColumn(line, column);
-        for (; column < text.size() && display < left + static_cast<std::size_t>(columns);
-             ++column) {
-            const auto byte = static_cast<unsigned char>(text[column]);
-            const std::size_t next =
-                byte == '\t' ? (display / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth
-                             : display + 1;
-            // A TAB straddling the left edge starts up to 7 cells left of it.
-            const auto cellX =
-                static_cast<std::ptrdiff_t>(display) - static_cast<std::ptrdiff_t>(left);
-            const QPoint at(static_cast<int>(cellX) * cell.width(), y);
-            const std::size_t offset = start + column;
-            const bool selected = offset >= selFirst && offset < selEnd;
-            if (selected) {
-                // Selected cells are inverted: text colour behind, background colour on top.
-                painter.fillRect(QRect(at, QSize(static_cast<int>(next - display) * cell.width(),
-                                                 cell.height())),
-                                 m_textColor);
-            }
-            if (GlyphPainter::isShape(byte))
-                m_glyphs.drawShape(painter, at, byte, selected ? m_backgroundColor : m_textColor);
-            else if (byte != 0)
-                m_glyphs.addGlyph(selected ? inverted : plain, at, byte);
-            // A character code page 437 lacks; a NUL of the file leaves the cell empty.
-            else if (const char32_t wide = wideCharAt(m_buffer.wide(), offset))
-                m_glyphs.addCharacter(selected ? inverted : plain, at, wide);
-            display = next;
-        }
-    }
-    m_glyphs.drawBatch(painter, plain, m_textColor);
-    m_glyphs.drawBatch(painter, inverted, m_backgroundColor);
+    TextPainter cells(m_buffer, m_glyphs, {m_textColor, m_backgroundColor});
+    cells.setSelection(m_buffer.selStart(), m_buffer.selStart() + m_buffer.selLength());
+    cells.paint(painter, {m_buffer.topLine(), static_cast<std::size_t>(rows), m_buffer.leftColumn(),
+                          static_cast<std::size_t>(columns)});
     if (hasFocus())
         paintCaret(painter, cell, rows, columns);
 }

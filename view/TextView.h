@@ -65,6 +65,10 @@ public:
 
     // Cell size in device-independent pixels for the current font size.
     QSizeF cellSize() const;
+    // The cell in device pixels for a font size at a device pixel ratio.
+    static QSize deviceCellSize(int fontSize, qreal ratio);
+    // The view's glyph painter, for painting its text elsewhere in the same look.
+    const GlyphPainter& glyphPainter() const { return m_glyphs; }
 
     // The character a key press types: Ctrl with a letter gives 1 to 26, ESC 27, any other key
     // the first character of its text; 0 for a key that types nothing (arrows, Shift, ...).

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+namespace quellmir {
+
+// The command-line renderer, for scripts and file managers; no window and no display:
+//
+//   quellmir --export OUT [options] FILE     the text as a picture, page or text file
+//   quellmir --thumbnail SIZE FILE OUT       the top of the text as a square PNG of SIZE pixels
+//
+// OUT's extension names the format (png, svg, html, txt) unless --format does; "-" for OUT writes
+// to standard output and for FILE reads standard input. Options: --format F, --size POINTS (the
+// view's text size, 12 by default), --text COLOR and --background COLOR (#rrggbb or a colour
+// name), --columns N (the picture's width in cells; the widest line by default), --scale N
+// (whole-pixel cells N times as large).
+//
+// Returns the exit status when the arguments are such a command (0 done, 1 failed, 2 not
+// understood), with a one-line message on standard error when it fails; none when they are not,
+// and the program goes on to open its window.
+std::optional<int> runExportCommand(int argc, char** argv);
+
+} // namespace quellmir

@@ -1,0 +1,295 @@
+#include "view/ArtExport.h"
+
+#include "base/Error.h"
+#include "view/Cp437.h"
+#include "view/SvgPaintDevice.h"
+#include "view/TextPainter.h"
+#include "view/TextView.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QIODevice>
+#include <QImageWriter>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+namespace quellmir {
+
+namespace {
+
+// Lines painted at a time into the picture's working strip.
+constexpr std::size_t kStripLines = 128;
+// The widest top a thumbnail shows, in columns: a standard screen's width.
+constexpr std::size_t kThumbnailColumns = 80;
+
+void appendCharacter(QByteArray& out, char32_t character, bool html)
+{
+    if (html) {
+        switch (character) {
+        case U'&':
+            out += "&amp;";
+            return;
+        case U'<':
+            out += "&lt;";
+            return;
+        case U'>':
+            out += "&gt;";
+            return;
+        default:
+            break;
+        }
+    }
+    if (character < 0x80) {
+        out += static_cast<char>(character);
+        return;
+    }
+    out += QString::fromUcs4(&character, 1).toUtf8();
+}
+
+Error pictureTooLarge(QSize size)
+{
+    return Error("Not enough memory for a picture of " + std::to_string(size.width()) + " x " +
+                 std::to_string(size.height()) + " pixels");
+}
+
+} // namespace
+
+ArtExport::ArtExport(const TextBuffer& buffer, const GlyphPainter& glyphs, const ExportStyle& style)
+    : m_buffer(buffer), m_glyphs(glyphs), m_style(style)
+{
+    m_glyphs.setCellSize(TextView::deviceCellSize(style.fontSize, std::max(1, style.scale)));
+    m_columns =
+        style.columns > 0 ? style.columns : std::max<std::size_t>(1, buffer.maxDisplayWidth());
+    m_lines = buffer.lineCount();
+    // The line break at the end of the last line starts no line of the picture.
+    if (m_lines > 1 && buffer.lineLength(m_lines - 1) == 0)
+        --m_lines;
+}
+
+std::optional<ExportFormat> ArtExport::formatNamed(const QString& format)
+{
+    const QString name = format.toLower();
+    if (name == QLatin1String("png"))
+        return ExportFormat::Png;
+    if (name == QLatin1String("svg"))
+        return ExportFormat::Svg;
+    if (name == QLatin1String("html") || name == QLatin1String("htm"))
+        return ExportFormat::Html;
+    if (name == QLatin1String("txt") || name == QLatin1String("text"))
+        return ExportFormat::Text;
+    return std::nullopt;
+}
+
+std::optional<ExportFormat> ArtExport::formatOfName(const QString& name)
+{
+    const QString suffix = QFileInfo(name).suffix();
+    return suffix.isEmpty() || suffix == QLatin1String("text") ? std::nullopt : formatNamed(suffix);
+}
+
+QImage ArtExport::image(std::size_t firstLine, std::size_t lines) const
+{
+    const QSize cell = m_glyphs.cellSize();
+    const QSize size(static_cast<int>(std::min<std::size_t>(m_columns * cell.width(), INT_MAX)),
+                     static_cast<int>(std::min<std::size_t>(lines * cell.height(), INT_MAX)));
+    if (m_columns * cell.width() > INT_MAX / 4 || lines * cell.height() > INT_MAX / 4)
+        throw pictureTooLarge(size);
+
+    // The art has two colours and their blends (smoothed glyph edges, shades), so it is painted
+    // white on black, where the grey of a pixel is how much text colour it has, and kept as
+    // palette indexes into those blends: a quarter of the memory of full colour, and a quarter of
+    // the bytes for the PNG writer to compress.
+    QImage picture(size, QImage::Format_Indexed8);
+    if (picture.isNull())
+        throw pictureTooLarge(size);
+    QList<QRgb> blends(256);
+    const QColor& text = m_style.text;
+    const QColor& background = m_style.background;
+    for (int level = 0; level < 256; ++level) {
+        const auto mix = [level](int from, int to) {
+            return from + ((to - from) * level + 127) / 255;
+        };
+        blends[level] =
+            qRgb(mix(background.red(), text.red()), mix(background.green(), text.green()),
+                 mix(background.blue(), text.blue()));
+    }
+    picture.setColorTable(blends);
+
+    // Painted a strip of lines at a time, so that the painter's coordinates stay small however
+    // long the text.
+    QImage strip(size.width(), static_cast<int>(std::min(lines, kStripLines)) * cell.height(),
+                 QImage::Format_RGB32);
+    if (strip.isNull())
+        throw pictureTooLarge(size);
+    const TextPainter cells(m_buffer, m_glyphs, {Qt::white, Qt::black});
+    for (std::size_t done = 0; done < lines; done += kStripLines) {
+        const std::size_t count = std::min(kStripLines, lines - done);
+        strip.fill(Qt::black);
+        {
+            QPainter painter(&strip);
+            cells.paint(painter, {firstLine + done, count, 0, m_columns});
+        }
+        const int top = static_cast<int>(done) * cell.height();
+        const int rows = static_cast<int>(count) * cell.height();
+        for (int y = 0; y < rows; ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
+            uchar* to = picture.scanLine(top + y);
+            for (int x = 0; x < size.width(); ++x)
+                to[x] = static_cast<uchar>(qGreen(from[x]));
+        }
+    }
+    return picture;
+}
+
+QImage ArtExport::thumbnail(int size) const
+{
+    const QSize cell = m_glyphs.cellSize();
+    const std::size_t columns = std::min(m_columns, kThumbnailColumns);
+    const int side = static_cast<int>(columns) * cell.width();
+    const std::size_t lines =
+        std::min(m_lines, static_cast<std::size_t>((side + cell.height() - 1) / cell.height()));
+    QImage square(side, side, QImage::Format_RGB32);
+    square.fill(m_style.background);
+    {
+        QPainter painter(&square);
+        painter.drawImage(0, 0, image(0, lines));
+    }
+    return square.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QByteArray ArtExport::svg(const QString& title) const
+{
+    const QSize cell = m_glyphs.cellSize();
+    const QSize size(static_cast<int>(m_columns) * cell.width(),
+                     static_cast<int>(m_lines) * cell.height());
+    SvgPaintDevice device(size);
+    {
+        QPainter painter(&device);
+        painter.fillRect(QRect(QPoint(0, 0), size), m_style.background);
+        TextPainter(m_buffer, m_glyphs, {m_style.text, m_style.background})
+            .paint(painter, {0, m_lines, 0, m_columns});
+    }
+    return device.document(title);
+}
+
+QByteArray ArtExport::html(const QString& title) const
+{
+    // The page's text is a <pre> in a monospace font, a line to a cell's height; the blocks,
+    // shades and frames are an SVG picture behind it, as wide as the text's columns in the
+    // font's own character width (the unit ch) whatever font the browser picks, so they meet the
+    // text's cells, and one shape per colour, so they join without seams at any zoom. Their
+    // characters are in the text too, transparent, so that they are copied with it.
+    const QSize cell = m_glyphs.cellSize();
+    const QSize size(static_cast<int>(m_columns) * cell.width(),
+                     static_cast<int>(m_lines) * cell.height());
+    SvgPaintDevice device(size);
+    device.setKeepText(false);
+    {
+        QPainter painter(&device);
+        TextPainter(m_buffer, m_glyphs, {m_style.text, m_style.background})
+            .paint(painter, {0, m_lines, 0, m_columns});
+    }
+
+    // The font size at which the view's font is a cell wide.
+    QFont font(QString::fromLatin1(GlyphPainter::kFontFamily));
+    font.setPixelSize(100);
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('M'));
+    const QByteArray fontSize = QByteArray::number(cell.width() * 100 / advance, 'f', 3);
+    const QByteArray columns = QByteArray::number(static_cast<qulonglong>(m_columns));
+    const QByteArray height = QByteArray::number(size.height());
+    const QByteArray foreground = m_style.text.name().toLatin1();
+    const QByteArray background = m_style.background.name().toLatin1();
+
+    QByteArray out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+                     title.toHtmlEscaped().toUtf8() + "</title>\n<style>\n";
+    out += "html,body{margin:0;background:" + background + "}\n";
+    out += ".art{position:relative;display:inline-block;vertical-align:top;color:" + foreground +
+           ";background:" + background + ";font-size:" + fontSize +
+           "px;line-height:" + QByteArray::number(cell.height()) +
+           "px;font-family:'DejaVu Sans Mono','Liberation Mono','Cascadia Mono',Consolas,Menlo,"
+           "'Courier New',monospace}\n";
+    out += ".art svg{position:absolute;left:0;top:0;width:" + columns + "ch;height:" + height +
+           "px}\n";
+    out += ".art pre{position:relative;margin:0;font:inherit;tab-size:8;width:" + columns +
+           "ch;min-height:" + height + "px}\n";
+    out += ".art .s{color:transparent}\n</style>\n</head>\n<body>\n<div class=\"art\">";
+    out += device.element("preserveAspectRatio=\"none\" aria-hidden=\"true\"");
+    out += "<pre>";
+    for (std::size_t line = 0; line < m_lines; ++line) {
+        appendLine(out, line, m_columns, true);
+        if (line + 1 < m_lines)
+            out += '\n';
+    }
+    out += "</pre></div>\n</body>\n</html>\n";
+    return out;
+}
+
+QByteArray ArtExport::text() const
+{
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(m_buffer.size()));
+    for (std::size_t line = 0; line < m_buffer.lineCount(); ++line) {
+        appendLine(out, line, std::nullopt, false);
+        if (line + 1 < m_buffer.lineCount())
+            out += '\n';
+    }
+    return out;
+}
+
+void ArtExport::appendLine(QByteArray& out, std::size_t line, std::optional<std::size_t> columns,
+                           bool html) const
+{
+    const std::string_view text = m_buffer.line(line);
+    const std::size_t start = m_buffer.lineStart(line);
+    std::size_t display = 0;
+    bool inShapes = false;
+    for (std::size_t column = 0; column < text.size(); ++column) {
+        if (columns && display >= *columns)
+            break;
+        const auto byte = static_cast<unsigned char>(text[column]);
+        const bool shape = html && GlyphPainter::isShape(byte);
+        if (shape != inShapes) {
+            out += shape ? "<span class=\"s\">" : "</span>";
+            inShapes = shape;
+        }
+        if (byte == '\t') {
+            out += '\t';
+            display = (display / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth;
+            continue;
+        }
+        const char32_t shown =
+            byte != 0 ? cp437::toUnicode(byte) : wideCharAt(m_buffer.wide(), start + column);
+        // A NUL of the file is an empty cell.
+        appendCharacter(out, shown != 0 ? shown : U' ', html);
+        ++display;
+    }
+    if (inShapes)
+        out += "</span>";
+}
+
+void ArtExport::write(ExportFormat format, QIODevice& device, const QString& title) const
+{
+    const auto written = [&device](const QByteArray& bytes) {
+        if (device.write(bytes) != bytes.size())
+            throw Error(device.errorString().toStdString());
+    };
+    switch (format) {
+    case ExportFormat::Png: {
+        QImageWriter writer(&device, "png");
+        if (!writer.write(image(0, m_lines)))
+            throw Error(writer.errorString().toStdString());
+        return;
+    }
+    case ExportFormat::Svg:
+        written(svg(title));
+        return;
+    case ExportFormat::Html:
+        written(html(title));
+        return;
+    case ExportFormat::Text:
+        written(text());
+        return;
+    }
+}
+
+} // namespace quellmir

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "view/GlyphPainter.h"
+#include "view/TextBuffer.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <cstddef>
+#include <optional>
+
+class QIODevice;
+
+namespace quellmir {
+
+enum class ExportFormat { Png, Svg, Html, Text };
+
+// How exported art looks: the view's size and colours by default.
+struct ExportStyle {
+    int fontSize = 12;
+    QColor text{192, 192, 192};
+    QColor background{0, 0, 0};
+    // Cells this many times as many pixels on a side (2 for a screen of twice the density).
+    int scale = 1;
+    // The picture's width in cells; 0 for the widest line. Longer lines are cut there.
+    std::size_t columns = 0;
+};
+
+// The text of a buffer as a file: a PNG picture, an SVG picture, an HTML page or UTF-8 text. The
+// pictures are painted by the view's own text painter with a copy of the view's glyph painter, so
+// they show exactly what the view shows, in whole-pixel cells.
+class ArtExport {
+public:
+    ArtExport(const TextBuffer& buffer, const GlyphPainter& glyphs, const ExportStyle& style);
+
+    // The format a file name's extension names (.png, .svg, .html or .htm, .txt), or a format's
+    // own name ("png", ...); none for anything else.
+    static std::optional<ExportFormat> formatOfName(const QString& name);
+    static std::optional<ExportFormat> formatNamed(const QString& format);
+
+    // The cell in pixels, and the picture's size in cells: the text's lines, less the empty one
+    // after its last line break.
+    QSize cellSize() const { return m_glyphs.cellSize(); }
+    std::size_t columns() const { return m_columns; }
+    std::size_t lines() const { return m_lines; }
+
+    // The picture of lines [firstLine, firstLine + lines), the full width. Throws Error when
+    // there is not memory enough for it.
+    QImage image(std::size_t firstLine, std::size_t lines) const;
+    // The top of the text as a square picture of size x size pixels: the width of at most 80
+    // columns, and as many lines as make it square, on the background where the text is shorter.
+    QImage thumbnail(int size) const;
+
+    // The whole text in the format, with a title (the file's name) where the format has one.
+    QByteArray svg(const QString& title) const;
+    QByteArray html(const QString& title) const;
+    QByteArray text() const;
+    // Writes the format to the device; throws Error with the reason when it cannot.
+    void write(ExportFormat format, QIODevice& device, const QString& title) const;
+
+private:
+    // The characters of one line as shown, up to `columns` cells (all of them for none): in an
+    // HTML page escaped, with the cells the SVG behind it draws left transparent.
+    void appendLine(QByteArray& out, std::size_t line, std::optional<std::size_t> columns,
+                    bool html) const;
+
+    const TextBuffer& m_buffer;
+    GlyphPainter m_glyphs;
+    ExportStyle m_style;
+    std::size_t m_columns = 1;
+    std::size_t m_lines = 0;
+};
+
+} // namespace quellmir

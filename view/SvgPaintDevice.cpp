@@ -1,0 +1,426 @@
+#include "view/SvgPaintDevice.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QTextItem>
+#include <cmath>
+#include <vector>
+
+namespace quellmir {
+
+namespace {
+
+// The fonts a viewer of the file may have, the one the view uses first.
+constexpr const char* kFontStack =
+    "'DejaVu Sans Mono','Liberation Mono','Cascadia Mono',Consolas,Menlo,'Courier New',monospace";
+
+// A coordinate as short as it stays exact to a thousandth of a pixel.
+void appendNumber(QByteArray& out, qreal value)
+{
+    const qreal rounded = std::round(value);
+    if (std::abs(value - rounded) < 1e-4) {
+        out += QByteArray::number(static_cast<qlonglong>(rounded));
+        return;
+    }
+    QByteArray number = QByteArray::number(value, 'f', 3);
+    while (number.endsWith('0'))
+        number.chop(1);
+    out += number;
+}
+
+QByteArray colorAttributes(const char* attribute, const QColor& color)
+{
+    QByteArray out =
+        QByteArray(" ") + attribute + "=\"" + color.name(QColor::HexRgb).toLatin1() + '"';
+    if (color.alpha() != 255) {
+        out += QByteArray(" ") + attribute + "-opacity=\"";
+        appendNumber(out, color.alphaF());
+        out += '"';
+    }
+    return out;
+}
+
+void appendEscaped(QByteArray& out, char32_t character)
+{
+    switch (character) {
+    case U'&':
+        out += "&amp;";
+        return;
+    case U'<':
+        out += "&lt;";
+        return;
+    case U'>':
+        out += "&gt;";
+        return;
+    default:
+        break;
+    }
+    // Characters XML does not allow stand as the replacement character.
+    const bool allowed = (character >= 0x20 && character < 0xD800) ||
+                         (character >= 0xE000 && character < 0xFFFE) ||
+                         (character >= 0x10000 && character <= 0x10FFFF);
+    const char32_t shown = allowed ? character : U'\uFFFD';
+    out += QString::fromUcs4(&shown, 1).toUtf8();
+}
+
+} // namespace
+
+// Gathers what a painter draws; the device writes it out.
+class SvgPaintEngine : public QPaintEngine {
+public:
+    SvgPaintEngine() : QPaintEngine(PaintEngineFeatures(AllFeatures) & ~PerspectiveTransform) {}
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override
+    {
+        flushRects();
+        return true;
+    }
+    Type type() const override { return static_cast<Type>(User + 1); }
+
+    void updateState(const QPaintEngineState& state) override
+    {
+        const DirtyFlags dirty = state.state();
+        if (dirty & DirtyBrush)
+            m_brush = state.brush();
+        if (dirty & DirtyPen)
+            m_pen = state.pen();
+        if (dirty & DirtyTransform)
+            m_transform = state.transform();
+        if (dirty & DirtyOpacity)
+            m_opacity = state.opacity();
+        if (dirty & DirtyFont)
+            m_font = state.font();
+    }
+
+    void drawRects(const QRectF* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            drawRect(rects[i]);
+    }
+    void drawRects(const QRect* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            drawRect(QRectF(rects[i]));
+    }
+
+    void drawPath(const QPainterPath& path) override
+    {
+        if (const QColor fill = fillColor(); fill.isValid())
+            addPath(path, fill);
+        strokePath(path);
+    }
+
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        QPainterPath path;
+        path.setFillRule(mode == OddEvenMode ? Qt::OddEvenFill : Qt::WindingFill);
+        path.addPolygon(QPolygonF(QList<QPointF>(points, points + count)));
+        if (mode == PolylineMode) {
+            strokePath(path);
+            return;
+        }
+        path.closeSubpath();
+        drawPath(path);
+    }
+
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        const QString text = item.text();
+        if (text.isEmpty())
+            return;
+        const QPointF origin = m_transform.map(at);
+        const QFont font = item.font();
+        const qreal size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 4 / 3;
+        QByteArray element = "<text x=\"";
+        appendNumber(element, origin.x());
+        element += "\" y=\"";
+        appendNumber(element, origin.y());
+        element += "\" font-family=\"" + font.family().toHtmlEscaped().toUtf8() + "\" font-size=\"";
+        appendNumber(element, size * m_transform.m22());
+        element += '"' + colorAttributes("fill", withOpacity(m_pen.color())) + '>';
+        for (const char32_t character : text.toStdU32String())
+            appendEscaped(element, character);
+        m_others += element + "</text>\n";
+    }
+
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+    QByteArray content() const
+    {
+        QByteArray out;
+        for (const Fill& fill : m_fills)
+            out += "<path" + colorAttributes("fill", fill.color) + " d=\"" + fill.data + "\"/>\n";
+        return out + m_others;
+    }
+
+private:
+    // One colour's rectangles, the last one held back while the next may extend it.
+    struct Fill {
+        QColor color;
+        QByteArray data;
+        QRectF pending;
+    };
+
+    QColor withOpacity(QColor color) const
+    {
+        color.setAlphaF(static_cast<float>(color.alphaF() * m_opacity));
+        return color;
+    }
+
+    QColor fillColor() const
+    {
+        if (m_brush.style() == Qt::NoBrush || m_brush.color().alpha() == 0)
+            return {};
+        return withOpacity(m_brush.color());
+    }
+
+    void drawRect(const QRectF& rect)
+    {
+        if (m_transform.isRotating()) {
+            QPainterPath path;
+            path.addRect(rect);
+            drawPath(path);
+            return;
+        }
+        if (const QColor fill = fillColor(); fill.isValid())
+            addRect(m_transform.mapRect(rect).normalized(), fill);
+        if (m_pen.style() != Qt::NoPen) {
+            QPainterPath path;
+            path.addRect(rect);
+            strokePath(path);
+        }
+    }
+
+    Fill& fillOf(const QColor& color)
+    {
+        const QRgb key = color.rgba();
+        auto found = m_fillIndex.constFind(key);
+        if (found == m_fillIndex.constEnd()) {
+            found = m_fillIndex.insert(key, static_cast<int>(m_fills.size()));
+            m_fills.push_back({color, {}, {}});
+        }
+        return m_fills[static_cast<std::size_t>(*found)];
+    }
+
+    void addRect(const QRectF& rect, const QColor& color)
+    {
+        if (rect.isEmpty())
+            return;
+        Fill& fill = fillOf(color);
+        // A run of cells along a row becomes one rectangle.
+        if (!fill.pending.isEmpty() && fill.pending.top() == rect.top() &&
+            fill.pending.height() == rect.height() && fill.pending.right() == rect.left()) {
+            fill.pending.setRight(rect.right());
+            return;
+        }
+        writeRect(fill);
+        fill.pending = rect;
+    }
+
+    static void writeRect(Fill& fill)
+    {
+        const QRectF& r = fill.pending;
+        if (r.isEmpty())
+            return;
+        QByteArray& d = fill.data;
+        d += 'M';
+        appendNumber(d, r.x());
+        d += ' ';
+        appendNumber(d, r.y());
+        d += 'h';
+        appendNumber(d, r.width());
+        d += 'v';
+        appendNumber(d, r.height());
+        d += 'h';
+        appendNumber(d, -r.width());
+        d += 'z';
+        fill.pending = QRectF();
+    }
+
+    void flushRects()
+    {
+        for (Fill& fill : m_fills)
+            writeRect(fill);
+    }
+
+    void strokePath(const QPainterPath& path)
+    {
+        if (m_pen.style() == Qt::NoPen || m_pen.color().alpha() == 0)
+            return;
+        QPainterPathStroker stroker(m_pen);
+        // A cosmetic pen is one pixel wide whatever the scale.
+        if (m_pen.isCosmetic())
+            stroker.setWidth(std::max<qreal>(m_pen.widthF(), 1.0) /
+                             std::max<qreal>(m_transform.m11(), 1e-9));
+        QPainterPath outline = stroker.createStroke(path);
+        outline.setFillRule(Qt::WindingFill);
+        addPath(outline, withOpacity(m_pen.color()));
+    }
+
+    void addPath(const QPainterPath& path, const QColor& color)
+    {
+        const QPainterPath mapped = m_transform.map(path);
+        QByteArray d;
+        for (int i = 0; i < mapped.elementCount(); ++i) {
+            const QPainterPath::Element element = mapped.elementAt(i);
+            switch (element.type) {
+            case QPainterPath::MoveToElement:
+                if (i > 0)
+                    d += 'z';
+                d += 'M';
+                break;
+            case QPainterPath::LineToElement:
+                d += 'L';
+                break;
+            case QPainterPath::CurveToElement:
+                d += 'C';
+                break;
+            case QPainterPath::CurveToDataElement:
+                d += ' ';
+                break;
+            }
+            appendNumber(d, element.x);
+            d += ' ';
+            appendNumber(d, element.y);
+        }
+        if (d.isEmpty())
+            return;
+        m_others += "<path" + colorAttributes("fill", color);
+        if (path.fillRule() == Qt::OddEvenFill)
+            m_others += " fill-rule=\"evenodd\"";
+        m_others += " d=\"" + d + "z\"/>\n";
+    }
+
+    QBrush m_brush;
+    QPen m_pen;
+    QFont m_font;
+    QTransform m_transform;
+    qreal m_opacity = 1.0;
+    std::vector<Fill> m_fills;
+    QHash<QRgb, int> m_fillIndex;
+    QByteArray m_others;
+};
+
+SvgPaintDevice::SvgPaintDevice(QSize size)
+    : m_size(size.expandedTo(QSize(1, 1))), m_engine(std::make_unique<SvgPaintEngine>())
+{}
+
+SvgPaintDevice::~SvgPaintDevice() = default;
+
+QPaintEngine* SvgPaintDevice::paintEngine() const
+{
+    return m_engine.get();
+}
+
+int SvgPaintDevice::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth:
+    case PdmWidthMM:
+        return m_size.width();
+    case PdmHeight:
+    case PdmHeightMM:
+        return m_size.height();
+    case PdmNumColors:
+        return 0x7fffffff;
+    case PdmDepth:
+        return 32;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return 96;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return static_cast<int>(devicePixelRatioFScale());
+    }
+    return 0;
+}
+
+void SvgPaintDevice::drawCharacters(qreal top, QSizeF cell, const std::vector<qreal>& cells,
+                                    const std::u32string& characters, const QColor& color)
+{
+    if (!m_keepText || characters.empty())
+        return;
+    if (cell != m_textCell) {
+        // The view's font fitted to the cell as the view fits it: its advance within the cell's
+        // width, its ascent and descent within the height, centred.
+        QFont font(QString::fromLatin1(GlyphPainter::kFontFamily));
+        font.setStyleHint(QFont::TypeWriter);
+        constexpr qreal kProbe = 100;
+        font.setPixelSize(static_cast<int>(kProbe));
+        const QFontMetricsF metrics(font);
+        const qreal advance = metrics.horizontalAdvance(QLatin1Char('M'));
+        const qreal height = metrics.ascent() + metrics.descent();
+        m_fontSize = kProbe * std::min(cell.width() / advance, cell.height() / height);
+        const qreal scale = m_fontSize / kProbe;
+        m_baseline = (cell.height() - height * scale) / 2 + metrics.ascent() * scale;
+        m_glyphInset = (cell.width() - advance * scale) / 2;
+        m_letterSpacing = cell.width() - advance * scale;
+        m_textCell = cell;
+    }
+    // A text element for each run of neighbouring cells, placed at its first: not every
+    // renderer takes a position for each character, and the font's spacing (see content()) makes
+    // each character's advance a cell.
+    const QByteArray fill = colorAttributes("fill", color);
+    const QByteArray y = [&] {
+        QByteArray number;
+        appendNumber(number, top + m_baseline);
+        return number;
+    }();
+    for (std::size_t first = 0; first < cells.size();) {
+        std::size_t end = first + 1;
+        while (end < cells.size() && std::abs(cells[end] - cells[end - 1] - cell.width()) < 1e-6)
+            ++end;
+        m_text += "<text" + fill + " x=\"";
+        appendNumber(m_text, cells[first] + m_glyphInset);
+        m_text += "\" y=\"" + y + "\">";
+        for (std::size_t i = first; i < end; ++i)
+            appendEscaped(m_text, characters[i]);
+        m_text += "</text>\n";
+        first = end;
+    }
+}
+
+QByteArray SvgPaintDevice::content() const
+{
+    QByteArray out = m_engine->content();
+    if (!m_text.isEmpty()) {
+        out += "<g font-family=\"";
+        out += kFontStack;
+        out += "\" font-size=\"";
+        appendNumber(out, m_fontSize);
+        out += "\" letter-spacing=\"";
+        appendNumber(out, m_letterSpacing);
+        out += "\">\n" + m_text + "</g>\n";
+    }
+    return out;
+}
+
+QByteArray SvgPaintDevice::element(const QByteArray& attributes) const
+{
+    const QByteArray box =
+        QByteArray::number(m_size.width()) + ' ' + QByteArray::number(m_size.height());
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + box + "\" " + attributes +
+           ">\n" + content() + "</svg>\n";
+}
+
+QByteArray SvgPaintDevice::document(const QString& title) const
+{
+    QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const QByteArray attributes = "width=\"" + QByteArray::number(m_size.width()) + "\" height=\"" +
+                                  QByteArray::number(m_size.height()) + '"';
+    QByteArray svg = element(attributes);
+    // The title goes first inside the element.
+    const qsizetype open = svg.indexOf(">\n") + 2;
+    svg.insert(open, "<title>" + title.toHtmlEscaped().toUtf8() + "</title>\n");
+    return out + svg;
+}
+
+} // namespace quellmir

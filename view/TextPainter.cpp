@@ -1,0 +1,108 @@
+#include "view/TextPainter.h"
+
+#include "view/Cp437.h"
+
+#include <QPainter>
+#include <vector>
+
+namespace quellmir {
+
+namespace {
+
+// A row's text cells for a device that takes characters, one colour's worth.
+struct CharacterRow {
+    std::vector<qreal> cells;
+    std::u32string characters;
+
+    void add(QPoint at, char32_t character)
+    {
+        cells.push_back(at.x());
+        characters += character;
+    }
+
+    void flush(QPainter& painter, CharacterDevice& device, int y, QSize cell, const QColor& color)
+    {
+        if (characters.empty())
+            return;
+        const QTransform& transform = painter.worldTransform();
+        for (qreal& x : cells)
+            x = transform.map(QPointF(x, y)).x();
+        device.drawCharacters(
+            transform.map(QPointF(0, y)).y(),
+            QSizeF(cell.width() * transform.m11(), cell.height() * transform.m22()), cells,
+            characters, color);
+        cells.clear();
+        characters.clear();
+    }
+};
+
+bool isBlank(char32_t character)
+{
+    return character == U' ' || character == U'\t' || character == U'\u00A0' || character == 0;
+}
+
+} // namespace
+
+void TextPainter::paint(QPainter& painter, const Area& area) const
+{
+    const QSize cell = m_glyphs.cellSize();
+    const std::size_t left = area.leftColumn;
+    const std::size_t right = left + area.columns;
+    GlyphPainter::Batch plain;
+    GlyphPainter::Batch inverted;
+    // A device that keeps text as text gets the characters, a row at a time.
+    auto* characterDevice = dynamic_cast<CharacterDevice*>(painter.device());
+    CharacterRow plainRow;
+    CharacterRow invertedRow;
+
+    const std::size_t end = std::min(m_buffer.lineCount(), area.firstLine + area.lines);
+    for (std::size_t line = area.firstLine; line < end; ++line) {
+        const std::string_view text = m_buffer.line(line);
+        const std::size_t start = m_buffer.lineStart(line);
+        const int y = static_cast<int>(line - area.firstLine) * cell.height();
+        std::size_t column = m_buffer.columnAtDisplay(line, left);
+        std::size_t display = m_buffer.displayColumn(line, column);
+        for (; column < text.size() && display < right; ++column) {
+            const auto byte = static_cast<unsigned char>(text[column]);
+            const std::size_t next =
+                byte == '\t' ? (display / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth
+                             : display + 1;
+            // A TAB straddling the left edge starts up to 7 cells left of it.
+            const auto cellX =
+                static_cast<std::ptrdiff_t>(display) - static_cast<std::ptrdiff_t>(left);
+            const QPoint at(static_cast<int>(cellX) * cell.width(), y);
+            const std::size_t offset = start + column;
+            const bool selected = offset >= m_selFirst && offset < m_selEnd;
+            if (selected) {
+                painter.fillRect(QRect(at, QSize(static_cast<int>(next - display) * cell.width(),
+                                                 cell.height())),
+                                 m_colors.text);
+            }
+            if (GlyphPainter::isShape(byte)) {
+                m_glyphs.drawShape(painter, at, byte,
+                                   selected ? m_colors.background : m_colors.text);
+            } else if (characterDevice) {
+                // A NUL of the file leaves the cell empty.
+                const char32_t shown =
+                    byte != 0 ? cp437::toUnicode(byte) : wideCharAt(m_buffer.wide(), offset);
+                if (!isBlank(shown))
+                    (selected ? invertedRow : plainRow).add(at, shown);
+            } else if (byte != 0) {
+                m_glyphs.addGlyph(selected ? inverted : plain, at, byte);
+            }
+            // A character code page 437 lacks; a NUL of the file leaves the cell empty.
+            else if (const char32_t wide = wideCharAt(m_buffer.wide(), offset)) {
+                m_glyphs.addCharacter(selected ? inverted : plain, at, wide);
+            }
+            display = next;
+        }
+        if (characterDevice) {
+            plainRow.flush(painter, *characterDevice, y, cell, m_colors.text);
+            invertedRow.flush(painter, *characterDevice, y, cell, m_colors.background);
+        }
+    }
+    m_glyphs.drawBatch(painter, plain, m_colors.text);
+    m_glyphs.drawBatch(painter, inverted, m_colors.background);
+}
+
+} // namespace quellmir

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "view/GlyphPainter.h"
+#include "view/TextBuffer.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QSize>
+#include <cstddef>
+#include <string>
+
+class QPainter;
+
+namespace quellmir {
+
+// A paint device that keeps text as characters rather than as glyph shapes (an SVG file): the
+// text painter hands it the characters of each row of text cells instead of drawing glyphs.
+class CharacterDevice {
+public:
+    virtual ~CharacterDevice() = default;
+    // The characters of one row, one per cell; cells[i] is the left edge of characters[i]'s cell
+    // and top the row's top, in the painter's device pixels, cell the cell's size in them.
+    virtual void drawCharacters(qreal top, QSizeF cell, const std::vector<qreal>& cells,
+                                const std::u32string& characters, const QColor& color) = 0;
+};
+
+// Paints the cells of a range of lines of a text onto any QPainter: the view's viewport, an image,
+// a printer's page or an SVG file. The painter is set up so that one unit is one device pixel;
+// the cell in those pixels is the glyph painter's. Only the cells are painted: the background
+// behind them is the caller's.
+class TextPainter {
+public:
+    struct Colors {
+        QColor text;
+        QColor background;
+    };
+
+    // The lines and display columns to paint: the cell of line firstLine, display column
+    // leftColumn goes to (0, 0); a TAB that starts left of it is painted from where it starts.
+    struct Area {
+        std::size_t firstLine = 0;
+        std::size_t lines = 0;
+        std::size_t leftColumn = 0;
+        std::size_t columns = 0;
+    };
+
+    TextPainter(const TextBuffer& buffer, const GlyphPainter& glyphs, Colors colors)
+        : m_buffer(buffer), m_glyphs(glyphs), m_colors(colors)
+    {}
+
+    // Offsets [first, end) are painted inverted: text colour behind, background colour on top.
+    void setSelection(std::size_t first, std::size_t end)
+    {
+        m_selFirst = first;
+        m_selEnd = end;
+    }
+
+    void paint(QPainter& painter, const Area& area) const;
+
+private:
+    const TextBuffer& m_buffer;
+    const GlyphPainter& m_glyphs;
+    Colors m_colors;
+    std::size_t m_selFirst = 0;
+    std::size_t m_selEnd = 0;
+};
+
+} // namespace quellmir
