@@ -78,7 +78,7 @@ Request parseExport(const std::vector<std::string>& arguments)
         if (argument == "--format") {
             request.format = ArtExport::formatNamed(QString::fromUtf8(value.c_str()));
             if (!request.format)
-                throw UsageError("unknown format \"" + value + "\" (png, svg, html or txt)");
+                throw UsageError("unknown format \"" + value + "\" (png, svg, html, txt or pdf)");
         } else if (argument == "--size") {
             request.style.fontSize = number(argument, value, 4, 96);
         } else if (argument == "--text") {
@@ -94,15 +94,16 @@ Request parseExport(const std::vector<std::string>& arguments)
         }
     }
     if (names.size() != 2)
-        throw UsageError("usage: quellmir --export OUT [--format png|svg|html|txt] [--size POINTS] "
-                         "[--text COLOR] [--background COLOR] [--columns N] [--scale N] FILE");
+        throw UsageError(
+            "usage: quellmir --export OUT [--format png|svg|html|txt|pdf] [--size POINTS] "
+            "[--text COLOR] [--background COLOR] [--columns N] [--scale N] FILE");
     request.output = names[0];
     request.input = names[1];
     if (!request.format) {
         request.format = ArtExport::formatOfName(QFile::decodeName(request.output.c_str()));
         if (!request.format)
             throw UsageError("cannot tell the format from \"" + request.output +
-                             "\": name it with --format png, svg, html or txt");
+                             "\": name it with --format png, svg, html, txt or pdf");
     }
     return request;
 }

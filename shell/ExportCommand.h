@@ -9,10 +9,10 @@ namespace quellmir {
 //   quellmir --export OUT [options] FILE     the text as a picture, page or text file
 //   quellmir --thumbnail SIZE FILE OUT       the top of the text as a square PNG of SIZE pixels
 //
-// OUT's extension names the format (png, svg, html, txt) unless --format does; "-" for OUT writes
-// to standard output and for FILE reads standard input. Options: --format F, --size POINTS (the
-// view's text size, 12 by default), --text COLOR and --background COLOR (#rrggbb or a colour
-// name), --columns N (the picture's width in cells; the widest line by default), --scale N
+// OUT's extension names the format (png, svg, html, txt; pdf prints) unless --format does; "-" for
+// OUT writes to standard output and for FILE reads standard input. Options: --format F, --size
+// POINTS (the view's text size, 12 by default), --text COLOR and --background COLOR (#rrggbb or a
+// colour name), --columns N (the picture's width in cells; the widest line by default), --scale N
 // (whole-pixel cells N times as large).
 //
 // Returns the exit status when the arguments are such a command (0 done, 1 failed, 2 not

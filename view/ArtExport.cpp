@@ -10,7 +10,9 @@
 #include <QFontMetricsF>
 #include <QIODevice>
 #include <QImageWriter>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <algorithm>
 #include <cstring>
 
@@ -20,8 +22,9 @@ namespace {
 
 // Lines painted at a time into the picture's working strip.
 constexpr std::size_t kStripLines = 128;
-// The widest top a thumbnail shows, in columns: a standard screen's width.
-constexpr std::size_t kThumbnailColumns = 80;
+// The widest top a thumbnail shows, in columns, and the fewest columns a printed page's width
+// holds: a standard screen's width.
+constexpr std::size_t kScreenColumns = 80;
 
 void appendCharacter(QByteArray& out, char32_t character, bool html)
 {
@@ -78,6 +81,8 @@ std::optional<ExportFormat> ArtExport::formatNamed(const QString& format)
         return ExportFormat::Html;
     if (name == QLatin1String("txt") || name == QLatin1String("text"))
         return ExportFormat::Text;
+    if (name == QLatin1String("pdf"))
+        return ExportFormat::Pdf;
     return std::nullopt;
 }
 
@@ -144,7 +149,7 @@ QImage ArtExport::image(std::size_t firstLine, std::size_t lines) const
 QImage ArtExport::thumbnail(int size) const
 {
     const QSize cell = m_glyphs.cellSize();
-    const std::size_t columns = std::min(m_columns, kThumbnailColumns);
+    const std::size_t columns = std::min(m_columns, kScreenColumns);
     const int side = static_cast<int>(columns) * cell.width();
     const std::size_t lines =
         std::min(m_lines, static_cast<std::size_t>((side + cell.height() - 1) / cell.height()));
@@ -267,6 +272,47 @@ void ArtExport::appendLine(QByteArray& out, std::size_t line, std::optional<std:
         out += "</span>";
 }
 
+void ArtExport::print(QPagedPaintDevice& device, const QString& title) const
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw Error("Cannot print " + title.toStdString());
+    // Cells of the view's proportions, whole device pixels of the printer.
+    const QSize shape = TextView::deviceCellSize(m_style.fontSize, 1);
+    const int across = static_cast<int>(std::max(m_columns, kScreenColumns));
+    const int width = std::max(1, device.width() / across);
+    const QSize cell(
+        width,
+        std::max(1, static_cast<int>(std::lround(double(width) * shape.height() / shape.width()))));
+    GlyphPainter glyphs = m_glyphs;
+    glyphs.setCellSize(cell);
+
+    QFont headerFont(QStringLiteral("DejaVu Sans"));
+    headerFont.setPointSize(9);
+    painter.setFont(headerFont);
+    const QFontMetrics metrics(headerFont, &device);
+    const int header = 2 * metrics.height();
+    const std::size_t perPage =
+        static_cast<std::size_t>(std::max(1, (device.height() - header) / cell.height()));
+    const std::size_t pages = std::max<std::size_t>(1, (m_lines + perPage - 1) / perPage);
+    const TextPainter cells(m_buffer, glyphs, {Qt::black, Qt::white});
+    for (std::size_t page = 0; page < pages; ++page) {
+        if (page > 0 && !device.newPage())
+            throw Error("Cannot print " + title.toStdString());
+        painter.setPen(Qt::black);
+        painter.setFont(headerFont);
+        const QRect line(0, 0, device.width(), metrics.height());
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, title);
+        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("%1 / %2").arg(page + 1).arg(pages));
+        painter.save();
+        painter.translate(0, header);
+        cells.paint(painter,
+                    {page * perPage, std::min(perPage, m_lines - page * perPage), 0, m_columns});
+        painter.restore();
+    }
+}
+
 void ArtExport::write(ExportFormat format, QIODevice& device, const QString& title) const
 {
     const auto written = [&device](const QByteArray& bytes) {
@@ -289,6 +335,15 @@ void ArtExport::write(ExportFormat format, QIODevice& device, const QString& tit
     case ExportFormat::Text:
         written(text());
         return;
+    case ExportFormat::Pdf: {
+        QPdfWriter writer(&device);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Quellmir"));
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        print(writer, title);
+        return;
+    }
     }
 }
 

@@ -11,10 +11,11 @@
 #include <optional>
 
 class QIODevice;
+class QPagedPaintDevice;
 
 namespace quellmir {
 
-enum class ExportFormat { Png, Svg, Html, Text };
+enum class ExportFormat { Png, Svg, Html, Text, Pdf };
 
 // How exported art looks: the view's size and colours by default.
 struct ExportStyle {
@@ -34,8 +35,8 @@ class ArtExport {
 public:
     ArtExport(const TextBuffer& buffer, const GlyphPainter& glyphs, const ExportStyle& style);
 
-    // The format a file name's extension names (.png, .svg, .html or .htm, .txt), or a format's
-    // own name ("png", ...); none for anything else.
+    // The format a file name's extension names (.png, .svg, .html or .htm, .txt, .pdf), or a
+    // format's own name ("png", ...); none for anything else.
     static std::optional<ExportFormat> formatOfName(const QString& name);
     static std::optional<ExportFormat> formatNamed(const QString& format);
 
@@ -56,6 +57,11 @@ public:
     QByteArray svg(const QString& title) const;
     QByteArray html(const QString& title) const;
     QByteArray text() const;
+    // Prints the text on paper, black on white, one page after another: the cells scaled to
+    // whole device pixels so that the text's columns, or 80 when it has fewer, fill the page's
+    // width; a header with the title and the page's number; each page ends between two lines.
+    // Throws Error when the device cannot be painted on.
+    void print(QPagedPaintDevice& device, const QString& title) const;
     // Writes the format to the device; throws Error with the reason when it cannot.
     void write(ExportFormat format, QIODevice& device, const QString& title) const;
 

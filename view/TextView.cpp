@@ -1,5 +1,6 @@
 #include "view/TextView.h"
 
+#include "view/ArtCommands.h"
 #include "view/Cp437.h"
 #include "view/HugePages.h"
 #include "view/TextLoader.h"
@@ -99,6 +100,7 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::IBeamCursor);
     updateViewportSize();
+    m_artCommands = new ArtCommands(this);
 }
 
 TextView::~TextView() = default;
@@ -512,6 +514,8 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(QStringLiteral("Select &All"), this, &TextView::selectAll);
     menu.addSeparator();
     addEncodingMenu(menu);
+    menu.addSeparator();
+    m_artCommands->addTo(menu);
     menu.exec(event->globalPos());
 }
 

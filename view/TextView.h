@@ -13,6 +13,8 @@ class QMenu;
 
 namespace quellmir {
 
+class ArtCommands;
+
 // The read-only text view: a grid of cells, one per byte, each drawn as its DOS glyph. Block,
 // shade and frame glyphs are drawn by the view itself so that neighbouring cells join without a
 // gap; everything else comes from a fixed-pitch font. Only the visible lines are painted, so any
@@ -69,6 +71,7 @@ public:
     static QSize deviceCellSize(int fontSize, qreal ratio);
     // The view's glyph painter, for painting its text elsewhere in the same look.
     const GlyphPainter& glyphPainter() const { return m_glyphs; }
+    ArtCommands& artCommands() const { return *m_artCommands; }
 
     // The character a key press types: Ctrl with a letter gives 1 to 26, ESC 27, any other key
     // the first character of its text; 0 for a key that types nothing (arrows, Shift, ...).
@@ -142,6 +145,8 @@ private:
     EncodingChoice m_encodingChoice = EncodingChoice::Automatic;
     // Wheel rotation not yet turned into whole lines, in eighths of a degree.
     int m_wheelRemainder = 0;
+    // Export and print, in the context menu and on their shortcuts; a child of the view.
+    ArtCommands* m_artCommands = nullptr;
 };
 
 } // namespace quellmir

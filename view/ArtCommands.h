@@ -1,0 +1,53 @@
+#pragma once
+
+#include "view/ArtExport.h"
+
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QPagedPaintDevice;
+
+namespace quellmir {
+
+class TextView;
+
+// The view's commands that take its text outside the window: Export (Ctrl+E, and Ctrl+S as a
+// viewer's Save) to PNG, PNG at twice the size, SVG, HTML or UTF-8 text, and Print (Ctrl+P) with a
+// preview, whose print dialog also prints to PDF. The shortcuts work while the view has the focus;
+// the context menu lists the commands. A failure is thrown from a handler of its own, outside any
+// menu, so that the application's error box shows it.
+class ArtCommands : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ArtCommands(TextView* view);
+
+    void addTo(QMenu& menu) const;
+
+    // The export dialog's choices, in the order it lists them.
+    struct Choice {
+        QString filter;
+        ExportFormat format;
+        int scale;
+    };
+    static const QList<Choice>& choices();
+
+    // What the commands do once a file or printer is chosen, in the view's size, colours and look;
+    // the title is the file's name, or "Quellmir" for text from no file. Throw Error on failure.
+    void exportTo(const QString& fileName, ExportFormat format, int scale = 1) const;
+    void print(QPagedPaintDevice& device) const;
+
+private:
+    void exportClick();
+    void printClick();
+    QString title() const;
+    ExportStyle style(int scale) const;
+
+    TextView* m_view;
+    QAction* m_export;
+    QAction* m_print;
+};
+
+} // namespace quellmir
