@@ -38,6 +38,10 @@ elseif(UNIX AND NOT APPLE)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT quellmir)
   install(FILES ${QUELLMIR_FREEDESKTOP_DIR}/quellmir-diz.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages COMPONENT quellmir)
+  # File managers that follow the thumbnailer specification run `quellmir --thumbnail` for both
+  # types.
+  install(FILES ${QUELLMIR_FREEDESKTOP_DIR}/quellmir.thumbnailer
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/thumbnailers COMPONENT quellmir)
   install(DIRECTORY ${QUELLMIR_ICONS_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons
           COMPONENT quellmir)
 

@@ -6,6 +6,8 @@
 // started by its bare name from PATH instead of by the running program's path, and listed in the
 // menus among the viewers; quellmir-diz.xml is the ".diz" MIME package they install. Both come
 // from the same code, so the installed files cannot drift from the per-user ones.
+// quellmir.thumbnailer lets file managers that follow the thumbnailer specification show the top
+// of a file of those types, drawn by the program's command-line renderer.
 
 #include "settings/DesktopEntry.h"
 #include "settings/DizMimeType.h"
@@ -47,10 +49,18 @@ int main(int argc, char** argv)
     const DesktopEntry entry("quellmir", mimeTypes);
 
     const std::string entryText = entry.text();
+    std::string thumbnailer = "[Thumbnailer Entry]\n"
+                              "TryExec=quellmir\n"
+                              "Exec=quellmir --thumbnail %s %i %o\n"
+                              "MimeType=";
+    for (const std::string& type : mimeTypes)
+        thumbnailer += type + ';';
+    thumbnailer += '\n';
 
     const std::filesystem::path entryPath = folder / DesktopEntry::kId;
     const std::filesystem::path packagePath = folder / diz::kPackageFileName;
-    if (!writeFile(entryPath, entryText) || !writeFile(packagePath, diz::kPackage)) {
+    if (!writeFile(entryPath, entryText) || !writeFile(packagePath, diz::kPackage) ||
+        !writeFile(folder / "quellmir.thumbnailer", thumbnailer)) {
         std::fprintf(stderr, "quellmir_freedesktopfiles: cannot write into %s\n", argv[1]);
         return 1;
     }

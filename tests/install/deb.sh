@@ -50,6 +50,7 @@ files=(
   usr/share/applications/quellmir.desktop
   usr/share/metainfo/org.example.quellmir.metainfo.xml
   usr/share/mime/packages/quellmir-diz.xml
+  usr/share/thumbnailers/quellmir.thumbnailer
 )
 for size in 16x16 32x32 48x48 64x64 128x128 256x256 scalable; do
   extension=png
@@ -85,6 +86,13 @@ expect "Exec" "quellmir %f" "$(entry Exec)"
 expect "MimeType" "text/x-nfo;text/x-diz;" "$(entry MimeType)"
 expect "Categories" "Utility;Viewer;" "$(entry Categories)"
 expect "Icon" "quellmir" "$(entry Icon)"
+
+# The thumbnailer: the program's renderer for both types, tried only where it is installed.
+thumbnailer() { sed -n "s/^$1=//p" "$share/thumbnailers/quellmir.thumbnailer"; }
+expect "thumbnailer group" "[Thumbnailer Entry]" "$(head -n 1 "$share/thumbnailers/quellmir.thumbnailer")"
+expect "thumbnailer TryExec" "quellmir" "$(thumbnailer TryExec)"
+expect "thumbnailer Exec" "quellmir --thumbnail %s %i %o" "$(thumbnailer Exec)"
+expect "thumbnailer MimeType" "text/x-nfo;text/x-diz;" "$(thumbnailer MimeType)"
 
 # The metainfo: valid without a remark even when pedantic, launching that entry, its newest release
 # the package's version.

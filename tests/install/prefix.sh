@@ -42,6 +42,19 @@ for type in text/x-nfo text/x-diz; do
     fail "mimeinfo.cache does not list quellmir.desktop for $type"
 done
 
+# The thumbnailer, run as a file manager runs it: its Exec line with the size, the file and the
+# output put in, the program found on PATH, no display. The result is a square PNG of that size.
+exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/thumbnailers/quellmir.thumbnailer")
+[[ -n $exec_line ]] || fail "the thumbnailer has no Exec line"
+printf '\xdb\xdb\xb2\xb1\xb0 Night Owls\r\n' >"$work/art.nfo"
+command=${exec_line//%s/96}
+command=${command//%i/$work/art.nfo}
+command=${command//%o/$work/thumbnail.png}
+# shellcheck disable=SC2086 # the Exec line is split at its blanks, as the specification says
+env -u DISPLAY -u WAYLAND_DISPLAY $command 2>"$work/thumbnail.log" ||
+  fail "the thumbnailer failed: $(cat "$work/thumbnail.log")"
+expect "the thumbnail" "PNG 96x96" "$(identify -format '%m %wx%h' "$work/thumbnail.png")"
+
 # Uninstalling as the README says: remove what the manifest lists and update the caches; what
 # stays is the caches.
 xargs -d '\n' rm -f <"$build_dir/install_manifest_quellmir.txt"
