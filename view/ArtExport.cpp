@@ -272,41 +272,56 @@ void ArtExport::appendLine(QByteArray& out, std::size_t line, std::optional<std:
         out += "</span>";
 }
 
-void ArtExport::print(QPagedPaintDevice& device, const QString& title) const
+namespace {
+
+QFont headerFont()
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        throw Error("Cannot print " + title.toStdString());
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(9);
+    return font;
+}
+
+} // namespace
+
+ArtExport::PageLayout ArtExport::pageLayout(QPagedPaintDevice& device) const
+{
+    PageLayout layout;
     // Cells of the view's proportions, whole device pixels of the printer.
     const QSize shape = TextView::deviceCellSize(m_style.fontSize, 1);
     const int across = static_cast<int>(std::max(m_columns, kScreenColumns));
     const int width = std::max(1, device.width() / across);
-    const QSize cell(
+    layout.cell = QSize(
         width,
         std::max(1, static_cast<int>(std::lround(double(width) * shape.height() / shape.width()))));
-    GlyphPainter glyphs = m_glyphs;
-    glyphs.setCellSize(cell);
+    layout.header = 2 * QFontMetrics(headerFont(), &device).height();
+    layout.linesPerPage = static_cast<std::size_t>(
+        std::max(1, (device.height() - layout.header) / layout.cell.height()));
+    layout.pages =
+        std::max<std::size_t>(1, (m_lines + layout.linesPerPage - 1) / layout.linesPerPage);
+    return layout;
+}
 
-    QFont headerFont(QStringLiteral("DejaVu Sans"));
-    headerFont.setPointSize(9);
-    painter.setFont(headerFont);
-    const QFontMetrics metrics(headerFont, &device);
-    const int header = 2 * metrics.height();
-    const std::size_t perPage =
-        static_cast<std::size_t>(std::max(1, (device.height() - header) / cell.height()));
-    const std::size_t pages = std::max<std::size_t>(1, (m_lines + perPage - 1) / perPage);
+void ArtExport::print(QPagedPaintDevice& device, const QString& title) const
+{
+    const PageLayout layout = pageLayout(device);
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw Error("Cannot print " + title.toStdString());
+    GlyphPainter glyphs = m_glyphs;
+    glyphs.setCellSize(layout.cell);
     const TextPainter cells(m_buffer, glyphs, {Qt::black, Qt::white});
-    for (std::size_t page = 0; page < pages; ++page) {
+    const std::size_t perPage = layout.linesPerPage;
+    for (std::size_t page = 0; page < layout.pages; ++page) {
         if (page > 0 && !device.newPage())
             throw Error("Cannot print " + title.toStdString());
         painter.setPen(Qt::black);
-        painter.setFont(headerFont);
-        const QRect line(0, 0, device.width(), metrics.height());
+        painter.setFont(headerFont());
+        const QRect line(0, 0, device.width(), layout.header / 2);
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, title);
         painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("%1 / %2").arg(page + 1).arg(pages));
+                         QStringLiteral("%1 / %2").arg(page + 1).arg(layout.pages));
         painter.save();
-        painter.translate(0, header);
+        painter.translate(0, layout.header);
         cells.paint(painter,
                     {page * perPage, std::min(perPage, m_lines - page * perPage), 0, m_columns});
         painter.restore();

@@ -57,6 +57,15 @@ public:
     QByteArray svg(const QString& title) const;
     QByteArray html(const QString& title) const;
     QByteArray text() const;
+    // How the text falls on printed pages: the cell in device pixels, the header's height above
+    // the lines, the lines a page holds and the pages.
+    struct PageLayout {
+        QSize cell;
+        int header = 0;
+        std::size_t linesPerPage = 1;
+        std::size_t pages = 1;
+    };
+    PageLayout pageLayout(QPagedPaintDevice& device) const;
     // Prints the text on paper, black on white, one page after another: the cells scaled to
     // whole device pixels so that the text's columns, or 80 when it has fewer, fill the page's
     // width; a header with the title and the page's number; each page ends between two lines.

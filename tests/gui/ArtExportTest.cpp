@@ -1,0 +1,351 @@
+#include "view/ArtExport.h"
+
+#include "GuiTest.h"
+#include "TestFiles.h"
+#include "view/ArtCommands.h"
+#include "view/TextView.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+using quellmir::ArtExport;
+using quellmir::ExportFormat;
+using quellmir::ExportStyle;
+using quellmir::GlyphPainter;
+using quellmir::TextView;
+
+namespace {
+
+const QRgb kSilver = qRgb(192, 192, 192);
+const QRgb kBlack = qRgb(0, 0, 0);
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(QUELLMIR_SOURCE_DIR "/tests/fixtures/%1").arg(name);
+}
+
+std::unique_ptr<TextView> makeView(const std::string& text, int fontSize = 12)
+{
+    auto view = std::make_unique<TextView>();
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    view->resize(520, 400);
+    view->setFontSize(fontSize);
+    view->setText(text);
+    view->show();
+    return view;
+}
+
+// The largest difference of one colour channel between two pictures over an area.
+int difference(const QImage& a, const QImage& b, const QRect& area)
+{
+    int most = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return most;
+}
+
+// Runs a program; skips the test where it is not installed (scripts/setup test installs it).
+bool run(const QString& program, const QStringList& arguments, int timeoutMs = 60000)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty())
+        return false;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardOutput().constData());
+        return false;
+    }
+    return true;
+}
+
+#define RUN_OR_SKIP(program, ...)                                                                  \
+    do {                                                                                           \
+        if (QStandardPaths::findExecutable(program).isEmpty())                                     \
+            QSKIP(program " is not installed (scripts/setup test installs it)");                   \
+        QVERIFY2(run(QStringLiteral(program), __VA_ARGS__), program " failed");                    \
+    } while (false)
+
+struct Cell {
+    std::size_t line;
+    std::size_t column;
+    unsigned char byte;
+};
+
+// The cells of a text drawn as shapes, and its blank cells.
+std::vector<Cell> cellsOf(const quellmir::TextBuffer& buffer, bool shapes)
+{
+    std::vector<Cell> cells;
+    for (std::size_t line = 0; line < buffer.lineCount(); ++line) {
+        const std::string_view text = buffer.line(line);
+        for (std::size_t column = 0; column < text.size(); ++column) {
+            const auto byte = static_cast<unsigned char>(text[column]);
+            if (shapes ? GlyphPainter::isShape(byte) : byte == ' ')
+                cells.push_back({line, column, byte});
+        }
+    }
+    return cells;
+}
+
+// Fields of blocks: 6 x 4 full blocks with a row of upper halves under them, a row of lower
+// halves, and 3 x 4 of each shade.
+std::string blockField()
+{
+    std::string text;
+    for (int row = 0; row < 4; ++row)
+        text += "\xdb\xdb\xdb\xdb\xdb\xdb \xb0\xb0\xb0 \xb1\xb1\xb1 \xb2\xb2\xb2\r\n";
+    text += "\xdf\xdf\xdf\xdf\xdf\xdf\r\n\xdc\xdc\xdc\xdc\xdc\xdc\r\n";
+    return text;
+}
+
+} // namespace
+
+class ArtExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The PNG export is the view's own painting: the same pixels as the view shows, at both
+    // sizes and at twice the pixels.
+    void pngIsWhatTheViewShows_data()
+    {
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("size 12") << 12 << 1;
+        QTest::newRow("size 14") << 14 << 1;
+        QTest::newRow("size 12 at 2x") << 12 << 2;
+    }
+    void pngIsWhatTheViewShows()
+    {
+        QFETCH(int, fontSize);
+        QFETCH(int, scale);
+        const std::string text = quellmir::test::bytesOf(fixture("blocks-frames.nfo"));
+        auto view = makeView(text, fontSize);
+        ExportStyle style;
+        style.fontSize = fontSize;
+        style.scale = scale;
+        const ArtExport art(view->buffer(), view->glyphPainter(), style);
+        const QImage exported = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
+        const QSize cell = TextView::deviceCellSize(fontSize, scale);
+        QCOMPARE(exported.size(),
+                 QSize(int(art.columns()) * cell.width(), int(art.lines()) * cell.height()));
+
+        QImage shown((QSizeF(view->viewport()->size()) * scale).toSize(), QImage::Format_RGB32);
+        shown.setDevicePixelRatio(scale);
+        view->viewport()->render(&shown);
+        const QRect both = exported.rect().intersected(shown.rect());
+        QVERIFY(both.height() >= 8 * cell.height());
+        // The palette's blends round as the painter's do, to a step.
+        QVERIFY2(difference(exported, shown, both) <= 1, "the export differs from the view");
+    }
+
+    // The SVG rasterised by another renderer (librsvg) has the same shapes in the same pixels as
+    // the PNG, and, scaled by a fraction, blocks of one colour still join with no seam.
+    void svgShapesMatchThePng()
+    {
+        QTemporaryDir folder;
+        const std::string text =
+            quellmir::test::bytesOf(fixture("blocks-frames.nfo")) + "\r\n" + blockField();
+        quellmir::TextBuffer buffer;
+        buffer.setText(text);
+        const ArtExport art(buffer, GlyphPainter(), ExportStyle());
+        const QString svg = folder.filePath(QStringLiteral("art.svg"));
+        quellmir::test::writeFile(svg, art.svg(QStringLiteral("art")));
+        const QString raster = folder.filePath(QStringLiteral("art.png"));
+        RUN_OR_SKIP("rsvg-convert", {svg, QStringLiteral("-o"), raster});
+        const QImage png = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
+        const QImage rendered = QImage(raster).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(rendered.size(), png.size());
+        const QSize cell = art.cellSize();
+        for (const Cell& shape : cellsOf(buffer, true)) {
+            const QRect area(int(shape.column) * cell.width(), int(shape.line) * cell.height(),
+                             cell.width(), cell.height());
+            QVERIFY2(difference(png, rendered, area) <= 2,
+                     qPrintable(QStringLiteral("byte %1 at line %2, column %3")
+                                    .arg(shape.byte)
+                                    .arg(shape.line)
+                                    .arg(shape.column)));
+        }
+
+        // At 2.37 times the size no cell edge falls on a pixel edge.
+        const QString zoomed = folder.filePath(QStringLiteral("zoomed.png"));
+        RUN_OR_SKIP("rsvg-convert", {QStringLiteral("-z"), QStringLiteral("2.37"), svg,
+                                     QStringLiteral("-o"), zoomed});
+        const QImage large = QImage(zoomed).convertToFormat(QImage::Format_RGB32);
+        int first = 0;
+        while (!buffer.line(std::size_t(first)).starts_with("\xdb\xdb\xdb\xdb\xdb\xdb"))
+            ++first;
+        // In cells from the field's first line: the full blocks with the upper halves under
+        // them, one silver field; each shade's field, one even grey.
+        const QRectF fields[] = {{0, 0, 6, 4.5}, {7, 0, 3, 4}, {11, 0, 3, 4}, {15, 0, 3, 4}};
+        for (const QRectF& field : fields) {
+            const QRectF area(
+                field.x() * cell.width() * 2.37, (first + field.y()) * cell.height() * 2.37,
+                field.width() * cell.width() * 2.37, field.height() * cell.height() * 2.37);
+            // Whole pixels inside it, off its anti-aliased edge.
+            const QRect inside = area.adjusted(2, 2, -2, -2).toAlignedRect();
+            const QRgb expected = large.pixel(inside.center());
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    if (large.pixel(x, y) != expected)
+                        QFAIL(qPrintable(QStringLiteral("a seam at %1,%2 in the field at column %3")
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(field.x())));
+        }
+    }
+
+    // The HTML page in a real browser: its text cells and the blocks behind them line up, each
+    // block cell in the text colour and each blank in the background's.
+    void htmlShowsTheArtInABrowser()
+    {
+        QTemporaryDir folder;
+        const std::string text =
+            quellmir::test::bytesOf(fixture("blocks-frames.nfo")) + "\r\n" + blockField();
+        quellmir::TextBuffer buffer;
+        buffer.setText(text);
+        const ArtExport art(buffer, GlyphPainter(), ExportStyle());
+        const QString page = folder.filePath(QStringLiteral("art.html"));
+        quellmir::test::writeFile(page, art.html(QStringLiteral("art")));
+        const QString shot = folder.filePath(QStringLiteral("shot.png"));
+        const QSize size(int(art.columns()) * 8 + 40, int(art.lines()) * 16 + 40);
+        RUN_OR_SKIP(
+            "chromium",
+            {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+             QStringLiteral("--disable-gpu"), QStringLiteral("--hide-scrollbars"),
+             QStringLiteral("--force-device-scale-factor=1"),
+             QStringLiteral("--user-data-dir=") + folder.filePath(QStringLiteral("profile")),
+             QStringLiteral("--window-size=%1,%2").arg(size.width()).arg(size.height()),
+             QStringLiteral("--screenshot=") + shot, QUrl::fromLocalFile(page).toString()},
+            120000);
+        const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!image.isNull());
+        const auto near = [](QRgb seen, QRgb expected) {
+            return std::abs(qGray(seen) - qGray(expected)) <= 8;
+        };
+        int checked = 0;
+        for (const bool shapes : {true, false}) {
+            for (const Cell& cell : cellsOf(buffer, shapes)) {
+                // Where each cell's colour is sure: the middle of a full block, the upper and
+                // lower quarters of the half blocks, the middle of a blank.
+                QList<std::pair<double, QRgb>> probes;
+                switch (cell.byte) {
+                case 219:
+                    probes = {{0.5, kSilver}};
+                    break;
+                case 223:
+                    probes = {{0.25, kSilver}, {0.75, kBlack}};
+                    break;
+                case 220:
+                    probes = {{0.25, kBlack}, {0.75, kSilver}};
+                    break;
+                case ' ':
+                    probes = {{0.5, kBlack}};
+                    break;
+                default:
+                    continue;
+                }
+                for (const auto& [down, expected] : probes) {
+                    const QPoint at(int((cell.column + 0.5) * 8), int((cell.line + down) * 16));
+                    QVERIFY2(near(image.pixel(at), expected),
+                             qPrintable(QStringLiteral("byte %1 at line %2, column %3: %4")
+                                            .arg(cell.byte)
+                                            .arg(cell.line)
+                                            .arg(cell.column)
+                                            .arg(QColor(image.pixel(at)).name())));
+                    ++checked;
+                }
+            }
+        }
+        QVERIFY(checked > 200);
+    }
+
+    // Printing to PDF: the art on each page where the page's layout puts it, the lines split
+    // between pages and none cut, a header on each page.
+    void printsToPdfPageByPage()
+    {
+        QTemporaryDir folder;
+        // 150 lines, each a full block in a column of its own: line n has it in column n % 10.
+        std::string text;
+        for (int line = 0; line < 150; ++line)
+            text += std::string(std::size_t(line % 10), ' ') + "\xdb\r\n";
+        auto view = makeView(text);
+        const QString pdf = folder.filePath(QStringLiteral("art.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        view->artCommands().print(printer);
+        const ArtExport::PageLayout layout =
+            ArtExport(view->buffer(), view->glyphPainter(), ExportStyle()).pageLayout(printer);
+        QVERIFY(layout.pages >= 2);
+
+        constexpr int kDpi = 72;
+        RUN_OR_SKIP("pdftoppm",
+                    {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"), pdf,
+                     folder.filePath(QStringLiteral("page"))});
+        const QStringList pages =
+            QDir(folder.path()).entryList({QStringLiteral("page*.png")}, QDir::Files, QDir::Name);
+        QCOMPARE(std::size_t(pages.size()), layout.pages);
+        const qreal scale = qreal(kDpi) / printer.resolution();
+        const QPointF origin = printer.pageLayout().paintRectPixels(kDpi).topLeft();
+        for (std::size_t page = 0; page < layout.pages; ++page) {
+            const QImage image =
+                QImage(folder.filePath(pages[int(page)])).convertToFormat(QImage::Format_RGB32);
+            const auto dark = [&](std::size_t row, std::size_t column) {
+                const QPointF at =
+                    origin + QPointF((column + 0.5) * layout.cell.width(),
+                                     layout.header + (row + 0.5) * layout.cell.height()) *
+                                 scale;
+                return qGray(image.pixel(at.toPoint())) < 64;
+            };
+            const std::size_t first = page * layout.linesPerPage;
+            const std::size_t rows = std::min(layout.linesPerPage, 150 - first);
+            for (std::size_t row = 0; row < rows; ++row) {
+                const std::size_t column = (first + row) % 10;
+                QVERIFY2(
+                    dark(row, column) && !dark(row, (column + 5) % 10),
+                    qPrintable(QStringLiteral("page %1, line %2").arg(page + 1).arg(first + row)));
+            }
+            // The header's text above the art.
+            int inked = 0;
+            const int headerBottom = int(origin.y() + layout.header * scale);
+            for (int y = int(origin.y()); y < headerBottom; ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    inked += qGray(image.pixel(x, y)) < 128;
+            QVERIFY2(inked > 20, qPrintable(QStringLiteral("no header on page %1").arg(page + 1)));
+        }
+    }
+
+    // The text export is what the view shows, as UTF-8: the code page 437 picture comes out as
+    // the same picture written in UTF-8, its line breaks single LFs.
+    void textExportIsTheShownText()
+    {
+        QTemporaryDir folder;
+        auto view = makeView({});
+        view->loadFromFile(fixture("blocks-frames.nfo").toStdString());
+        const QString name = folder.filePath(QStringLiteral("art.txt"));
+        view->artCommands().exportTo(name, ExportFormat::Text);
+        QByteArray expected =
+            QByteArray::fromStdString(quellmir::test::bytesOf(fixture("utf8.nfo")));
+        expected.replace("\r\n", "\n");
+        QCOMPARE(QByteArray::fromStdString(quellmir::test::bytesOf(name)), expected);
+    }
+};
+
+QUELLMIR_GUI_TEST(ArtExportTest, Program)
+
+#include "ArtExportTest.moc"
