@@ -112,7 +112,7 @@ QImage ArtExport::image(std::size_t firstLine, std::size_t lines) const
     const QColor& background = m_style.background;
     for (int level = 0; level < 256; ++level) {
         const auto mix = [level](int from, int to) {
-            return from + ((to - from) * level + 127) / 255;
+            return (from * (255 - level) + to * level + 127) / 255;
         };
         blends[level] =
             qRgb(mix(background.red(), text.red()), mix(background.green(), text.green()),
