@@ -40,9 +40,9 @@ constexpr std::array<unsigned char, 13> kPictureBytes = {
     176, 177, 178, 219, 220, 223, 186, 187, 188, 200, 201, 205, ' ',
 };
 
-void appendProse(std::string& out, Random& random)
+void appendProse(std::string& out, Random& random, std::size_t widest = 150)
 {
-    const std::size_t width = 20 + random.below(131);
+    const std::size_t width = 20 + random.below(widest - 19);
     const std::size_t start = out.size();
     while (out.size() - start < width) {
         if (out.size() > start)
@@ -128,9 +128,27 @@ std::string makeText(std::size_t size)
     return out;
 }
 
-void writeTextFile(const std::string& path, std::size_t size)
+std::string makeArt(std::size_t size)
 {
-    const std::string text = makeText(size);
+    std::string out;
+    out.reserve(size + 256);
+    Random random;
+    while (out.size() < size) {
+        const std::size_t start = out.size();
+        if (random.below(4) == 0)
+            appendProse(out, random, kArtColumns);
+        else
+            appendPicture(out, random);
+        out.resize(std::min(out.size(), start + kArtColumns));
+        out += "\r\n";
+    }
+    out.resize(size);
+    return out;
+}
+
+void writeTextFile(const std::string& path, std::size_t size, bool art)
+{
+    const std::string text = art ? makeArt(size) : makeText(size);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(text.data(), static_cast<std::streamsize>(text.size()));
     file.close();

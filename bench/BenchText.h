@@ -26,7 +26,14 @@ std::string tailText();
 // lone CR in a fixed pseudo-random mix. The same size always gives the same bytes.
 std::string makeText(std::size_t size);
 
-// Writes makeText(size) to the file; throws std::runtime_error when it cannot.
-void writeTextFile(const std::string& path, std::size_t size);
+// The widest line of makeArt(): a DOS screen's 80 columns, less the last, as .nfo files keep.
+inline constexpr std::size_t kArtColumns = 79;
+
+// A text of `size` bytes as an .nfo file of pictures is: lines of at most kArtColumns cells, three
+// in four of blocks, shades and frame glyphs and the rest prose, each ending in CR LF.
+std::string makeArt(std::size_t size);
+
+// Writes makeText(size), or makeArt(size), to the file; throws std::runtime_error when it cannot.
+void writeTextFile(const std::string& path, std::size_t size, bool art = false);
 
 } // namespace quellmir::bench

@@ -3,6 +3,7 @@
 //
 //   quellmir_probe make FILE BYTES          writes the generated text of that size
 //   quellmir_probe make-utf8 FILE BYTES     the same text with every glyph in UTF-8
+//   quellmir_probe make-art FILE BYTES      an .nfo file of pictures, lines of at most 79 cells
 //   quellmir_probe load FILE                loads the file as the view does; prints the line count
 //   quellmir_probe find FILE TEXT matchcase|ignorecase
 //                                           loads the file (untimed), then prints the seconds one
@@ -26,7 +27,8 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: quellmir_probe make FILE BYTES | make-utf8 FILE BYTES | load FILE | "
+    std::fputs("usage: quellmir_probe make FILE BYTES | make-utf8 FILE BYTES | make-art FILE BYTES "
+               "| load FILE | "
                "find FILE TEXT matchcase|ignorecase | warm MIB\n",
                stderr);
     return 2;
@@ -91,6 +93,10 @@ int run(int argc, char** argv)
     const std::string file = argv[2];
     if (command == "make" && argc == 4) {
         quellmir::bench::writeTextFile(file, std::stoull(argv[3]));
+        return 0;
+    }
+    if (command == "make-art" && argc == 4) {
+        quellmir::bench::writeTextFile(file, std::stoull(argv[3]), true);
         return 0;
     }
     if (command == "make-utf8" && argc == 4) {
