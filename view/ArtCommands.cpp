@@ -38,11 +38,12 @@ void ArtCommands::addTo(QMenu& menu) const
 const QList<ArtCommands::Choice>& ArtCommands::choices()
 {
     static const QList<Choice> list = {
-        {QStringLiteral("PNG image (*.png)"), ExportFormat::Png, 1},
-        {QStringLiteral("PNG image, twice the size (*.png)"), ExportFormat::Png, 2},
-        {QStringLiteral("SVG picture (*.svg)"), ExportFormat::Svg, 1},
-        {QStringLiteral("HTML page (*.html *.htm)"), ExportFormat::Html, 1},
-        {QStringLiteral("UTF-8 text (*.txt)"), ExportFormat::Text, 1},
+        {QStringLiteral("PNG image (*.png)"), QStringLiteral("png"), ExportFormat::Png, 1},
+        {QStringLiteral("PNG image, twice the size (*.png)"), QStringLiteral("png"),
+         ExportFormat::Png, 2},
+        {QStringLiteral("SVG picture (*.svg)"), QStringLiteral("svg"), ExportFormat::Svg, 1},
+        {QStringLiteral("HTML page (*.html *.htm)"), QStringLiteral("html"), ExportFormat::Html, 1},
+        {QStringLiteral("UTF-8 text (*.txt)"), QStringLiteral("txt"), ExportFormat::Text, 1},
     };
     return list;
 }
@@ -98,12 +99,11 @@ void ArtCommands::exportClick()
     if (name.isEmpty())
         return;
     const Choice& choice = choices()[std::max<qsizetype>(0, filters.indexOf(selected))];
-    // A name without an extension gets the chosen format's.
     if (QFileInfo(name).suffix().isEmpty())
-        name += QLatin1Char('.') + choice.filter.section(QStringLiteral("(*."), 1)
-                                       .section(QLatin1Char(' '), 0, 0)
-                                       .remove(QLatin1Char(')'));
-    exportTo(name, choice.format, choice.scale);
+        name += QLatin1Char('.') + choice.suffix;
+    // A name whose extension names another format is written in that one.
+    const ExportFormat format = ArtExport::formatOfName(name).value_or(choice.format);
+    exportTo(name, format, format == choice.format ? choice.scale : 1);
 }
 
 void ArtCommands::printClick()

@@ -29,6 +29,8 @@ public:
     // The export dialog's choices, in the order it lists them.
     struct Choice {
         QString filter;
+        // Added to a name given without one.
+        QString suffix;
         ExportFormat format;
         int scale;
     };

@@ -6,6 +6,7 @@
 #include "view/TextPainter.h"
 #include "view/TextView.h"
 
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QIODevice>
@@ -330,15 +331,30 @@ void ArtExport::print(QPagedPaintDevice& device, const QString& title) const
 
 void ArtExport::write(ExportFormat format, QIODevice& device, const QString& title) const
 {
-    const auto written = [&device](const QByteArray& bytes) {
+    const auto failed = [&device] {
+        const auto* file = qobject_cast<const QFileDevice*>(&device);
+        const QString name = file && !file->fileName().isEmpty()
+                                 ? file->fileName()
+                                 : QStringLiteral("standard output");
+        return Error("Unable to write to " + QFile::encodeName(name).toStdString() + ": " +
+                     device.errorString().toStdString());
+    };
+    const auto written = [&](const QByteArray& bytes) {
         if (device.write(bytes) != bytes.size())
-            throw Error(device.errorString().toStdString());
+            throw failed();
     };
     switch (format) {
     case ExportFormat::Png: {
+        // The PNG library writes nothing larger.
+        constexpr std::size_t kPngLimit = 1000000;
+        const QSize cell = m_glyphs.cellSize();
+        if (m_columns * cell.width() > kPngLimit || m_lines * cell.height() > kPngLimit)
+            throw Error("A PNG picture is at most 1000000 pixels on a side; this text needs " +
+                        std::to_string(m_columns * cell.width()) + " x " +
+                        std::to_string(m_lines * cell.height()));
         QImageWriter writer(&device, "png");
         if (!writer.write(image(0, m_lines)))
-            throw Error(writer.errorString().toStdString());
+            throw failed();
         return;
     }
     case ExportFormat::Svg:
