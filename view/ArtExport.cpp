@@ -29,26 +29,12 @@ constexpr std::size_t kScreenColumns = 80;
 
 void appendCharacter(QByteArray& out, char32_t character, bool html)
 {
-    if (html) {
-        switch (character) {
-        case U'&':
-            out += "&amp;";
-            return;
-        case U'<':
-            out += "&lt;";
-            return;
-        case U'>':
-            out += "&gt;";
-            return;
-        default:
-            break;
-        }
-    }
-    if (character < 0x80) {
+    if (html)
+        SvgPaintDevice::appendEscaped(out, character);
+    else if (character < 0x80)
         out += static_cast<char>(character);
-        return;
-    }
-    out += QString::fromUcs4(&character, 1).toUtf8();
+    else
+        out += QString::fromUcs4(&character, 1).toUtf8();
 }
 
 Error pictureTooLarge(QSize size)

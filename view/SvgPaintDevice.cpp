@@ -44,29 +44,6 @@ QByteArray colorAttributes(const char* attribute, const QColor& color)
     return out;
 }
 
-void appendEscaped(QByteArray& out, char32_t character)
-{
-    switch (character) {
-    case U'&':
-        out += "&amp;";
-        return;
-    case U'<':
-        out += "&lt;";
-        return;
-    case U'>':
-        out += "&gt;";
-        return;
-    default:
-        break;
-    }
-    // Characters XML does not allow stand as the replacement character.
-    const bool allowed = (character >= 0x20 && character < 0xD800) ||
-                         (character >= 0xE000 && character < 0xFFFE) ||
-                         (character >= 0x10000 && character <= 0x10FFFF);
-    const char32_t shown = allowed ? character : U'\uFFFD';
-    out += QString::fromUcs4(&shown, 1).toUtf8();
-}
-
 } // namespace
 
 // Gathers what a painter draws; the device writes it out.
@@ -144,7 +121,7 @@ public:
         appendNumber(element, size * m_transform.m22());
         element += '"' + colorAttributes("fill", withOpacity(m_pen.color())) + '>';
         for (const char32_t character : text.toStdU32String())
-            appendEscaped(element, character);
+            SvgPaintDevice::appendEscaped(element, character);
         m_others += element + "</text>\n";
     }
 
@@ -305,6 +282,29 @@ private:
     QHash<QRgb, int> m_fillIndex;
     QByteArray m_others;
 };
+
+void SvgPaintDevice::appendEscaped(QByteArray& out, char32_t character)
+{
+    switch (character) {
+    case U'&':
+        out += "&amp;";
+        return;
+    case U'<':
+        out += "&lt;";
+        return;
+    case U'>':
+        out += "&gt;";
+        return;
+    default:
+        break;
+    }
+    // Characters XML does not allow stand as the replacement character.
+    const bool allowed = (character >= 0x20 && character < 0xD800) ||
+                         (character >= 0xE000 && character < 0xFFFE) ||
+                         (character >= 0x10000 && character <= 0x10FFFF);
+    const char32_t shown = allowed ? character : U'\uFFFD';
+    out += QString::fromUcs4(&shown, 1).toUtf8();
+}
 
 SvgPaintDevice::SvgPaintDevice(QSize size)
     : m_size(size.expandedTo(QSize(1, 1))), m_engine(std::make_unique<SvgPaintEngine>())

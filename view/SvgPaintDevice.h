@@ -32,6 +32,10 @@ public:
     void drawCharacters(qreal top, QSizeF cell, const std::vector<qreal>& cells,
                         const std::u32string& characters, const QColor& color) override;
 
+    // The character as XML text: &, < and > as entities, a character XML does not allow as the
+    // replacement character, anything else in UTF-8.
+    static void appendEscaped(QByteArray& out, char32_t character);
+
     // What was painted as a standalone SVG document with the title.
     QByteArray document(const QString& title) const;
     // What was painted as an <svg> element for a page, with the attributes given (its size on the

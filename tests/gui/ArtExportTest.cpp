@@ -115,6 +115,14 @@ std::string blockField()
     return text;
 }
 
+// The picture of the fixtures with the fields of blocks under it.
+quellmir::TextBuffer pictureWithFields()
+{
+    quellmir::TextBuffer buffer;
+    buffer.setText(quellmir::test::bytesOf(fixture("blocks-frames.nfo")) + "\r\n" + blockField());
+    return buffer;
+}
+
 } // namespace
 
 class ArtExportTest : public QObject {
@@ -160,10 +168,7 @@ private slots:
     void svgShapesMatchThePng()
     {
         QTemporaryDir folder;
-        const std::string text =
-            quellmir::test::bytesOf(fixture("blocks-frames.nfo")) + "\r\n" + blockField();
-        quellmir::TextBuffer buffer;
-        buffer.setText(text);
+        const quellmir::TextBuffer buffer = pictureWithFields();
         const ArtExport art(buffer, GlyphPainter(), ExportStyle());
         const QString svg = folder.filePath(QStringLiteral("art.svg"));
         quellmir::test::writeFile(svg, art.svg(QStringLiteral("art")));
@@ -216,10 +221,7 @@ private slots:
     void htmlShowsTheArtInABrowser()
     {
         QTemporaryDir folder;
-        const std::string text =
-            quellmir::test::bytesOf(fixture("blocks-frames.nfo")) + "\r\n" + blockField();
-        quellmir::TextBuffer buffer;
-        buffer.setText(text);
+        const quellmir::TextBuffer buffer = pictureWithFields();
         const ArtExport art(buffer, GlyphPainter(), ExportStyle());
         const QString page = folder.filePath(QStringLiteral("art.html"));
         quellmir::test::writeFile(page, art.html(QStringLiteral("art")));
