@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "view/Cp437.h"
+#include "view/HugePages.h"
 #include "view/SvgPaintDevice.h"
 #include "view/TextPainter.h"
 #include "view/TextView.h"
@@ -94,6 +95,8 @@ QImage ArtExport::image(std::size_t firstLine, std::size_t lines) const
     QImage picture(size, QImage::Format_Indexed8);
     if (picture.isNull())
         throw pictureTooLarge(size);
+    // Written once, row after row: huge pages spare the kernel a fault for every 4 KiB of it.
+    adviseHugePages(picture.constBits(), static_cast<std::size_t>(picture.sizeInBytes()));
     QList<QRgb> blends(256);
     const QColor& text = m_style.text;
     const QColor& background = m_style.background;
