@@ -8,6 +8,7 @@
 #include <QSize>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class QPainter;
 

@@ -640,7 +640,8 @@ private slots:
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view->viewport(), &event);
         // Text that came from no file has no encoding to choose.
-        QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)"}));
+        QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)",
+                                       "E&xport...", "&Print..."}));
         QCOMPARE(view->selLength(), std::size_t{7});
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
