@@ -208,7 +208,7 @@ QByteArray ArtExport::html(const QString& title) const
     out += ".art pre{position:relative;margin:0;font:inherit;tab-size:8;width:" + columns +
            "ch;min-height:" + height + "px}\n";
     out += ".art .s{color:transparent}\n</style>\n</head>\n<body>\n<div class=\"art\">";
-    out += device.element("preserveAspectRatio=\"none\" aria-hidden=\"true\"");
+    device.appendElement(out, "preserveAspectRatio=\"none\" aria-hidden=\"true\"", {});
     out += "<pre>";
     for (std::size_t line = 0; line < m_lines; ++line) {
         appendLine(out, line, m_columns, true);

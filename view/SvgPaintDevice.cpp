@@ -127,12 +127,26 @@ public:
 
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
 
-    QByteArray content() const
+    // What was drawn, as elements; appended, since the picture may be tens of megabytes.
+    void appendContent(QByteArray& out) const
     {
-        QByteArray out;
+        out.reserve(out.size() + size() + 256);
+        for (const Fill& fill : m_fills) {
+            out += "<path";
+            out += colorAttributes("fill", fill.color);
+            out += " d=\"";
+            out += fill.data;
+            out += "\"/>\n";
+        }
+        out += m_others;
+    }
+
+    qsizetype size() const
+    {
+        qsizetype total = m_others.size();
         for (const Fill& fill : m_fills)
-            out += "<path" + colorAttributes("fill", fill.color) + " d=\"" + fill.data + "\"/>\n";
-        return out + m_others;
+            total += fill.data.size() + 64;
+        return total;
     }
 
 private:
@@ -366,8 +380,8 @@ void SvgPaintDevice::drawCharacters(qreal top, QSizeF cell, const std::vector<qr
         m_textCell = cell;
     }
     // A text element for each run of neighbouring cells, placed at its first: not every
-    // renderer takes a position for each character, and the font's spacing (see content()) makes
-    // each character's advance a cell.
+    // renderer takes a position for each character, and the font's spacing (see appendElement())
+    // makes each character's advance a cell.
     const QByteArray fill = colorAttributes("fill", color);
     const QByteArray y = [&] {
         QByteArray number;
@@ -388,9 +402,16 @@ void SvgPaintDevice::drawCharacters(qreal top, QSizeF cell, const std::vector<qr
     }
 }
 
-QByteArray SvgPaintDevice::content() const
+void SvgPaintDevice::appendElement(QByteArray& out, const QByteArray& attributes,
+                                   const QString& title) const
 {
-    QByteArray out = m_engine->content();
+    out.reserve(out.size() + m_engine->size() + m_text.size() + 1024);
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ";
+    out += QByteArray::number(m_size.width()) + ' ' + QByteArray::number(m_size.height()) + "\" ";
+    out += attributes + ">\n";
+    if (!title.isEmpty())
+        out += "<title>" + title.toHtmlEscaped().toUtf8() + "</title>\n";
+    m_engine->appendContent(out);
     if (!m_text.isEmpty()) {
         out += "<g font-family=\"";
         out += kFontStack;
@@ -398,29 +419,21 @@ QByteArray SvgPaintDevice::content() const
         appendNumber(out, m_fontSize);
         out += "\" letter-spacing=\"";
         appendNumber(out, m_letterSpacing);
-        out += "\">\n" + m_text + "</g>\n";
+        out += "\">\n";
+        out += m_text;
+        out += "</g>\n";
     }
-    return out;
-}
-
-QByteArray SvgPaintDevice::element(const QByteArray& attributes) const
-{
-    const QByteArray box =
-        QByteArray::number(m_size.width()) + ' ' + QByteArray::number(m_size.height());
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + box + "\" " + attributes +
-           ">\n" + content() + "</svg>\n";
+    out += "</svg>\n";
 }
 
 QByteArray SvgPaintDevice::document(const QString& title) const
 {
     QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    const QByteArray attributes = "width=\"" + QByteArray::number(m_size.width()) + "\" height=\"" +
-                                  QByteArray::number(m_size.height()) + '"';
-    QByteArray svg = element(attributes);
-    // The title goes first inside the element.
-    const qsizetype open = svg.indexOf(">\n") + 2;
-    svg.insert(open, "<title>" + title.toHtmlEscaped().toUtf8() + "</title>\n");
-    return out + svg;
+    appendElement(out,
+                  "width=\"" + QByteArray::number(m_size.width()) + "\" height=\"" +
+                      QByteArray::number(m_size.height()) + '"',
+                  title);
+    return out;
 }
 
 } // namespace quellmir

@@ -38,16 +38,16 @@ public:
 
     // What was painted as a standalone SVG document with the title.
     QByteArray document(const QString& title) const;
-    // What was painted as an <svg> element for a page, with the attributes given (its size on the
-    // page) and a view box of the picture's pixels.
-    QByteArray element(const QByteArray& attributes) const;
+
+    // What was painted as an <svg> element, with the attributes given (a page gives its size on
+    // the page) and a view box of the picture's pixels, the title first inside it where there is
+    // one; appended, since the picture may be tens of megabytes.
+    void appendElement(QByteArray& out, const QByteArray& attributes, const QString& title) const;
 
 protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
-    QByteArray content() const;
-
     QSize m_size;
     std::unique_ptr<SvgPaintEngine> m_engine;
     bool m_keepText = true;
