@@ -77,7 +77,7 @@ std::optional<ExportFormat> ArtExport::formatNamed(const QString& format)
 std::optional<ExportFormat> ArtExport::formatOfName(const QString& name)
 {
     const QString suffix = QFileInfo(name).suffix();
-    return suffix.isEmpty() || suffix == QLatin1String("text") ? std::nullopt : formatNamed(suffix);
+    return suffix.isEmpty() ? std::nullopt : formatNamed(suffix);
 }
 
 QImage ArtExport::image(std::size_t firstLine, std::size_t lines) const
@@ -152,11 +152,21 @@ QImage ArtExport::thumbnail(int size) const
     return square.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+QSize ArtExport::pictureSize() const
+{
+    // Painters count pixels in int.
+    const QSize cell = m_glyphs.cellSize();
+    const std::size_t width = m_columns * static_cast<std::size_t>(cell.width());
+    const std::size_t height = m_lines * static_cast<std::size_t>(cell.height());
+    if (width > INT_MAX || height > INT_MAX)
+        throw Error("The text is too large for a picture: " + std::to_string(width) + " x " +
+                    std::to_string(height) + " pixels");
+    return QSize(static_cast<int>(width), static_cast<int>(height));
+}
+
 QByteArray ArtExport::svg(const QString& title) const
 {
-    const QSize cell = m_glyphs.cellSize();
-    const QSize size(static_cast<int>(m_columns) * cell.width(),
-                     static_cast<int>(m_lines) * cell.height());
+    const QSize size = pictureSize();
     SvgPaintDevice device(size);
     {
         QPainter painter(&device);
@@ -175,8 +185,7 @@ QByteArray ArtExport::html(const QString& title) const
     // text's cells, and one shape per colour, so they join without seams at any zoom. Their
     // characters are in the text too, transparent, so that they are copied with it.
     const QSize cell = m_glyphs.cellSize();
-    const QSize size(static_cast<int>(m_columns) * cell.width(),
-                     static_cast<int>(m_lines) * cell.height());
+    const QSize size = pictureSize();
     SvgPaintDevice device(size);
     device.setKeepText(false);
     {

@@ -75,6 +75,8 @@ public:
     void write(ExportFormat format, QIODevice& device, const QString& title) const;
 
 private:
+    // The whole text's picture in pixels; throws Error when a painter cannot count that far.
+    QSize pictureSize() const;
     // The characters of one line as shown, up to `columns` cells (all of them for none): in an
     // HTML page escaped, with the cells the SVG behind it draws left transparent.
     void appendLine(QByteArray& out, std::size_t line, std::optional<std::size_t> columns,
