@@ -335,11 +335,14 @@ int SvgPaintDevice::metric(PaintDeviceMetric metric) const
 {
     switch (metric) {
     case PdmWidth:
-    case PdmWidthMM:
         return m_size.width();
     case PdmHeight:
-    case PdmHeightMM:
         return m_size.height();
+    // A pixel is a 96th of an inch, as CSS has it.
+    case PdmWidthMM:
+        return static_cast<int>(std::lround(m_size.width() * 25.4 / 96));
+    case PdmHeightMM:
+        return static_cast<int>(std::lround(m_size.height() * 25.4 / 96));
     case PdmNumColors:
         return 0x7fffffff;
     case PdmDepth:
