@@ -287,6 +287,43 @@ TEST_F(SettingsFileTest, ReadThenWriteKeepsTheFileButRaisesTheSize)
     EXPECT_EQ(IniFile(m_path.string()).readInteger("Window", "Left", 0), 300);
 }
 
+TEST_F(SettingsFileTest, ZoomAndRecentFilesGoInSectionsOfTheirOwnAfterTheTwo)
+{
+    IniFile file(m_path.string());
+    SettingsSnapshot settings;
+    settings.zoom = 150;
+    // Newest first; names that lose their blanks or quotes unquoted come back whole, one with a
+    // line break cannot be an entry and is left out.
+    settings.recentFiles = {"/a/new.nfo", " lead.nfo", "/b/\"q\".diz\"", "/c/bad\nname.nfo",
+                            "/d/old.txt"};
+    writeSettings(file, settings);
+    EXPECT_EQ(readBytes(m_path), kFirstFile + "[View]\r\nZoom=150\r\n[Recent]\r\n"
+                                              "File1=/a/new.nfo\r\nFile2=\" lead.nfo\"\r\n"
+                                              "File3=\"/b/\"q\".diz\"\"\r\nFile4=/d/old.txt\r\n");
+    EXPECT_EQ(readZoom(file), 150);
+    const std::vector<std::string> back = {"/a/new.nfo", " lead.nfo", "/b/\"q\".diz\"",
+                                           "/d/old.txt"};
+    EXPECT_EQ(readRecentFiles(file), back);
+
+    // Back to the defaults: the entries the file has are rewritten, emptied past the list.
+    settings.zoom = kDefaultZoom;
+    settings.recentFiles = {"/d/old.txt"};
+    writeSettings(file, settings);
+    EXPECT_EQ(readBytes(m_path), kFirstFile + "[View]\r\nZoom=100\r\n[Recent]\r\n"
+                                              "File1=/d/old.txt\r\nFile2=\r\nFile3=\r\n"
+                                              "File4=\r\n");
+    EXPECT_EQ(readRecentFiles(file), std::vector<std::string>{"/d/old.txt"});
+
+    // Ten at most; the file's own entries keep their places.
+    writeBytes(m_path, "[Recent]\r\nFile2=/x\r\n[View]\r\nZoom=abc\r\n");
+    EXPECT_EQ(readZoom(file), kDefaultZoom);
+    EXPECT_EQ(readRecentFiles(file), std::vector<std::string>{"/x"});
+    settings.recentFiles.assign(12, "/f");
+    writeSettings(file, settings);
+    EXPECT_EQ(readRecentFiles(file).size(), kRecentFileCount);
+    EXPECT_EQ(readBytes(m_path).substr(0, 20), "[Recent]\r\nFile2=/f\r\n");
+}
+
 TEST_F(SettingsFileTest, CreatesTheFoldersOfANewSettingsFile)
 {
     const fs::path inConfig = m_dir / "config" / "quellmir" / "Quellmir.ini";
