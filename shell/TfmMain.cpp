@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -88,6 +87,45 @@ QString droppedFile(const QMimeData* data)
 bool roundTrips(const QByteArray& bytes)
 {
     return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
+}
+
+// The order a file manager lists names in: runs of digits by their value ("a2" before "a10"), the
+// rest without regard to case; names equal so still keep one order.
+bool namesInOrder(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            const qsizetype startA = i;
+            const qsizetype startB = j;
+            while (i < a.size() && a[i].isDigit())
+                ++i;
+            while (j < b.size() && b[j].isDigit())
+                ++j;
+            // By value: without leading zeros the longer run is the larger number.
+            QStringView runA = QStringView(a).mid(startA, i - startA);
+            QStringView runB = QStringView(b).mid(startB, j - startB);
+            while (runA.size() > 1 && runA.front() == QLatin1Char('0'))
+                runA = runA.mid(1);
+            while (runB.size() > 1 && runB.front() == QLatin1Char('0'))
+                runB = runB.mid(1);
+            if (runA.size() != runB.size())
+                return runA.size() < runB.size();
+            if (const int order = runA.compare(runB); order != 0)
+                return order < 0;
+            continue;
+        }
+        const QChar x = a[i].toCaseFolded();
+        const QChar y = b[j].toCaseFolded();
+        if (x != y)
+            return x < y;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return a.size() - i < b.size() - j;
+    return a < b;
 }
 
 bool placesOwnWindow()
@@ -785,18 +823,10 @@ QString TfmMain::folderNeighbour(const QString& path, int step)
     const QDir folder = info.absoluteDir();
     QStringList names = folder.entryList(
         {QStringLiteral("*.nfo"), QStringLiteral("*.diz"), QStringLiteral("*.txt")}, QDir::Files);
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    // Names the collator holds equal keep an order all the same.
-    const auto before = [&collator](const QString& a, const QString& b) {
-        const int order = collator.compare(a, b);
-        return order != 0 ? order < 0 : a < b;
-    };
-    std::sort(names.begin(), names.end(), before);
+    std::sort(names.begin(), names.end(), namesInOrder);
     // Where the file stands, or would stand when it is none of those types or gone.
     const QString current = info.fileName();
-    const auto at = std::lower_bound(names.begin(), names.end(), current, before);
+    const auto at = std::lower_bound(names.begin(), names.end(), current, namesInOrder);
     const bool listed = at != names.end() && *at == current;
     const qsizetype index = at - names.begin();
     const qsizetype target = step > 0 ? index + (listed ? step : step - 1) : index + step;
