@@ -850,6 +850,8 @@ void TfmMain::reloadFile()
         return;
     try {
         mmText->reload();
+        // What the bytes say may have changed with them.
+        showCaption();
         watchFile();
     } catch (...) {
         Application::reportCurrentException();
@@ -896,6 +898,7 @@ void TfmMain::reloadIfChanged()
     // that cannot be read now keeps the text shown, with no box for a change nobody asked for.
     try {
         mmText->reload();
+        showCaption();
     } catch (...) {
     }
 }

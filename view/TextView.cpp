@@ -176,6 +176,7 @@ void TextView::setText(std::string text)
     // Text from no file has no encoding to choose.
     m_fileName.clear();
     m_encodingChoice = EncodingChoice::Automatic;
+    setHoveredLink(std::nullopt);
     refresh();
 }
 
@@ -212,6 +213,7 @@ void TextView::load(const std::string& name, EncodingChoice choice)
                                     std::move(loaded.wide), loaded.encoding);
         m_fileName = name;
         m_encodingChoice = choice;
+        setHoveredLink(std::nullopt);
         refresh();
     } catch (...) {
         viewport()->update();
