@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace quellmir {
@@ -355,16 +356,21 @@ Utf8Decoded decodeUtf8(char* text, std::size_t size, bool strict, bool last, Wid
     while (read < size) {
         const unsigned char byte = data[read];
         if (byte < 0x80) {
-            // ASCII eight bytes at a time; in place, the copy never overtakes the reading.
-            std::uint64_t block;
-            while (read + 8 <= size &&
-                   (std::memcpy(&block, data + read, 8), block & 0x8080808080808080u) == 0) {
+            // ASCII eight bytes at a time, up to the first byte that is not. The eight are
+            // copied whole, which in place is safe where they land on themselves or on bytes
+            // already read.
+            if (read + 8 <= size && (read == write || read - write >= 8)) {
+                std::uint64_t block;
+                std::memcpy(&block, data + read, 8);
                 std::memcpy(data + write, &block, 8);
-                read += 8;
-                write += 8;
+                const std::uint64_t high = block & 0x8080808080808080u;
+                const std::size_t ascii = high == 0 ? 8 : std::countr_zero(high) / 8;
+                read += ascii;
+                write += ascii;
+            } else {
+                data[write++] = byte;
+                ++read;
             }
-            if (read < size && data[read] < 0x80)
-                data[write++] = data[read++];
             continue;
         }
         char32_t character = 0;
