@@ -188,14 +188,8 @@ TEST(TextDecoding, LargeFilesDecodeAsTheWholeTextDoes)
         ASSERT_EQ(loaded.encoding, encoding);
         ASSERT_EQ(loaded.text, text);
         ASSERT_EQ(loaded.wide, wide);
-        if (!loaded.lineStarts.empty()) {
-            TextBuffer::LineStarts starts{0};
-            for (std::size_t i = 0; i < text.size(); ++i) {
-                if (text[i] == '\n')
-                    starts.push_back(static_cast<std::uint32_t>(i + 1));
-            }
-            ASSERT_EQ(loaded.lineStarts, starts);
-        }
+        if (!loaded.lineStarts.empty())
+            ASSERT_EQ(loaded.lineStarts, referenceLineStarts(text));
     }
 }
 

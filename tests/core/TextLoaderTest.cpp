@@ -61,12 +61,7 @@ void expectLoadedAsReference(const std::string& name, std::string_view bytes)
     TextBuffer::LineStarts starts;
     const std::string text = loadTextFile(name, kTextCapacity, &starts);
     ASSERT_EQ(text, referenceText(bytes)) << testing::PrintToString(std::string(bytes));
-    TextBuffer::LineStarts expected{0};
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n')
-            expected.push_back(static_cast<std::uint32_t>(i + 1));
-    }
-    ASSERT_EQ(starts, expected) << testing::PrintToString(std::string(bytes));
+    ASSERT_EQ(starts, referenceLineStarts(text)) << testing::PrintToString(std::string(bytes));
 }
 
 TEST_P(TextLoaderScanTest, LoadsFilesAsTheViewShowsThem)
