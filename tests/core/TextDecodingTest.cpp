@@ -188,8 +188,9 @@ TEST(TextDecoding, LargeFilesDecodeAsTheWholeTextDoes)
         ASSERT_EQ(loaded.encoding, encoding);
         ASSERT_EQ(loaded.text, text);
         ASSERT_EQ(loaded.wide, wide);
-        if (!loaded.lineStarts.empty())
+        if (!loaded.lineStarts.empty()) {
             ASSERT_EQ(loaded.lineStarts, referenceLineStarts(text));
+        }
     }
 }
 
