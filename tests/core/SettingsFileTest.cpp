@@ -101,6 +101,12 @@ public:
         record("Esc", on);
     }
 
+    bool stateApplied() const
+    {
+        return std::any_of(calls.begin(), calls.end(),
+                           [](const std::string& call) { return call.starts_with("State "); });
+    }
+
     std::vector<std::string> calls;
     // Starts as the window's design state: small text until the file says large.
     SettingsSnapshot snapshot{.largeText = false};
@@ -382,31 +388,6 @@ TEST_F(SettingsFileTest, ChoosesTheFolderOfTheSettingsFile)
 // where it is damaged and keeps every line the program does not own, a failed write leaves the
 // old file whole.
 
-// Keeps what reading the settings file applies, as the main window would save it again.
-class SettingsRecord : public SettingsTarget {
-public:
-    void setSaveWindow(bool on) override { settings.saveWindow = on; }
-    void setCopy(bool on) override { settings.copy = on; }
-    void setWindowLeft(int left) override { settings.left = left; }
-    void setWindowTop(int top) override { settings.top = top; }
-    void setWindowWidth(int width) override { settings.width = width; }
-    void setWindowHeight(int height) override { settings.height = height; }
-    void setTextColor(Colour colour) override { settings.textColor = colour; }
-    void setBackgroundColor(Colour colour) override { settings.backgroundColor = colour; }
-    void setWindowState(WindowState state) override
-    {
-        settings.state = state;
-        stateApplied = true;
-    }
-    void setTextSize(int size) override { settings.largeText = size == kLargeTextSize; }
-    void applySmallIconSet() override { settings.largeIcons = false; }
-    void setEsc(bool on) override { settings.esc = on; }
-
-    // Starts as the window's design state: small text until the file says large.
-    SettingsSnapshot settings{.largeText = false};
-    bool stateApplied = false;
-};
-
 bool ownedByTheProgram(std::string_view line)
 {
     const std::size_t equals = line.find('=');
@@ -474,9 +455,9 @@ TEST_F(SettingsFileTest, DamagedSettingsFiles)
         SCOPED_TRACE(row.name);
         writeBytes(path, row.contents);
         IniFile file(path.string());
-        SettingsRecord record;
+        RecordingTarget record;
         readSettings(file, record);
-        const SettingsSnapshot& got = record.settings;
+        const SettingsSnapshot& got = record.snapshot;
         const SettingsSnapshot& want = row.read;
         EXPECT_EQ(got.saveWindow, want.saveWindow);
         EXPECT_EQ(got.copy, want.copy);
@@ -489,17 +470,17 @@ TEST_F(SettingsFileTest, DamagedSettingsFiles)
         EXPECT_EQ(got.top, want.top);
         EXPECT_EQ(got.width, want.width);
         EXPECT_EQ(got.height, want.height);
-        EXPECT_EQ(record.stateApplied, row.stateApplied);
+        EXPECT_EQ(record.stateApplied(), row.stateApplied);
 
         // Saving at exit rewrites the program's entries and keeps everything else.
         writeSettings(file, got);
         const std::string after = readBytes(path);
         EXPECT_EQ(firstLostLine(row.contents, after), "");
-        SettingsRecord again;
+        RecordingTarget again;
         readSettings(IniFile(path.string()), again);
-        EXPECT_EQ(again.settings.width, got.width);
-        EXPECT_EQ(again.settings.left, got.left);
-        EXPECT_EQ(again.settings.copy, got.copy);
+        EXPECT_EQ(again.snapshot.width, got.width);
+        EXPECT_EQ(again.snapshot.left, got.left);
+        EXPECT_EQ(again.snapshot.copy, got.copy);
     }
 }
 
@@ -539,7 +520,7 @@ TEST_F(SettingsFileTest, SettingsThatCannotBeWritten)
         fs::permissions(path, row.file);
         fs::permissions(folder, row.folder);
 
-        SettingsRecord record;
+        RecordingTarget record;
         std::string message;
         {
             const test::Unprivileged unprivileged;
@@ -548,13 +529,13 @@ TEST_F(SettingsFileTest, SettingsThatCannotBeWritten)
             IniFile file(path.string());
             readSettings(file, record);
             try {
-                writeSettings(file, record.settings);
+                writeSettings(file, record.snapshot);
             } catch (const Error& error) {
                 message = error.what();
             }
         }
-        EXPECT_EQ(record.settings.copy, !row.readable);
-        EXPECT_EQ(record.settings.left, row.readable ? 300 : 5);
+        EXPECT_EQ(record.snapshot.copy, !row.readable);
+        EXPECT_EQ(record.snapshot.left, row.readable ? 300 : 5);
         EXPECT_EQ(message, "Unable to write to " + path.string());
         fs::permissions(folder, fs::perms::owner_all);
         fs::permissions(path, fs::perms::owner_all);
@@ -603,13 +584,13 @@ TEST_F(SettingsFileTest, SettingsFilesInOtherFormats)
         SCOPED_TRACE(row.name);
         writeBytes(path, row.stored);
         IniFile file(path.string());
-        SettingsRecord record;
+        RecordingTarget record;
         readSettings(file, record);
-        EXPECT_FALSE(record.settings.copy);
-        EXPECT_EQ(record.settings.left, 300);
+        EXPECT_FALSE(record.snapshot.copy);
+        EXPECT_EQ(record.snapshot.left, 300);
 
-        record.settings.left = 40;
-        writeSettings(file, record.settings);
+        record.snapshot.left = 40;
+        writeSettings(file, record.snapshot);
         EXPECT_EQ(readBytes(path),
                   row.encode("; mine\r\n[Main]\r\nCopy=0\r\nSaveWindow=1\r\nLarge=1\r\n"
                              "Icons=1\r\nEsc=1\r\n[Window]\r\nLeft=40\r\nText=12632256\r\n"
@@ -653,11 +634,11 @@ TEST_F(SettingsFileTest, SettingsFileThatIsNoRegularFile)
         }
         const auto kind = fs::status(row.target).type();
         IniFile file(path.string());
-        SettingsRecord record;
+        RecordingTarget record;
         readSettings(file, record);
-        EXPECT_TRUE(record.settings.copy);
-        EXPECT_EQ(record.settings.left, 5);
-        EXPECT_EQ(errorOf([&] { writeSettings(file, record.settings); }),
+        EXPECT_TRUE(record.snapshot.copy);
+        EXPECT_EQ(record.snapshot.left, 5);
+        EXPECT_EQ(errorOf([&] { writeSettings(file, record.snapshot); }),
                   "Unable to write to " + path.string());
         EXPECT_EQ(fs::status(row.target).type(), kind);
         EXPECT_EQ(fs::is_symlink(path), row.link);
@@ -675,7 +656,7 @@ TEST_F(SettingsFileTest, WritableSettingsFileInReadOnlyFolder)
     fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(path, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_write);
     const auto permissions = fs::status(path).permissions();
-    SettingsRecord record;
+    RecordingTarget record;
     {
         const test::Unprivileged unprivileged;
         if (!test::Unprivileged::permissionsBind())
@@ -684,13 +665,13 @@ TEST_F(SettingsFileTest, WritableSettingsFileInReadOnlyFolder)
         readSettings(file, record);
         // Shorter and then longer than it was: both leave a whole file.
         for (const int width : {700, 123456789}) {
-            record.settings.width = width;
-            EXPECT_EQ(errorOf([&] { writeSettings(file, record.settings); }), "");
-            SettingsRecord again;
+            record.snapshot.width = width;
+            EXPECT_EQ(errorOf([&] { writeSettings(file, record.snapshot); }), "");
+            RecordingTarget again;
             readSettings(file, again);
-            EXPECT_EQ(again.settings.width, width);
-            EXPECT_EQ(again.settings.left, 300);
-            EXPECT_FALSE(again.settings.copy);
+            EXPECT_EQ(again.snapshot.width, width);
+            EXPECT_EQ(again.snapshot.left, 300);
+            EXPECT_FALSE(again.snapshot.copy);
         }
     }
     EXPECT_TRUE(readBytes(path).starts_with("; mine\n[Main]\nCopy=0\n"));
@@ -747,10 +728,10 @@ TEST_F(SettingsFileTest, TwoCopiesClosingTogether)
             EXPECT_NE(at, std::string::npos) << key << " in\n" << after;
             EXPECT_EQ(after.find("\n"s + key, at + 1), std::string::npos) << key;
         }
-        SettingsRecord record;
+        RecordingTarget record;
         readSettings(IniFile(path.string()), record);
-        EXPECT_EQ(record.settings.left, 11);
-        EXPECT_EQ(record.settings.height, 414);
+        EXPECT_EQ(record.snapshot.left, 11);
+        EXPECT_EQ(record.snapshot.height, 414);
     }
 }
 #endif
