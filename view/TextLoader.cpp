@@ -355,18 +355,106 @@ private:
     std::size_t m_left = 0;
 };
 
-// Reads a file through the normaliser, each piece first shown to `look` while `looking` (which
-// look's false ends), so that a file's bytes are read once.
-template <class Look>
-void normaliseFile(FileReader& reader, LineBreakNormaliser& normaliser, Look&& look, bool looking)
+// Reads a file through the normaliser.
+void normaliseFile(FileReader& reader, LineBreakNormaliser& normaliser)
 {
-    while (const std::size_t got = reader.read(normaliser.piece(), kChunk)) {
-        if (looking)
-            looking = look(normaliser.piece(), got);
+    while (const std::size_t got = reader.read(normaliser.piece(), kChunk))
         normaliser.take(got);
-    }
     normaliser.finish();
 }
+
+// Decodes UTF-8 pieces on their way into the text, so that a UTF-8 file's bytes pass once from
+// the file into the text and its line index. Bytes that are taken for UTF-8 only because they
+// have been UTF-8 so far are decoded strictly: at the first byte that is no UTF-8, decoding
+// stops, the rest goes in as it is, and the loader puts the text back together and looks at it
+// anew.
+class PieceDecoder {
+public:
+    PieceDecoder(LineBreakNormaliser& normaliser, const std::string& text, WideChars& wide)
+        : m_normaliser(normaliser), m_text(text), m_wide(wide)
+    {}
+
+    void start(bool strict)
+    {
+        m_decoding = true;
+        m_strict = strict;
+    }
+    bool decoding() const { return m_decoding; }
+    // Whether decoding stopped at a byte that is no UTF-8: the text before decodedEnd() is
+    // decoded, the rest is not.
+    bool failed() const { return m_failed; }
+    std::size_t decodedEnd() const { return m_decodedEnd; }
+
+    // Where the next bytes go, after those of a sequence the last piece cut, and how many fit.
+    char* piece() { return m_normaliser.piece() + m_carried; }
+    std::size_t room() const { return kChunk - m_carried; }
+
+    // Decodes the `got` bytes put at piece(), with those carried before them, into the text.
+    void take(std::size_t got, bool last)
+    {
+        char* const begin = m_normaliser.piece();
+        const std::size_t size = m_carried + got;
+        m_carried = 0;
+        if (!m_decoding) {
+            m_normaliser.take(size);
+            return;
+        }
+        m_pieceWide.clear();
+        const Utf8Decoded decoded = decodeUtf8(begin, size, m_strict, last, m_pieceWide);
+        if (decoded.invalid) {
+            // The piece as it was read: valid UTF-8 encodes back to the very bytes it came from.
+            const std::string read = encodeShown(std::string_view(begin, decoded.written),
+                                                 m_pieceWide, Encoding::Utf8, 0, decoded.written);
+            std::memcpy(begin, read.data(), read.size());
+            m_decoding = false;
+            m_failed = true;
+            m_decodedEnd = m_text.size();
+            m_normaliser.take(size);
+            return;
+        }
+        const std::size_t before = m_text.size();
+        m_normaliser.take(decoded.written);
+        placeWide(begin, decoded.written, before);
+        m_carried = size - decoded.read;
+        std::memmove(begin, begin + decoded.read, m_carried);
+    }
+
+private:
+    // Adds the piece's wide characters to the text's. Normalising adds line breaks but keeps
+    // every NUL in its order, so the n-th NUL of the decoded piece is the n-th of what the text
+    // took from it.
+    void placeWide(const char* piece, std::size_t size, std::size_t before)
+    {
+        const char* inPiece = piece;
+        const char* inText = m_text.data() + before;
+        const char* const textEnd = m_text.data() + m_text.size();
+        for (const WideChar& wide : m_pieceWide) {
+            for (;;) {
+                const auto* nul = static_cast<const char*>(
+                    std::memchr(inPiece, 0, static_cast<std::size_t>(piece + size - inPiece)));
+                const auto* textNul = static_cast<const char*>(
+                    std::memchr(inText, 0, static_cast<std::size_t>(textEnd - inText)));
+                inPiece = nul + 1;
+                inText = textNul + 1;
+                if (static_cast<std::size_t>(nul - piece) == wide.offset) {
+                    m_wide.push_back(
+                        {static_cast<std::uint32_t>(textNul - m_text.data()), wide.character});
+                    break;
+                }
+            }
+        }
+    }
+
+    LineBreakNormaliser& m_normaliser;
+    const std::string& m_text;
+    WideChars& m_wide;
+    WideChars m_pieceWide;
+    std::size_t m_carried = 0;
+    std::size_t m_decodedEnd = 0;
+    bool m_decoding = false;
+    bool m_strict = false;
+    bool m_failed = false;
+};
 
 // The text of bytes already in memory, through the same normaliser as a file's, piece by piece.
 std::string normalise(std::string_view bytes, std::size_t capacity)
@@ -445,25 +533,54 @@ LoadedText loadDecoded(const std::string& name, EncodingChoice choice, std::size
 
     LineBreakNormaliser normaliser(loaded.text, capacity, reader.size(), kChunk,
                                    &loaded.lineStarts);
+    PieceDecoder decoder(normaliser, loaded.text, loaded.wide);
     EncodingDetector detector;
     const bool detect = choice == EncodingChoice::Automatic;
-    const auto look = [&](const char* bytes, std::size_t size) {
-        if (!detect)
-            return false;
-        detector.feed(bytes, size);
-        return !detector.decided();
-    };
-    std::memcpy(normaliser.piece(), head.data(), head.size());
-    const bool looking = look(head.data(), head.size());
-    normaliser.take(head.size());
+    bool looking = detect;
+    std::size_t mark = 0;
+    if (choice == EncodingChoice::Utf8 || (detect && marked == Encoding::Utf8)) {
+        decoder.start(false);
+        looking = false;
+        mark = marked == Encoding::Utf8 ? 3 : 0;
+    }
+    std::size_t got = head.size() - mark;
+    std::memcpy(decoder.piece(), head.data() + mark, got);
     std::string().swap(head);
-    normaliseFile(reader, normaliser, look, looking);
+    do {
+        if (looking) {
+            detector.feed(decoder.piece(), got);
+            // From the first multi-byte sequence on, the bytes are decoded as they come.
+            if (detector.looksUtf8())
+                decoder.start(true);
+            looking = !detector.looksUtf8() && !detector.decided();
+        }
+        decoder.take(got, false);
+    } while ((got = reader.read(decoder.piece(), decoder.room())) > 0);
+    decoder.take(0, true);
+    normaliser.finish();
 
-    loaded.encoding = detect ? detector.result() : chosenEncoding(choice);
-    if (loaded.encoding != Encoding::Cp437) {
-        decodeInPlace(loaded.text, loaded.encoding, loaded.wide);
+    if (decoder.decoding()) {
+        loaded.encoding = Encoding::Utf8;
+        return loaded;
+    }
+    if (decoder.failed()) {
+        // Not UTF-8 after all: the bytes as they were, decided anew as a whole.
+        const std::size_t end = decoder.decodedEnd();
+        std::string bytes = encodeShown(loaded.text, loaded.wide, Encoding::Utf8, 0, end);
+        if (bytes.size() + (loaded.text.size() - end) > capacity)
+            throw Error("Text exceeds memo capacity");
+        bytes.append(loaded.text, end);
+        std::string().swap(loaded.text);
+        detector = EncodingDetector();
+        detector.feed(bytes.data(), bytes.size());
+        loaded.text = std::move(bytes);
+        loaded.wide.clear();
         loaded.lineStarts.clear();
     }
+    loaded.encoding = detect ? detector.result() : chosenEncoding(choice);
+    // Windows-1252 keeps a byte for every byte, and with it the line index.
+    if (loaded.encoding != Encoding::Cp437)
+        decodeInPlace(loaded.text, loaded.encoding, loaded.wide);
     return loaded;
 }
 
@@ -492,8 +609,7 @@ std::string loadTextFile(const std::string& name, std::size_t capacity,
     FileReader reader(name, capacity);
     std::string text;
     LineBreakNormaliser normaliser(text, capacity, reader.size(), kChunk, lineStarts);
-    normaliseFile(
-        reader, normaliser, [](const char*, std::size_t) { return false; }, false);
+    normaliseFile(reader, normaliser);
     return text;
 }
 
