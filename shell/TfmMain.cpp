@@ -755,7 +755,10 @@ void TfmMain::createCommands()
     m_watcher = new QFileSystemWatcher(this);
     m_reloadDelay.setSingleShot(true);
     m_reloadDelay.setInterval(200);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { m_reloadDelay.start(); });
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this] {
+        m_fileChanged = true;
+        m_reloadDelay.start();
+    });
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
             [this] { m_reloadDelay.start(); });
     connect(&m_reloadDelay, &QTimer::timeout, this, &TfmMain::reloadIfChanged);
@@ -865,6 +868,7 @@ void TfmMain::watchFile()
     if (!m_watcher->directories().isEmpty())
         m_watcher->removePaths(m_watcher->directories());
     m_watchedPath.clear();
+    m_fileChanged = false;
     if (mmText->fileName().empty())
         return;
     const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(mmText->fileName())));
@@ -890,8 +894,11 @@ void TfmMain::reloadIfChanged()
     // file that is no more.
     if (!m_watcher->files().contains(m_watchedPath))
         m_watcher->addPath(m_watchedPath);
-    if (info.lastModified() == m_watchedModified && info.size() == m_watchedSize)
+    // The folder changes with any of its files; the file's own change is read whatever its
+    // time stamp (two writes within its resolution) says.
+    if (!m_fileChanged && info.lastModified() == m_watchedModified && info.size() == m_watchedSize)
         return;
+    m_fileChanged = false;
     m_watchedModified = info.lastModified();
     m_watchedSize = info.size();
     // A file caught half written loads what it holds; the next change loads the rest. A file

@@ -166,6 +166,7 @@ private:
     QString m_watchedPath;
     QDateTime m_watchedModified;
     qint64 m_watchedSize = -1;
+    bool m_fileChanged = false;
 };
 
 } // namespace quellmir

@@ -726,6 +726,8 @@ void TextView::addZoomMenu(QMenu& menu)
 
 void TextView::setZoom(int percent)
 {
+    // Whatever a settings file says, within the levels (and far from int's ends, for abs()).
+    percent = std::clamp(percent, kZoomLevels[0], std::end(kZoomLevels)[-1]);
     const int* nearest =
         std::min_element(std::begin(kZoomLevels), std::end(kZoomLevels), [percent](int a, int b) {
             return std::abs(a - percent) < std::abs(b - percent);

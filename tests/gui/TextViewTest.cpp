@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -781,7 +782,7 @@ private slots:
         QVERIFY(!view->actZoomIn->isEnabled());
         view->zoomIn();
         QCOMPARE(view->zoom(), 400);
-        view->setZoom(0);
+        view->setZoom(std::numeric_limits<int>::min());
         QCOMPARE(view->zoom(), 50);
         QVERIFY(!view->actZoomOut->isEnabled());
         QVERIFY(view->actZoomIn->isEnabled());
