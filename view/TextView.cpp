@@ -18,6 +18,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QUrl>
 #include <QWheelEvent>
@@ -39,6 +40,9 @@ constexpr int kWheelUnitsPerColumn = 120 / 6;
 constexpr int kWheelUnitsPerZoomLevel = 120;
 // While a drag holds the pointer beyond the viewport the view scrolls every this many ms.
 constexpr int kAutoScrollMs = 50;
+// A text this large has its widest line measured for the horizontal scroll bar only after the
+// first frame that shows it: finding it reads the whole text for TABs (some 20 ms for 100 MB).
+constexpr std::size_t kMeasureAfterFrame = std::size_t(4) << 20;
 
 // The scale from the painter's coordinates to device pixels. Taken from the painter rather than
 // the widget: rendering the view into an image of another pixel ratio paints through the
@@ -177,6 +181,7 @@ void TextView::setText(std::string text)
     m_fileName.clear();
     m_encodingChoice = EncodingChoice::Automatic;
     setHoveredLink(std::nullopt);
+    m_widthPending = m_buffer.size() >= kMeasureAfterFrame;
     refresh();
 }
 
@@ -214,6 +219,7 @@ void TextView::load(const std::string& name, EncodingChoice choice)
         m_fileName = name;
         m_encodingChoice = choice;
         setHoveredLink(std::nullopt);
+        m_widthPending = m_buffer.size() >= kMeasureAfterFrame;
         refresh();
     } catch (...) {
         viewport()->update();
@@ -276,18 +282,24 @@ void TextView::syncScrollBar()
     bar->setPageStep(static_cast<int>(m_buffer.visibleLines()));
     bar->setSingleStep(1);
     bar->setValue(static_cast<int>(m_buffer.topLine()));
-    // The caret may have taken the view past the widest line's end; the bar reaches that far too.
     // Qt's ranges are ints: columns beyond that are reached by the caret alone.
     constexpr std::size_t kIntMax = static_cast<std::size_t>(std::numeric_limits<int>::max());
-    const std::size_t width = m_buffer.maxDisplayWidth();
     const std::size_t columns = m_buffer.visibleColumns();
-    const std::size_t last = std::max(width > columns ? width - columns : 0, m_buffer.leftColumn());
+    const std::size_t last = lastLeftColumn();
     QScrollBar* sideways = horizontalScrollBar();
     sideways->setRange(0, static_cast<int>(std::min(last, kIntMax)));
     sideways->setPageStep(static_cast<int>(std::min(columns, kIntMax)));
     sideways->setSingleStep(1);
     sideways->setValue(static_cast<int>(std::min(m_buffer.leftColumn(), kIntMax)));
     m_syncingScrollBar = false;
+}
+
+std::size_t TextView::lastLeftColumn() const
+{
+    // The caret may have taken the view past the widest line's end; scrolling reaches that far.
+    const std::size_t width = m_widthPending ? 0 : m_buffer.maxDisplayWidth();
+    const std::size_t columns = m_buffer.visibleColumns();
+    return std::max(width > columns ? width - columns : 0, m_buffer.leftColumn());
 }
 
 void TextView::refresh()
@@ -386,6 +398,15 @@ void TextView::paintEvent(QPaintEvent*)
     paintLinkUnderline(painter, cell, rows);
     if (hasFocus())
         paintCaret(painter, cell, rows, columns);
+    if (m_widthPending) {
+        // Once this frame is on its way.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_widthPending)
+                return;
+            m_widthPending = false;
+            syncScrollBar();
+        });
+    }
 }
 
 void TextView::paintCaret(QPainter& painter, QSize cell, int rows, int columns) const
@@ -620,11 +641,9 @@ void TextView::wheelEvent(QWheelEvent* event)
     if (lines != 0)
         m_buffer.setTopLine(moved(m_buffer.topLine(), lines));
     if (columns != 0) {
-        const std::size_t width = m_buffer.maxDisplayWidth();
-        const std::size_t visible = m_buffer.visibleColumns();
-        const std::size_t last =
-            std::max(width > visible ? width - visible : 0, m_buffer.leftColumn());
-        m_buffer.setLeftColumn(std::min(moved(m_buffer.leftColumn(), columns), last));
+        // Asked for now, the widest line is measured now.
+        m_widthPending = false;
+        m_buffer.setLeftColumn(std::min(moved(m_buffer.leftColumn(), columns), lastLeftColumn()));
     }
     if (lines != 0 || columns != 0)
         refresh();

@@ -136,6 +136,8 @@ private:
     void updateViewportSize();
     // Brings the scroll bars' ranges and values in line with the buffer.
     void syncScrollBar();
+    // The farthest the view scrolls sideways: the widest line's end, or where the caret took it.
+    std::size_t lastLeftColumn() const;
     // After the selection or the scroll position changed: scroll bar and one repaint.
     void refresh();
     // The text offset at a viewport position: the boundary nearest to it, or the start of the
@@ -179,6 +181,9 @@ private:
     int m_sidewaysWheelRemainder = 0;
     int m_zoomWheelRemainder = 0;
     int m_zoom = 100;
+    // The widest line of a large text is measured after the first frame that shows it; until
+    // then the horizontal scroll bar reaches no further than the view stands.
+    bool m_widthPending = false;
     std::optional<std::pair<std::size_t, std::size_t>> m_hoveredLink;
 };
 

@@ -711,6 +711,18 @@ private slots:
             QCOMPARE(view->buffer().topLine(), std::size_t{0});
         }
 
+        // A large text's widest line is measured once its first frame is painted.
+        std::string large(std::size_t(5) << 20, 'x');
+        for (std::size_t at = 100; at < large.size(); at += 100)
+            large.replace(at - 2, 2, "\r\n");
+        large.replace(large.size() / 2, 2, "\t\t");
+        view->setText(large);
+        QCOMPARE(bar->maximum(), 0);
+        renderView(*view, 1.0);
+        // 40 columns, two TABs to 56, and 56 more.
+        QCOMPARE(view->buffer().maxDisplayWidth(), std::size_t{112});
+        QTRY_COMPARE(bar->maximum(), 112 - columns);
+
         // Text no wider than the view has no bar (Qt hides it once the events queued are done).
         view->setText("short");
         QTRY_VERIFY(!bar->isVisible());
