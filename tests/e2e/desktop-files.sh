@@ -3,7 +3,7 @@
 # .nfo, .diz and .txt files in a file manager's order; the view reloads a file that changes on
 # disk, whether an editor renames a new file over it or writes it in place; a file dragged from
 # another program (a GTK window, over XDND) opens; the files opened last are offered again under
-# the Open button at the next start.
+# the Open button at the next start. Ctrl+O opens, Ctrl+W and Ctrl+Q close.
 source "$(dirname "$0")/harness.sh"
 
 notes=$work/notes
@@ -60,9 +60,12 @@ done
 xdotool mousemove $((view_x + 5)) "$view_y" sleep 0.3 mouseup 1
 wait_until "the dropped file to open" 10 caption_is "$work/dropped.nfo"
 
-# The drag left the source window active.
+# The drag left the source window active. Ctrl+O shows the open dialog; Ctrl+W closes.
 xdotool windowactivate "$window"
-press_in '^Quellmir - ' Escape
+press_in '^Quellmir - ' ctrl+o
+wait_until "the open dialog" 10 active_is '^Open$'
+press_in '^Open$' Escape
+press_in '^Quellmir - ' ctrl+w
 wait_until "the program to end" 20 viewer_gone
 tr -d '\r' <"$settings" >"$artifacts/Quellmir.ini"
 expect "recent files" "File1=$work/dropped.nfo|File2=$notes/a1.nfo|File3=$notes/a2.diz|File4=$notes/a10.txt" \
@@ -79,4 +82,6 @@ xdotool mousemove --window "$window" 97 23 click 1
 wait_until "the drop-down list" 10 eval '(($(windows_shown) > shown_before))'
 xdotool key 2
 wait_until "a1.nfo opened from the list" 10 caption_is "$notes/a1.nfo"
+press_in '^Quellmir - ' ctrl+q
+wait_until "the program to end" 20 viewer_gone
 echo "desktop-files: ok"
