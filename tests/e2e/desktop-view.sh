@@ -79,7 +79,7 @@ wait_until "the address handed to xdg-open" 10 opened
 expect "address opened" "https://quellmir.example.org/x" "$(cat "$work/opened.txt")"
 expect "clipboard after Ctrl+click" "see" "$(xclip -o -selection clipboard)"
 
-# Zoomed in at exit, the zoom is kept in a section of its own after the specified two.
+# Zoomed in at exit, the zoom is kept in a section of its own after Main and Window.
 press_in '^Quellmir - ' ctrl+equal
 press_in '^Quellmir - ' Escape
 wait_until "the program to end" 20 viewer_gone
