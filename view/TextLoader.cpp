@@ -471,43 +471,58 @@ std::string normalise(std::string_view bytes, std::size_t capacity)
     return text;
 }
 
-// A UTF-16 text: its bytes whole, made UTF-8, normalised and decoded. Only UTF-16 files take
-// this road, and they hold half the characters of their size.
-LoadedText loadUtf16(FileReader& reader, std::string bytes, bool bigEndian, std::size_t capacity)
-{
-    if (reader.size() > 0)
-        bytes.reserve(reader.size());
-    char piece[16384];
-    while (const std::size_t got = reader.read(piece, sizeof piece)) {
-        if (bytes.size() + got > capacity)
-            throw Error("Text exceeds memo capacity");
-        bytes.append(piece, got);
+// A UTF-16 file's bytes as UTF-8, piece by piece, for the UTF-8 decoder: a unit or a surrogate
+// pair that the end of a piece cuts waits for the next. A last odd byte is dropped, an unpaired
+// surrogate becomes U+FFFD.
+class Utf16Reader {
+public:
+    Utf16Reader(FileReader& reader, std::string_view head, bool bigEndian)
+        : m_reader(reader), m_bytes(head), m_bigEndian(bigEndian)
+    {}
+
+    // Writes at most `room` bytes of UTF-8 at into and returns how many; 0 at the end.
+    std::size_t read(char* into, std::size_t room)
+    {
+        // Two bytes of UTF-16 give at most three of UTF-8.
+        const std::size_t want = room / 3 * 2;
+        while (m_bytes.size() < want && !m_ended) {
+            const std::size_t size = m_bytes.size();
+            m_bytes.resize(want);
+            const std::size_t got = m_reader.read(m_bytes.data() + size, want - size);
+            m_bytes.resize(size + got);
+            m_ended = got == 0;
+        }
+        std::size_t take = m_bytes.size();
+        if (!m_ended || take > want) {
+            take = std::min(take, want) & ~std::size_t{1};
+            if (take >= 2 && isHighSurrogate(take - 2))
+                take -= 2;
+        }
+        const std::string utf8 =
+            utf16ToUtf8(std::string_view(m_bytes).substr(0, take), m_bigEndian);
+        std::memcpy(into, utf8.data(), utf8.size());
+        m_bytes.erase(0, take);
+        return utf8.size();
     }
-    Encoding marked = Encoding::Cp437;
-    const std::size_t mark = byteOrderMark(bytes, marked);
-    if (mark == 2)
-        bigEndian = marked == Encoding::Utf16Be;
-    std::string utf8 = utf16ToUtf8(std::string_view(bytes).substr(mark == 2 ? 2 : 0), bigEndian);
-    std::string().swap(bytes);
-    LoadedText loaded;
-    loaded.encoding = bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
-    // The text after normalisation is at most the capacity, and decoding only shrinks it; the
-    // UTF-8 on the way may be longer.
-    loaded.text = normalise(utf8, 3 * capacity);
-    std::string().swap(utf8);
-    decodeInPlace(loaded.text, Encoding::Utf8, loaded.wide);
-    if (loaded.text.size() > capacity)
-        throw Error("Text exceeds memo capacity");
-    return loaded;
-}
+
+private:
+    bool isHighSurrogate(std::size_t at) const
+    {
+        const auto high = static_cast<unsigned char>(m_bytes[m_bigEndian ? at : at + 1]);
+        return high >= 0xD8 && high <= 0xDB;
+    }
+
+    FileReader& m_reader;
+    std::string m_bytes;
+    bool m_bigEndian;
+    bool m_ended = false;
+};
 
 Encoding chosenEncoding(EncodingChoice choice)
 {
     switch (choice) {
     case EncodingChoice::Utf8:
         return Encoding::Utf8;
-    case EncodingChoice::Utf16:
-        return Encoding::Utf16Le;
     case EncodingChoice::Windows1252:
         return Encoding::Windows1252;
     default:
@@ -519,29 +534,38 @@ LoadedText loadDecoded(const std::string& name, EncodingChoice choice, std::size
 {
     FileReader reader(name, capacity);
     LoadedText loaded;
-    // The first piece decides whether the file is UTF-16, which alone cannot go through the
-    // byte-wise normaliser.
+    // The first piece shows a byte-order mark, or without one which order UTF-16 is in.
     std::string head(kChunk, '\0');
     head.resize(reader.read(head.data(), head.size()));
     Encoding marked = Encoding::Cp437;
-    byteOrderMark(head, marked);
-    const bool markedUtf16 = marked == Encoding::Utf16Le || marked == Encoding::Utf16Be;
-    if (choice == EncodingChoice::Utf16 || (choice == EncodingChoice::Automatic && markedUtf16)) {
-        const bool bigEndian = looksBigEndian(head);
-        return loadUtf16(reader, std::move(head), bigEndian, capacity);
-    }
-
+    const std::size_t markLength = byteOrderMark(head, marked);
+    const bool detect = choice == EncodingChoice::Automatic;
     LineBreakNormaliser normaliser(loaded.text, capacity, reader.size(), kChunk,
                                    &loaded.lineStarts);
     PieceDecoder decoder(normaliser, loaded.text, loaded.wide);
+
+    if (choice == EncodingChoice::Utf16 ||
+        (detect && (marked == Encoding::Utf16Le || marked == Encoding::Utf16Be))) {
+        const bool bigEndian = markLength == 2 ? marked == Encoding::Utf16Be : looksBigEndian(head);
+        Utf16Reader utf16(reader, std::string_view(head).substr(markLength == 2 ? 2 : 0),
+                          bigEndian);
+        std::string().swap(head);
+        decoder.start(false);
+        while (const std::size_t got = utf16.read(decoder.piece(), decoder.room()))
+            decoder.take(got, false);
+        decoder.take(0, true);
+        normaliser.finish();
+        loaded.encoding = bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
+        return loaded;
+    }
+
     EncodingDetector detector;
-    const bool detect = choice == EncodingChoice::Automatic;
     bool looking = detect;
     std::size_t mark = 0;
     if (choice == EncodingChoice::Utf8 || (detect && marked == Encoding::Utf8)) {
         decoder.start(false);
         looking = false;
-        mark = marked == Encoding::Utf8 ? 3 : 0;
+        mark = marked == Encoding::Utf8 ? markLength : 0;
     }
     std::size_t got = head.size() - mark;
     std::memcpy(decoder.piece(), head.data() + mark, got);

@@ -6,6 +6,7 @@
 #include "view/TextBuffer.h"
 #include "view/TextLoader.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <random>
@@ -171,12 +172,22 @@ TEST(TextDecoding, LargeFilesDecodeAsTheWholeTextDoes)
         {"ending in a cut sequence", utf8 + "\xe2\x96", EncodingChoice::Automatic},
     };
     TestFolder folder("quellmir-decoding");
+    const auto path = folder.path() / "large.nfo";
+    const auto expectLoaded = [&](const LoadedText& loaded, Encoding encoding,
+                                  const std::string& text, const WideChars& wide) {
+        // Compared as wholes: a failure message that listed these texts would be huge.
+        ASSERT_EQ(loaded.encoding, encoding);
+        ASSERT_TRUE(loaded.text == text)
+            << "differs from offset "
+            << std::mismatch(text.begin(), text.end(), loaded.text.begin(), loaded.text.end())
+                       .first -
+                   text.begin();
+        ASSERT_TRUE(loaded.wide == wide);
+        ASSERT_TRUE(loaded.lineStarts.empty() || loaded.lineStarts == referenceLineStarts(text));
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto path = folder.path() / "large.nfo";
         writeBytes(path, c.bytes);
-        const LoadedText loaded = loadText(path.string(), c.choice);
-
         EncodingDetector whole;
         whole.feed(c.bytes.data(), c.bytes.size());
         const Encoding encoding =
@@ -185,11 +196,26 @@ TEST(TextDecoding, LargeFilesDecodeAsTheWholeTextDoes)
         WideChars wide;
         if (encoding != Encoding::Cp437)
             decodeInPlace(text, encoding, wide);
-        ASSERT_EQ(loaded.encoding, encoding);
-        ASSERT_EQ(loaded.text, text);
-        ASSERT_EQ(loaded.wide, wide);
-        if (!loaded.lineStarts.empty()) {
-            ASSERT_EQ(loaded.lineStarts, referenceLineStarts(text));
+        expectLoaded(loadText(path.string(), c.choice), encoding, text, wide);
+    }
+
+    // The same characters in UTF-16, marked or not, ending in a lone surrogate and an odd byte.
+    std::string shownText = utf8;
+    WideChars shownWide;
+    decodeInPlace(shownText, Encoding::Utf8, shownWide);
+    for (const Encoding order : {Encoding::Utf16Le, Encoding::Utf16Be}) {
+        const bool bigEndian = order == Encoding::Utf16Be;
+        const std::string units = encodeShown(shownText, shownWide, order, 0, shownText.size()) +
+                                  (bigEndian ? "\xd8\x3d" : "\x3d\xd8") + "x";
+        std::string text = referenceText(utf16ToUtf8(units, bigEndian));
+        WideChars wide;
+        decodeInPlace(text, Encoding::Utf8, wide);
+        for (const bool marked : {true, false}) {
+            SCOPED_TRACE(std::string(encodingName(order)) + (marked ? " marked" : ""));
+            writeBytes(path, (marked ? (bigEndian ? "\xfe\xff" : "\xff\xfe") : "") + units);
+            expectLoaded(
+                loadText(path.string(), marked ? EncodingChoice::Automatic : EncodingChoice::Utf16),
+                order, text, wide);
         }
     }
 }
