@@ -59,6 +59,7 @@ ExportStyle ArtCommands::style(int scale) const
 {
     ExportStyle style;
     style.fontSize = m_view->fontSize();
+    style.zoom = m_view->zoom();
     style.text = m_view->textColor();
     style.background = m_view->backgroundColor();
     style.scale = scale;

@@ -49,7 +49,8 @@ Error pictureTooLarge(QSize size)
 ArtExport::ArtExport(const TextBuffer& buffer, const GlyphPainter& glyphs, const ExportStyle& style)
     : m_buffer(buffer), m_glyphs(glyphs), m_style(style)
 {
-    m_glyphs.setCellSize(TextView::deviceCellSize(style.fontSize, std::max(1, style.scale)));
+    m_glyphs.setCellSize(
+        TextView::deviceCellSize(style.fontSize, style.zoom, std::max(1, style.scale)));
     m_columns =
         style.columns > 0 ? style.columns : std::max<std::size_t>(1, buffer.maxDisplayWidth());
     m_lines = buffer.lineCount();
@@ -286,7 +287,7 @@ ArtExport::PageLayout ArtExport::pageLayout(QPagedPaintDevice& device) const
 {
     PageLayout layout;
     // Cells of the view's proportions, whole device pixels of the printer.
-    const QSize shape = TextView::deviceCellSize(m_style.fontSize, 1);
+    const QSize shape = TextView::deviceCellSize(m_style.fontSize, 100, 1);
     const int across = static_cast<int>(std::max(m_columns, kScreenColumns));
     const int width = std::max(1, device.width() / across);
     layout.cell = QSize(

@@ -20,6 +20,8 @@ enum class ExportFormat { Png, Svg, Html, Text, Pdf };
 // How exported art looks: the view's size and colours by default.
 struct ExportStyle {
     int fontSize = 12;
+    // The view's zoom in percent.
+    int zoom = 100;
     QColor text{192, 192, 192};
     QColor background{0, 0, 0};
     // Cells this many times as many pixels on a side (2 for a screen of twice the density).

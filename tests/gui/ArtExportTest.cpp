@@ -150,7 +150,7 @@ private slots:
         style.scale = scale;
         const ArtExport art(view->buffer(), view->glyphPainter(), style);
         const QImage exported = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
-        const QSize cell = TextView::deviceCellSize(fontSize, scale);
+        const QSize cell = TextView::deviceCellSize(fontSize, 100, scale);
         QCOMPARE(exported.size(),
                  QSize(int(art.columns()) * cell.width(), int(art.lines()) * cell.height()));
 
