@@ -3,6 +3,8 @@
 #include "base/Icons.h"
 #include "shell/Style.h"
 
+#include <QDir>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <exception>
 #include <new>
@@ -13,6 +15,17 @@ namespace {
 
 QList<QByteArray> g_nativeArguments;
 
+// The fonts in fonts/ beside the program, which a copy for a system without them carries (the
+// Windows zip: DejaVu Sans Mono). An installed Linux program has no such folder and uses the
+// system's.
+void addFontsBesideProgram()
+{
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    const QStringList outlineFonts{QStringLiteral("*.ttf"), QStringLiteral("*.otf")};
+    for (const QString& name : folder.entryList(outlineFonts, QDir::Files))
+        QFontDatabase::addApplicationFont(folder.filePath(name));
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
@@ -21,6 +34,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     g_nativeArguments.clear();
     for (int i = 0; i < argc; ++i)
         g_nativeArguments.append(QByteArray(argv[i]));
+    addFontsBesideProgram();
     // The desktop's style, with the toolbar's overflow picture made only when it shows.
     setStyle(new Style(style()));
     // Every window of the program shows the program's icon, and desktops that match windows to
