@@ -2,19 +2,34 @@
 # portable zip is that folder): Qt's libraries and plugins, the compiler's run-time libraries, and
 # in fonts/ the fonts the view draws with that Windows does not have.
 
+# A stripped install (the zip's, `cmake --install --strip`) strips the libraries beside the program
+# as it strips the program: the compiler's come with their debugging information, ten times their
+# size.
+function(quellmir_install_stripped file folder)
+  install(FILES ${file} DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder} COMPONENT quellmir)
+  get_filename_component(name ${file} NAME)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\"
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${folder}/${name}\")
+    endif()" COMPONENT quellmir)
+endfunction()
+
 if(CMAKE_CROSSCOMPILING)
   # No windeployqt runs here (it is a Windows program), so the files are named: the Qt libraries
   # the program links, the windows platform plugin and the native style.
-  set(qt_libraries Qt6::Core Qt6::Gui Qt6::Widgets)
-  foreach(library IN LISTS qt_libraries)
-    install(FILES $<TARGET_FILE:${library}> DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT quellmir)
+  foreach(item Core=. Gui=. Widgets=. QWindowsIntegrationPlugin=platforms
+               QWindowsVistaStylePlugin=styles)
+    string(REPLACE "=" ";" item ${item})
+    list(GET item 0 library)
+    list(GET item 1 folder)
+    set(library Qt6::${library})
+    get_target_property(location ${library} IMPORTED_LOCATION_RELEASE)
+    if(NOT location)
+      message(FATAL_ERROR "The Qt kit has no ${library}")
+    endif()
+    quellmir_install_stripped(${location} ${folder})
   endforeach()
-  install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>
-          DESTINATION ${CMAKE_INSTALL_BINDIR}/platforms COMPONENT quellmir)
-  if(TARGET Qt6::QWindowsVistaStylePlugin)
-    install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>
-            DESTINATION ${CMAKE_INSTALL_BINDIR}/styles COMPONENT quellmir)
-  endif()
 else()
   # Qt's libraries and plugins beside the executable, found by windeployqt.
   qt_generate_deploy_app_script(TARGET quellmir FILENAME_VARIABLE deploy_script
@@ -33,7 +48,7 @@ if(MINGW)
       message(FATAL_ERROR "The compiler does not find ${dll}")
     endif()
     cmake_path(NORMAL_PATH found)
-    install(FILES ${found} DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT quellmir)
+    quellmir_install_stripped(${found} .)
   endforeach()
 endif()
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Cross-compiles for Windows with mingw-w64 into one build tree that the Windows layer shares:
 # where the Qt kit for mingw-w64 is found (QUELLMIR_QT_MINGW, or ../shared/toolkits beside the
-# checkout; see cmake/mingw-w64-qt.cmake) the whole program, its install folder (what the portable
-# zip holds) and the core's tests; without it the core's tests alone (cmake/mingw-w64.cmake, no
+# checkout; see cmake/mingw-w64-qt.cmake) the whole program, its portable zip (unpacked into
+# portable/ for the scenarios) and the core's tests; without it the core's tests alone (cmake/mingw-w64.cmake, no
 # Qt). Built with no optimisation, for a short build: the tests, not the program's speed, are the
 # point here. Usage: build.sh SOURCE_DIR BUILD_DIR HOST_BUILD_DIR
 # The tree is kept, so a second run only rebuilds what changed; it is set up again from scratch
@@ -54,10 +54,14 @@ targets=(windows_core_tests)
 [[ -n $kit ]] && targets+=(quellmir)
 cmake --build "$build_dir" -j2 --target "${targets[@]}" || fail "building ${targets[*]} in $build_dir failed"
 if [[ -n $kit ]]; then
-  # The folder the program runs from under Wine: what the portable zip holds.
-  rm -rf "$build_dir/portable"
-  cmake --install "$build_dir" --prefix "$build_dir/portable" --component quellmir >/dev/null ||
-    fail "installing the Windows program into $build_dir/portable failed"
+  # The portable zip, and unpacked from it the folder the program runs from under Wine.
+  need unzip unzip
+  rm -rf "$build_dir/portable" "$build_dir/packages"
+  (cd "$build_dir" && cpack -G ZIP -B "$build_dir/packages" >"$build_dir/packages.log" 2>&1) ||
+    { cat "$build_dir/packages.log" >&2; fail "CPack could not make the zip"; }
+  zip=$(compgen -G "$build_dir/packages/quellmir-*.zip" | head -n 1)
+  unzip -q "$zip" -d "$build_dir/packages/unpacked" || fail "$zip does not unpack"
+  mv "$build_dir/packages/unpacked/$(basename "$zip" .zip)" "$build_dir/portable"
   echo "windows.build: the program and the core's tests, with Qt from $kit"
 else
   echo "windows.build: the core's tests only; no Qt for mingw-w64 at ${QUELLMIR_QT_MINGW:-$source_dir/../shared/toolkits}, so the program is not built"

@@ -17,6 +17,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/../e2e/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
 
 export WINEPREFIX=$work/wine
+# Wine would offer the host's fonts through fontconfig, DejaVu among them; Windows has none of
+# them, so neither has this prefix: the program must bring its own.
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$work/fonts.conf"
+export FONTCONFIG_FILE=$work/fonts.conf
 wine_home=$work/wine-home
 mkdir -p "$WINEPREFIX" "$wine_home"
 as_user=()

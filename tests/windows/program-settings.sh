@@ -22,18 +22,22 @@ icons=$(icon_height banner.png "$top")
 ((icons >= 28)) || fail "large toolbar pictures expected, they are ${icons:-no} pixels high"
 # Size 14 at 96 dots per inch: cells 19 pixels high, as on Linux.
 expect "cell height (size 14)" 19 "$(cell_height_at banner.png 12)"
-# Line 8 holds nothing but the full-block bar of column 9; its middle column is silver from the
-# top of line 1 to the last whole line on screen: no gap between cells.
-line8=$((top + 7 * 19 + 9))
-bar=$(first_column_with banner.png "$line8" "$silver")
-[[ -n $bar ]] || fail "no bar on line 8 (row $line8)"
-height=$(identify -format '%h' "$artifacts/banner.png")
-gaps=$(convert "$artifacts/banner.png" -crop "1x$((height - top - 2 * 19))+$((bar + 4))+$((top + 1))" \
-  +repage -depth 8 txt:- | awk 'NR > 1 && index($2, "(192,192,192") != 1 { n++ } END { print n + 0 }')
-expect "background pixels inside the bar" 0 "$gaps"
-# Line 10, "Programmer :", comes from DejaVu Sans Mono in fonts/ beside the program: lit pixels
-# right of the bar.
+# bar_gaps FILE TOP CELL: line 8 of the banner holds nothing but the full-block bar of column 9;
+# prints how many pixels of the bar's middle column, from the top of line 1 to the last whole line
+# on screen, are not silver: gaps between cells.
+bar_gaps() {
+  local line8=$(($2 + 7 * $3 + $3 / 2)) height bar
+  bar=$(first_column_with "$1" "$line8" "$silver")
+  [[ -n $bar ]] || fail "no bar on line 8 (row $line8 of $1)"
+  height=$(identify -format '%h' "$artifacts/$1")
+  convert "$artifacts/$1" -crop "1x$((height - $2 - 2 * $3))+$((bar + $3 / 4))+$(($2 + 1))" +repage \
+    -depth 8 txt:- | awk 'NR > 1 && index($2, "(192,192,192") != 1 { n++ } END { print n + 0 }'
+}
+expect "background pixels inside the bar" 0 "$(bar_gaps banner.png "$top" 19)"
+# Line 10, "Programmer :", comes from the font, DejaVu Sans Mono from fonts/ beside the program
+# (the prefix has no fonts of the host's): lit pixels right of the bar.
 line10=$((top + 9 * 19 + 9))
+bar=$(first_column_with banner.png "$((top + 7 * 19 + 9))" "$silver")
 text=$(convert "$artifacts/banner.png" -crop "200x19+$((bar + 20))+$((top + 9 * 19))" +repage \
   -depth 8 txt:- | awk 'NR > 1 && index($2, "(0,0,0") != 1 { n++ } END { print n + 0 }')
 ((text > 100)) || fail "no text on line 10 (row $line10): $text lit pixels"
@@ -70,4 +74,22 @@ wait_until "the program to end" 20 viewer_gone
 tr -d '\r' <"$settings" >"$artifacts/second.ini"
 grep -qx 'Large=0' "$artifacts/second.ini" && grep -qx 'Icons=0' "$artifacts/second.ini" ||
   fail "the second exit did not keep Large=0 and Icons=0"
+
+# At 144 dots per inch (Windows' 150 %) Qt scales the window by 1.5: cells of 28.5 pixels, which
+# the view rounds to whole ones, and the blocks stay joined.
+sed -i 's/^Large=0\r$/Large=1\r/' "$settings"
+w reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null ||
+  fail "could not set 144 dots per inch"
+start_program
+wait_window '^Quellmir$'
+scaled_banner() {
+  shot scaled.png && [[ -n $(first_column_with scaled.png 300 "$silver") ]] &&
+    top=$(first_row_with scaled.png 5 "$black") && [[ -n $top ]]
+}
+wait_until "the banner at 144 dots per inch" 30 scaled_banner
+cell=$(cell_height_at scaled.png 18)
+((cell == 28 || cell == 29)) || fail "cells ${cell:-of no} pixels high at 144 dots per inch, not 28 or 29"
+expect "background pixels inside the bar at 144 dots per inch" 0 "$(bar_gaps scaled.png "$top" "$cell")"
+press_in '^Quellmir$' Escape
+wait_until "the program to end" 20 viewer_gone
 echo "program-settings: ok"
