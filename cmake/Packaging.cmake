@@ -3,6 +3,7 @@
 # entry, the AppStream metainfo, the ".diz" MIME type and the hicolor icons. CPack makes a .deb of
 # the same files. On Windows the executable carries its icons and version information, and Qt's
 # libraries are installed beside it.
+
 # On Windows the program's folder is the prefix itself: quellmir.exe at its top, as in the zip.
 if(WIN32)
   set(CMAKE_INSTALL_BINDIR .)
@@ -18,7 +19,7 @@ if(WIN32)
   target_include_directories(quellmir PRIVATE ${made})
   add_dependencies(quellmir quellmir_icons)
   set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS
-    "${made}/mainicon.ico;${made}/nfo.ico;${made}/odiz.ico;${made}/quellmir-version.h")
+    "${made}/mainicon.ico;${made}/nfo.ico;${made}/odiz.ico;${made}/quellmir-version.h;${made}/quellmir.manifest")
   set_target_properties(quellmir PROPERTIES WIN32_EXECUTABLE ON)
 endif()
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # quellmir.exe under Wine: the first start shows the banner, its blocks joined, and the large
 # toolbar pictures; at exit Quellmir.ini appears beside the program with every entry in its order;
-# the next start, given a file on another drive letter, names it in the caption and applies the
-# file's settings as it reads them back.
+# the next start, given a file on another drive letter (a Cyrillic name), shows it, names it in
+# the caption and applies the file's settings as it reads them back; at 144 dots per inch the
+# blocks stay joined.
 source "$(dirname "$0")/harness.sh"
 
 silver=192,192,192
@@ -55,15 +56,16 @@ expect "the first start's values" "1 1 1 1 1 12632256 0 0" \
 grep -qx 'Width=600' "$artifacts/first.ini" && grep -qx 'Height=400' "$artifacts/first.ini" ||
   fail "the window's size is not 600 x 400: $(grep -E '^(Width|Height)=' "$artifacts/first.ini" | paste -sd' ')"
 
-# Small text and pictures in the file; a file on drive D:, a folder of our own.
+# Small text and pictures in the file; a file on drive D:, a folder of our own, with a name no
+# Western code page has: the program's manifest makes its 8-bit code page UTF-8.
 sed -i 's/^Large=1\r$/Large=0\r/; s/^Icons=1\r$/Icons=0\r/' "$settings"
 mkdir -p "$work/files"
-printf '\xdb\xdb\xdb\xdb\r\n\r\n\xdb\xdb\xdb\xdb\r\n' >"$work/files/art.nfo"
+printf '\xdb\xdb\xdb\xdb\r\n\r\n\xdb\xdb\xdb\xdb\r\n' >"$work/files/арт.nfo"
 chmod -R a+rX "$work/files"
 ln -s "$work/files" "$WINEPREFIX/dosdevices/d:"
-start_program 'D:\art.nfo'
+start_program 'D:\арт.nfo'
 wait_window '^Quellmir - '
-expect "caption" 'Quellmir - D:\art.nfo' "$(xdotool getwindowname "$window")"
+expect "caption" 'Quellmir - D:\арт.nfo' "$(xdotool getwindowname "$window")"
 small_now() {
   shot second.png && top=$(first_row_with second.png 5 "$black") && [[ -n $top ]] &&
     [[ $(cell_height_at second.png 8) == 16 ]] && (($(icon_height second.png "$top") <= 18))
