@@ -79,6 +79,7 @@ wait_window '^Quellmir$'
 press_in '^Quellmir$' Escape
 wait_until "the program to end" 20 viewer_gone
 [[ -e $settings ]] && fail "Quellmir.ini written into the read-only program folder"
+chmod 755 "$program_dir" # so that the clean-up may empty it
 local_settings=$(compgen -G "$drive_c/users/*/AppData/Local/quellmir/Quellmir.ini" | head -n 1) ||
   fail "no Quellmir.ini in %LOCALAPPDATA%\\quellmir"
 tr -d '\r' <"$local_settings" >"$artifacts/local.ini"
