@@ -34,6 +34,9 @@ if [[ -e $kit ]]; then
 else
   kit=
 fi
+if [[ -n $kit && ! -x $host_build_dir/resources/tools/quellmir_picturerender ]]; then
+  fail "the host build's picture tools are missing: build $host_build_dir first"
+fi
 mode=${kit:-core only}
 if [[ ! -f $build_dir/build.ninja || $(cat "$build_dir/quellmir-mode" 2>/dev/null) != "$mode" ]]; then
   rm -rf "$build_dir"
