@@ -15,6 +15,9 @@ fi
 QUELLMIR=$portable/quellmir.exe
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/harness.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/wine.sh"
+# A start under Wine takes several times the Linux program's (Wine loads Qt's libraries, Qt reads
+# the fonts through GDI): on a loaded machine a first window has taken over 20 s.
+window_timeout=90
 
 export WINEPREFIX=$work/wine
 # Wine would offer the host's fonts through fontconfig, DejaVu among them; Windows has none of

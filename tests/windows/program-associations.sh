@@ -48,12 +48,12 @@ printf '\xdb\xdb\xdb\xdb\r\n' >"$drive_c/My Files/x.nfo"
 w start 'C:\My Files\x.nfo' >>"$artifacts/start.log" 2>&1 || fail "wine start did not open the file"
 opened_window() { xdotool search --onlyvisible --name '^Quellmir - C:\\My$' 2>/dev/null | head -n 1; }
 has_opened() { [[ -n $(opened_window) ]]; }
-wait_until "a second window captioned 'Quellmir - C:\\My'" 30 has_opened
+wait_until "a second window captioned 'Quellmir - C:\\My'" 90 has_opened
 opened=$(opened_window)
 blocks_shown() {
   import -window "$opened" "$artifacts/opened.png" && [[ -n $(first_column_with opened.png 60 192,192,192) ]]
 }
-wait_until "the file's blocks in the second window" 20 blocks_shown
+wait_until "the file's blocks in the second window" 60 blocks_shown
 xdotool windowactivate --sync "$opened" >/dev/null 2>&1 || true
 press_in '^Quellmir - C:\\My$' Escape
 gone() { [[ -z $(opened_window) ]]; }
@@ -67,7 +67,7 @@ key_exists 'HKCR\.diz' && fail "the .diz key is left behind"
 key_exists 'HKCR\Quellmir.nfo' && fail "the class key Quellmir.nfo is left behind"
 key_exists 'HKCR\Quellmir.diz' && fail "the class key Quellmir.diz is left behind"
 press_in '^Quellmir$' Escape
-wait_until "the program to end" 20 viewer_gone
+wait_until "the program to end" 60 viewer_gone
 [[ -f $settings ]] || fail "no Quellmir.ini beside quellmir.exe"
 
 # A program folder the user may not write, holding no settings file: the settings go to the
@@ -77,7 +77,7 @@ chmod 555 "$program_dir"
 start_program
 wait_window '^Quellmir$'
 press_in '^Quellmir$' Escape
-wait_until "the program to end" 20 viewer_gone
+wait_until "the program to end" 60 viewer_gone
 [[ -e $settings ]] && fail "Quellmir.ini written into the read-only program folder"
 chmod 755 "$program_dir" # so that the clean-up may empty it
 local_settings=$(compgen -G "$drive_c/users/*/AppData/Local/quellmir/Quellmir.ini" | head -n 1) ||

@@ -13,7 +13,7 @@ start_program
 wait_window '^Quellmir$'
 expect "caption" "Quellmir" "$(xdotool getwindowname "$window")"
 banner_drawn() { shot banner.png && [[ -n $(first_column_with banner.png 200 "$silver") ]]; }
-wait_until "the banner on screen" 30 banner_drawn
+wait_until "the banner on screen" 60 banner_drawn
 
 # The view starts below the toolbar, where column 5 turns black; the pictures above it are the
 # large set, drawn at build time from their SVG drawings (the Windows Qt has no SVG support).
@@ -44,7 +44,7 @@ text=$(convert "$artifacts/banner.png" -crop "200x19+$((bar + 20))+$((top + 9 * 
 ((text > 100)) || fail "no text on line 10 (row $line10): $text lit pixels"
 
 press_in '^Quellmir$' Escape
-wait_until "the program to end" 20 viewer_gone
+wait_until "the program to end" 60 viewer_gone
 [[ -f $settings ]] || fail "no Quellmir.ini beside quellmir.exe"
 tr -d '\r' <"$settings" >"$artifacts/first.ini"
 expect "the settings file's entries in order" \
@@ -70,9 +70,9 @@ small_now() {
   shot second.png && top=$(first_row_with second.png 5 "$black") && [[ -n $top ]] &&
     [[ $(cell_height_at second.png 8) == 16 ]] && (($(icon_height second.png "$top") <= 18))
 }
-wait_until "the file in small text, with small pictures" 20 small_now
+wait_until "the file in small text, with small pictures" 60 small_now
 press_in '^Quellmir - ' Escape
-wait_until "the program to end" 20 viewer_gone
+wait_until "the program to end" 60 viewer_gone
 tr -d '\r' <"$settings" >"$artifacts/second.ini"
 grep -qx 'Large=0' "$artifacts/second.ini" && grep -qx 'Icons=0' "$artifacts/second.ini" ||
   fail "the second exit did not keep Large=0 and Icons=0"
@@ -88,10 +88,10 @@ scaled_banner() {
   shot scaled.png && [[ -n $(first_column_with scaled.png 300 "$silver") ]] &&
     top=$(first_row_with scaled.png 5 "$black") && [[ -n $top ]]
 }
-wait_until "the banner at 144 dots per inch" 30 scaled_banner
+wait_until "the banner at 144 dots per inch" 60 scaled_banner
 cell=$(cell_height_at scaled.png 18)
 ((cell == 28 || cell == 29)) || fail "cells ${cell:-of no} pixels high at 144 dots per inch, not 28 or 29"
 expect "background pixels inside the bar at 144 dots per inch" 0 "$(bar_gaps scaled.png "$top" "$cell")"
 press_in '^Quellmir$' Escape
-wait_until "the program to end" 20 viewer_gone
+wait_until "the program to end" 60 viewer_gone
 echo "program-settings: ok"
