@@ -53,7 +53,7 @@ program_exe='C:\Program Files\Quellmir\quellmir.exe'
 settings="$program_dir/Quellmir.ini"
 mkdir -p "$program_dir"
 cp -r "$portable/." "$program_dir/"
-[[ ${#as_user[@]} -eq 0 ]] || chown -R nobody:nogroup "$drive_c"
+[[ ${#as_user[@]} -eq 0 ]] || chown -R nobody:nogroup "$program_dir"
 
 # start_program ARGS...: starts quellmir.exe with those parameters, as the shell would hand them
 # over; sets viewer_pid (Wine runs the program in the process it starts).
