@@ -50,8 +50,13 @@ opened_window() { xdotool search --onlyvisible --name '^Quellmir - C:\\My$' 2>/d
 has_opened() { [[ -n $(opened_window) ]]; }
 wait_until "a second window captioned 'Quellmir - C:\\My'" 90 has_opened
 opened=$(opened_window)
+# The four blocks of x.nfo at the start of line 1, and nothing further right (the banner would
+# light the rest of the row).
 blocks_shown() {
-  import -window "$opened" "$artifacts/opened.png" && [[ -n $(first_column_with opened.png 60 192,192,192) ]]
+  import -window "$opened" "$artifacts/opened.png" &&
+    [[ $(first_column_with opened.png 60 192,192,192) == [0-9] ]] &&
+    [[ $(convert "$artifacts/opened.png" -crop "x1+60+60" +repage -depth 8 txt:- |
+      awk 'NR > 1 && index($2, "(192,192,192") == 1 { n++ } END { print n + 0 }') == 0 ]]
 }
 wait_until "the file's blocks in the second window" 60 blocks_shown
 xdotool windowactivate --sync "$opened" >/dev/null 2>&1 || true
