@@ -4,16 +4,24 @@
 #include "shell/Style.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <exception>
 #include <new>
+#include <utility>
+
+#ifdef Q_OS_WIN
+#include "base/Win32.h"
+
+#include <shellapi.h>
+#endif
 
 namespace quellmir {
 
 namespace {
 
-QList<QByteArray> g_nativeArguments;
+std::vector<std::string> g_nativeParameters;
 
 // The fonts in fonts/ beside the program, which a copy for a system without them carries (the
 // Windows zip: DejaVu Sans Mono). An installed Linux program has no such folder and uses the
@@ -28,12 +36,10 @@ void addFontsBesideProgram()
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv, std::vector<std::string> parameters)
+    : QApplication(argc, argv)
 {
-    // QApplication has taken its own options out of argv by now.
-    g_nativeArguments.clear();
-    for (int i = 0; i < argc; ++i)
-        g_nativeArguments.append(QByteArray(argv[i]));
+    g_nativeParameters = std::move(parameters);
     addFontsBesideProgram();
     // The desktop's style, with the toolbar's overflow picture made only when it shows.
     setStyle(new Style(style()));
@@ -43,9 +49,37 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral("quellmir"));
 }
 
-const QList<QByteArray>& Application::nativeArguments()
+std::vector<std::string> Application::commandLineArguments(int argc, char** argv)
 {
-    return g_nativeArguments;
+    std::vector<std::string> arguments;
+#ifdef Q_OS_WIN
+    // argv holds the command line in the ANSI code page, which loses what it cannot spell.
+    (void)argc;
+    (void)argv;
+    int count = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 1; i < count; ++i)
+            arguments.push_back(QString::fromWCharArray(wide[i]).toStdString());
+        LocalFree(wide);
+    }
+#else
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+#endif
+    return arguments;
+}
+
+const std::vector<std::string>& Application::nativeParameters()
+{
+    return g_nativeParameters;
+}
+
+QStringList Application::parameters()
+{
+    QStringList decoded;
+    for (const std::string& parameter : g_nativeParameters)
+        decoded.append(QFile::decodeName(QByteArray::fromStdString(parameter)));
+    return decoded;
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

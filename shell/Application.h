@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace quellmir {
 
@@ -13,14 +16,20 @@ class Application : public QApplication {
     Q_OBJECT
 
 public:
-    Application(int& argc, char** argv);
+    // parameters: the pieces of the file's name from the command line, as the file system's
+    // bytes. Qt reads its own options from argv; the program gives it none (see main).
+    Application(int& argc, char** argv, std::vector<std::string> parameters = {});
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The command line as the file system's bytes, the program first and Qt's own options taken
-    // out. arguments() holds it decoded as UTF-8, with U+FFFD for every byte that is not, so a
-    // file name in another encoding (Latin-1 "caf\xE9.nfo") would name no file any more.
-    static const QList<QByteArray>& nativeArguments();
+    // The command line without the program, as the file system's bytes (on Windows, where it is
+    // wide text, in UTF-8): what parseCommandLine reads.
+    static std::vector<std::string> commandLineArguments(int argc, char** argv);
+    // The parameters given to the constructor, as the file system's bytes and decoded. Decoded
+    // text holds U+FFFD for every byte that is no character, so a file name in another encoding
+    // (Latin-1 "caf\xE9.nfo") would name no file any more: the bytes are what is opened.
+    static const std::vector<std::string>& nativeParameters();
+    static QStringList parameters();
 
     // The name shown on the taskbar button and as the error box's caption.
     static QString title();

@@ -10,4 +10,21 @@ namespace quellmir {
 // unquoted path with blanks come back joined by single blanks. No parameters give "".
 std::string joinParameters(const std::vector<std::string>& parameters);
 
+// What the command line asks for. Options come first and are only those listed in
+// parseCommandLine; "--" ends them, and from the first argument that is none of them on every
+// argument is a piece of the file's name, whatever it starts with ("-reverse" is a file).
+struct CommandLine {
+    enum class Action { Open, Help, Version };
+    Action action = Action::Open;
+    // The pieces of the file's name, for joinParameters; none for the banner.
+    std::vector<std::string> parameters;
+};
+
+// arguments: the command line without the program itself, as the file system's bytes.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// What --help and --version print, each line ending in "\n".
+std::string helpText();
+std::string versionText();
+
 } // namespace quellmir

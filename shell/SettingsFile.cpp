@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMain = "Main";
 constexpr const char* kWindow = "Window";
+constexpr const char* kView = "View";
+constexpr const char* kRecent = "Recent";
 
 constexpr int kStateNormal = 0;
 constexpr int kStateMaximized = 1;
@@ -49,7 +51,38 @@ bool isWritableFolder(const std::string& folder)
 #endif
 }
 
+std::string recentKey(std::size_t index)
+{
+    return "File" + std::to_string(index + 1);
+}
+
+// A value loses its blanks and one pair of quotes around it when read, so a name that starts or
+// ends with either is written inside quotes.
+std::string quotedIfNeeded(const std::string& name)
+{
+    const auto edge = [](char c) { return c == ' ' || c == '\t' || c == '"' || c == '\''; };
+    if (!name.empty() && (edge(name.front()) || edge(name.back())))
+        return '"' + name + '"';
+    return name;
+}
+
 } // namespace
+
+int readZoom(const IniFile& file)
+{
+    return file.readInteger(kView, "Zoom", kDefaultZoom);
+}
+
+std::vector<std::string> readRecentFiles(const IniFile& file)
+{
+    std::vector<std::string> files;
+    for (std::size_t i = 0; i < kRecentFileCount; ++i) {
+        std::string name = file.readString(kRecent, recentKey(i), "");
+        if (!name.empty())
+            files.push_back(std::move(name));
+    }
+    return files;
+}
 
 void readSettings(const IniFile& file, SettingsTarget& target)
 {
@@ -108,6 +141,23 @@ void writeSettings(IniFile& file, const SettingsSnapshot& settings)
         // The geometry entries keep the last normal one, which a later restore returns to.
         entries.push_back({kWindow, "State", number(kStateMaximized)});
     }
+    // Our own entries go in when they hold something or the file has them already, so that a
+    // file written from scratch with nothing of ours to say holds the two sections alone.
+    const auto own = [&](const char* section, const std::string& key, const std::string& value,
+                         bool isDefault) {
+        if (!isDefault || !file.readString(section, key, "").empty())
+            entries.push_back({section, key, value});
+    };
+    own(kView, "Zoom", number(settings.zoom), settings.zoom == kDefaultZoom);
+    std::vector<std::string> recent;
+    for (const std::string& name : settings.recentFiles) {
+        const std::string value = quotedIfNeeded(name);
+        if (recent.size() < kRecentFileCount && value.size() < IniFile::kReadLimit &&
+            name.find_first_of("\r\n") == std::string::npos)
+            recent.push_back(value);
+    }
+    for (std::size_t i = 0; i < kRecentFileCount; ++i)
+        own(kRecent, recentKey(i), i < recent.size() ? recent[i] : "", i >= recent.size());
     // One replacement of the file: a second copy closing at once cannot mix its entries in.
     file.writeEntries(entries);
 }

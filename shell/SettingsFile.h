@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace quellmir {
 
@@ -24,6 +25,10 @@ inline constexpr int kMinimumWindowHeight = 100;
 inline constexpr int kLargeTextSize = 14;
 
 enum class WindowState { Normal, Maximized, Minimized };
+
+// The view's zoom in percent, and how many recently opened files are kept.
+inline constexpr int kDefaultZoom = 100;
+inline constexpr std::size_t kRecentFileCount = 10;
 
 // The main window as reading the settings file changes it. readSettings calls these one at a
 // time in the file's reading order, each as soon as its value is read, so a window applying them
@@ -68,6 +73,9 @@ struct SettingsSnapshot {
     int top = 5;
     int width = 600;
     int height = 400;
+    // Our own sections, after the two above: [View] Zoom and [Recent] File1 to File10.
+    int zoom = kDefaultZoom;
+    std::vector<std::string> recentFiles{}; // newest first
 };
 
 // Reads the settings file and hands each value to target as soon as it is read, in this order:
@@ -75,12 +83,20 @@ struct SettingsSnapshot {
 // entries and a missing file give the defaults; nothing is written.
 void readSettings(const IniFile& file, SettingsTarget& target);
 
+// [View] Zoom, kDefaultZoom when missing. The view takes the level nearest to it.
+int readZoom(const IniFile& file);
+// [Recent] File1 to File10, newest first, empty and missing entries left out.
+std::vector<std::string> readRecentFiles(const IniFile& file);
+
 // Writes the Main entries (SaveWindow, Large, Icons, Copy, Esc), the colours, and then, only
 // while saveWindow is on, State and the geometry of a normal window or State alone of a
-// maximized one (a minimized window writes neither). Creates the file's folder first when it is
-// missing (the user's configuration folder on a first start). The entries go in as one
-// replacement of the file, made while a lock keeps a second copy of the program from writing
-// between its read and its write; a failing write throws its Error and leaves the file as it was.
+// maximized one (a minimized window writes neither), then [View] Zoom and [Recent] File1 to
+// File10, each where it differs from the default (100, no file) or the file has it already (a
+// name no entry can give back, one with a line break or longer than a value, is left out). Creates
+// the file's folder first when it is missing (the user's configuration folder on a first start).
+// The entries go in as one replacement of the file, made while a lock keeps a second copy of the
+// program from writing between its read and its write; a failing write throws its Error and leaves
+// the file as it was.
 void writeSettings(IniFile& file, const SettingsSnapshot& settings);
 
 // Where the settings file lives: kSettingsFileName in the executable's folder, so that a portable

@@ -10,15 +10,23 @@
 #include "shell/SettingsFile.h"
 #include "view/FindStep.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
@@ -63,26 +71,77 @@ Colour toColour(const QColor& color)
     return Colour(color.red()) | Colour(color.green()) << 8 | Colour(color.blue()) << 16;
 }
 
+// The first local file among dropped URLs.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return {};
+}
+
+// A name the settings file can keep and give back: one whose decoded text encodes to its bytes.
+bool roundTrips(const QByteArray& bytes)
+{
+    return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
+}
+
+// The order a file manager lists names in: runs of digits by their value ("a2" before "a10"), the
+// rest without regard to case; names equal so still keep one order.
+bool namesInOrder(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            const qsizetype startA = i;
+            const qsizetype startB = j;
+            while (i < a.size() && a[i].isDigit())
+                ++i;
+            while (j < b.size() && b[j].isDigit())
+                ++j;
+            // By value: without leading zeros the longer run is the larger number.
+            QStringView runA = QStringView(a).mid(startA, i - startA);
+            QStringView runB = QStringView(b).mid(startB, j - startB);
+            while (runA.size() > 1 && runA.front() == QLatin1Char('0'))
+                runA = runA.mid(1);
+            while (runB.size() > 1 && runB.front() == QLatin1Char('0'))
+                runB = runB.mid(1);
+            if (runA.size() != runB.size())
+                return runA.size() < runB.size();
+            if (const int order = runA.compare(runB); order != 0)
+                return order < 0;
+            continue;
+        }
+        const QChar x = a[i].toCaseFolded();
+        const QChar y = b[j].toCaseFolded();
+        if (x != y)
+            return x < y;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return a.size() - i < b.size() - j;
+    return a < b;
+}
+
 bool placesOwnWindow()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// The parameters as the file system's bytes: those that are the command line's own from the
-// process's arguments, whatever bytes they hold, others (a caller's text) encoded as file names.
-// Windows' own command line is wide text, which Qt has read whole.
+// The parameters as the file system's bytes: the command line's own as it gave them, whatever
+// bytes they hold, others (a caller's text) encoded as file names.
 std::vector<std::string> fileSystemNames(const QStringList& parameters)
 {
-    const QList<QByteArray>& native = Application::nativeArguments();
-    bool fromCommandLine = native.size() == parameters.size() + 1 &&
-                           QCoreApplication::arguments().mid(1) == parameters;
-#ifdef Q_OS_WIN
-    fromCommandLine = false;
-#endif
+    if (parameters == Application::parameters())
+        return Application::nativeParameters();
     std::vector<std::string> names;
-    for (qsizetype i = 0; i < parameters.size(); ++i)
-        names.push_back(
-            (fromCommandLine ? native[i + 1] : QFile::encodeName(parameters[i])).toStdString());
+    for (const QString& parameter : parameters)
+        names.push_back(QFile::encodeName(parameter).toStdString());
     return names;
 }
 
@@ -160,6 +219,8 @@ TfmMain::TfmMain(const QStringList& parameters, const QString& settingsPath, QWi
     createView();
     createToolBar();
     connectHandlers();
+    createCommands();
+    createRecentMenu();
     FormCreate(parameters);
     // The large set is the default; it is put on only now, when the settings file has not
     // chosen the small one, so that a start with small icons never reads the large pictures.
@@ -422,6 +483,7 @@ void TfmMain::FormCreate(const QStringList& parameters)
             mmText->loadFromFile(joinParameters(fileSystemNames(parameters)));
             m_captionPath = parameters.first();
             showCaption();
+            watchFile();
         } catch (...) {
             Application::reportCurrentException();
         }
@@ -449,7 +511,14 @@ void TfmMain::readSettingsFile()
 {
     IniFileName = m_settingsPath.isEmpty() ? defaultIniFileName() : m_settingsPath;
     MainWindowSettings target(*this, m_storedPosition);
-    readSettings(IniFile(QFile::encodeName(IniFileName).toStdString()), target);
+    const IniFile file(QFile::encodeName(IniFileName).toStdString());
+    readSettings(file, target);
+    mmText->setZoom(readZoom(file));
+    for (const std::string& name : readRecentFiles(file))
+        m_recentFiles.append(QFile::decodeName(QByteArray::fromStdString(name)));
+    // A file the command line opened is the newest.
+    if (!m_watchedPath.isEmpty())
+        rememberRecent(m_watchedPath);
 }
 
 void TfmMain::FormDestroy()
@@ -472,6 +541,9 @@ void TfmMain::FormDestroy()
     settings.top = position.y();
     settings.width = outerSize().width();
     settings.height = outerSize().height();
+    settings.zoom = mmText->zoom();
+    for (const QString& name : m_recentFiles)
+        settings.recentFiles.push_back(QFile::encodeName(name).toStdString());
     IniFile file(QFile::encodeName(IniFileName).toStdString());
     writeSettings(file, settings);
 }
@@ -507,6 +579,11 @@ void TfmMain::tbtnOpenClick()
     dialog->selectFile(name);
     if (auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         nameBox->setText(name);
+    openFile(name);
+}
+
+void TfmMain::openFile(const QString& name)
+{
     // The caption names the file before it is read, so it names it even when the load fails.
     m_captionPath = name;
     setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption), name));
@@ -516,6 +593,8 @@ void TfmMain::tbtnOpenClick()
     try {
         mmText->loadFromFile(QFile::encodeName(name).toStdString());
         showCaption();
+        watchFile();
+        rememberRecent(m_watchedPath);
     } catch (...) {
         Application::reportCurrentException();
     }
@@ -537,12 +616,29 @@ void TfmMain::tbtnFindClick()
 
 void TfmMain::dlgFindFind()
 {
+    // Over the dialog, so that the focus goes back to it after OK.
+    findStep(true, dlgFind());
+}
+
+void TfmMain::findAgain(bool forward)
+{
+    FindDialog* dialog = dlgFind();
+    if (dialog->findText().isEmpty()) {
+        tbtnFindClick();
+        return;
+    }
+    findStep(forward, dialog->isVisible() ? static_cast<QWidget*>(dialog) : this);
+}
+
+void TfmMain::findStep(bool forward, QWidget* boxParent)
+{
     FindDialog* dialog = dlgFind();
     const QString typed = dialog->findText();
-    if (findNext(*mmText, typed.toStdU32String(), dialog->matchCase()) == FindResult::NotFound) {
-        // Over the dialog, so that the focus goes back to it after OK.
-        showInformation(dialog, QString::fromStdString(notFoundMessage(typed.toStdString())));
-    }
+    const std::u32string text = typed.toStdU32String();
+    const FindResult result = forward ? findNext(*mmText, text, dialog->matchCase())
+                                      : findPrevious(*mmText, text, dialog->matchCase());
+    if (result == FindResult::NotFound)
+        showInformation(boxParent, QString::fromStdString(notFoundMessage(typed.toStdString())));
 }
 
 void TfmMain::tbtnSettingsClick()
@@ -635,6 +731,183 @@ void TfmMain::mmTextKeyPress(int code)
         mmText->selectAll();
     if (code == 6)
         tbtnFindClick();
+}
+
+void TfmMain::createCommands()
+{
+    const auto command = [this](const QList<QKeySequence>& keys, auto handler) {
+        auto* action = new QAction(this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    command({QKeySequence(Qt::CTRL | Qt::Key_O)}, &TfmMain::tbtnOpenClick);
+    command({QKeySequence(Qt::Key_F3)}, [this] { findAgain(true); });
+    command({QKeySequence(Qt::SHIFT | Qt::Key_F3)}, [this] { findAgain(false); });
+    command({QKeySequence(Qt::Key_F5)}, &TfmMain::reloadFile);
+    command({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+            &TfmMain::tbtnExitClick);
+    command({QKeySequence(Qt::ALT | Qt::Key_Left)}, [this] { openNeighbour(-1); });
+    command({QKeySequence(Qt::ALT | Qt::Key_Right)}, [this] { openNeighbour(1); });
+    // A file dropped on the window opens as Open opens it.
+    setAcceptDrops(true);
+    m_watcher = new QFileSystemWatcher(this);
+    m_reloadDelay.setSingleShot(true);
+    m_reloadDelay.setInterval(200);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, [this] {
+        m_fileChanged = true;
+        m_reloadDelay.start();
+    });
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            [this] { m_reloadDelay.start(); });
+    connect(&m_reloadDelay, &QTimer::timeout, this, &TfmMain::reloadIfChanged);
+}
+
+void TfmMain::createRecentMenu()
+{
+    m_recentMenu = new QMenu(tbtnOpen);
+    m_recentMenu->setObjectName(QStringLiteral("mnuRecent"));
+    tbtnOpen->setMenu(m_recentMenu);
+    tbtnOpen->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &TfmMain::fillRecentMenu);
+}
+
+void TfmMain::fillRecentMenu()
+{
+    m_recentMenu->clear();
+    for (qsizetype i = 0; i < m_recentFiles.size(); ++i) {
+        const QString name = m_recentFiles[i];
+        // "&1" to "1&0": the number picks the entry from the keyboard.
+        const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
+        QString label = name;
+        m_recentMenu->addAction(QStringLiteral("%1  %2").arg(
+                                    number, label.replace(QLatin1Char('&'), QLatin1String("&&"))),
+                                this, [this, name] { openFile(name); });
+    }
+    if (m_recentFiles.isEmpty()) {
+        m_recentMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+        return;
+    }
+    m_recentMenu->addSeparator();
+    m_recentMenu->addAction(QStringLiteral("&Clear List"), this, [this] { m_recentFiles.clear(); });
+}
+
+void TfmMain::rememberRecent(const QString& name)
+{
+    if (name.isEmpty() || !roundTrips(QFile::encodeName(name)))
+        return;
+    m_recentFiles.removeAll(name);
+    m_recentFiles.prepend(name);
+    while (m_recentFiles.size() > qsizetype(kRecentFileCount))
+        m_recentFiles.removeLast();
+}
+
+void TfmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TfmMain::dropEvent(QDropEvent* event)
+{
+    const QString name = droppedFile(event->mimeData());
+    if (name.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop is over: an error box must not hold the source waiting for its answer.
+    QMetaObject::invokeMethod(
+        this, [this, name] { openFile(name); }, Qt::QueuedConnection);
+}
+
+QString TfmMain::folderNeighbour(const QString& path, int step)
+{
+    const QFileInfo info(path);
+    const QDir folder = info.absoluteDir();
+    QStringList names = folder.entryList(
+        {QStringLiteral("*.nfo"), QStringLiteral("*.diz"), QStringLiteral("*.txt")}, QDir::Files);
+    std::sort(names.begin(), names.end(), namesInOrder);
+    // Where the file stands, or would stand when it is none of those types or gone.
+    const QString current = info.fileName();
+    const auto at = std::lower_bound(names.begin(), names.end(), current, namesInOrder);
+    const bool listed = at != names.end() && *at == current;
+    const qsizetype index = at - names.begin();
+    const qsizetype target = step > 0 ? index + (listed ? step : step - 1) : index + step;
+    if (target < 0 || target >= names.size())
+        return {};
+    return folder.absoluteFilePath(names[target]);
+}
+
+void TfmMain::openNeighbour(int step)
+{
+    if (m_watchedPath.isEmpty())
+        return;
+    const QString next = folderNeighbour(m_watchedPath, step);
+    if (!next.isEmpty())
+        openFile(next);
+}
+
+void TfmMain::reloadFile()
+{
+    if (mmText->fileName().empty())
+        return;
+    try {
+        mmText->reload();
+        // What the bytes say may have changed with them.
+        showCaption();
+        watchFile();
+    } catch (...) {
+        Application::reportCurrentException();
+    }
+}
+
+void TfmMain::watchFile()
+{
+    if (!m_watcher->files().isEmpty())
+        m_watcher->removePaths(m_watcher->files());
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
+    m_watchedPath.clear();
+    m_fileChanged = false;
+    if (mmText->fileName().empty())
+        return;
+    const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(mmText->fileName())));
+    m_watchedPath = info.absoluteFilePath();
+    m_watchedModified = info.lastModified();
+    m_watchedSize = info.size();
+    // A FIFO or device is read once and never again.
+    if (!info.isFile())
+        return;
+    m_watcher->addPath(m_watchedPath);
+    m_watcher->addPath(info.absolutePath());
+}
+
+void TfmMain::reloadIfChanged()
+{
+    if (m_watchedPath.isEmpty())
+        return;
+    const QFileInfo info(m_watchedPath);
+    // Gone, perhaps for a moment while an editor replaces it: its folder tells when it is back.
+    if (!info.isFile())
+        return;
+    // An editor that writes a new file and renames it over the old one leaves the watch on a
+    // file that is no more.
+    if (!m_watcher->files().contains(m_watchedPath))
+        m_watcher->addPath(m_watchedPath);
+    // The folder changes with any of its files; the file's own change is read whatever its
+    // time stamp (two writes within its resolution) says.
+    if (!m_fileChanged && info.lastModified() == m_watchedModified && info.size() == m_watchedSize)
+        return;
+    m_fileChanged = false;
+    m_watchedModified = info.lastModified();
+    m_watchedSize = info.size();
+    // A file caught half written loads what it holds; the next change loads the rest. A file
+    // that cannot be read now keeps the text shown, with no box for a change nobody asked for.
+    try {
+        mmText->reload();
+        showCaption();
+    } catch (...) {
+    }
 }
 
 } // namespace quellmir

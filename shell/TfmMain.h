@@ -4,12 +4,17 @@
 #include "shell/ImageList.h"
 #include "view/TextView.h"
 
+#include <QDateTime>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QStringList>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
+
+class QFileSystemWatcher;
+class QMenu;
 
 namespace quellmir {
 
@@ -54,6 +59,21 @@ public:
     void applyLargeIconSet();
     void applySmallIconSet();
 
+    // Opens a file as Open does once its dialog has chosen it: the caption names it first, then
+    // it is loaded, remembered among the recent files and watched for changes. An error is shown.
+    void openFile(const QString& name);
+    // The recently opened files, newest first, as full paths: the Open button's drop-down.
+    const QStringList& recentFiles() const { return m_recentFiles; }
+    // The .nfo, .diz or .txt file step places after (or before) path in its folder, in the order
+    // a file manager lists them (digits by value, case aside); empty past either end.
+    static QString folderNeighbour(const QString& path, int step);
+
+    // Commands of the usual keys: Ctrl+O, F3, Shift+F3, F5, Ctrl+W and Ctrl+Q, Alt+Left and
+    // Alt+Right.
+    void findAgain(bool forward);
+    void reloadFile();
+    void openNeighbour(int step);
+
     // Handlers.
     void FormCreate(const QStringList& parameters);
     void FormDestroy();
@@ -96,6 +116,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createView();
@@ -111,6 +133,15 @@ private:
     void fillSettingsDialog();
     void applySettingsDialog();
     void keepOuterSize();
+    void createCommands();
+    void createRecentMenu();
+    void fillRecentMenu();
+    void rememberRecent(const QString& name);
+    // Watches the file shown, and its folder, for editors that replace the file by a rename.
+    void watchFile();
+    void reloadIfChanged();
+    // One search step, forward or backward; "not found" is shown over boxParent.
+    void findStep(bool forward, QWidget* boxParent);
 
     const ImageList* m_toolbarImages = nullptr;
     QString m_settingsPath;
@@ -126,6 +157,16 @@ private:
     FindDialog* m_dlgFind = nullptr;
     TdlgSettings* m_dlgSettings = nullptr;
     bool m_dialogsQueued = false;
+    QStringList m_recentFiles;
+    QMenu* m_recentMenu = nullptr;
+    QFileSystemWatcher* m_watcher = nullptr;
+    // Changes come in bursts as a file is written; the reload waits until they stop.
+    QTimer m_reloadDelay;
+    // The file shown as it was when loaded, to tell a change of it from one of its folder.
+    QString m_watchedPath;
+    QDateTime m_watchedModified;
+    qint64 m_watchedSize = -1;
+    bool m_fileChanged = false;
 };
 
 } // namespace quellmir

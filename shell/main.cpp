@@ -1,17 +1,33 @@
 #include "shell/Application.h"
+#include "shell/CommandLine.h"
 #include "shell/TfmMain.h"
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv)
 {
-    quellmir::Application app(argc, argv);
-    QStringList parameters = app.arguments();
-    parameters.removeFirst();
+    using quellmir::Application;
+    const quellmir::CommandLine line =
+        quellmir::parseCommandLine(Application::commandLineArguments(argc, argv));
+    switch (line.action) {
+    case quellmir::CommandLine::Action::Help:
+        std::fputs(quellmir::helpText().c_str(), stdout);
+        return 0;
+    case quellmir::CommandLine::Action::Version:
+        std::fputs(quellmir::versionText().c_str(), stdout);
+        return 0;
+    case quellmir::CommandLine::Action::Open:
+        break;
+    }
 
+    // Qt sees the program's name alone: every argument names the file, and Qt's own settings come
+    // from its environment variables.
+    int qtArgc = 1;
+    Application app(qtArgc, argv, line.parameters);
     int result = 0;
     {
-        auto fmMain = std::make_unique<quellmir::TfmMain>(parameters);
+        auto fmMain = std::make_unique<quellmir::TfmMain>(Application::parameters());
         fmMain->show();
         result = app.exec();
     }

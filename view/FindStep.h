@@ -117,4 +117,42 @@ FindResult findNext(View& view, std::u32string_view typedText, bool matchCase)
     return FindResult::NotFound;
 }
 
+// One Find Previous, the same search backward: the last match that starts before the selection's
+// start is selected, caret at its end, and scrolled into view; with none the selection stays. It
+// never wraps either.
+template <SelectableText View>
+FindResult findPrevious(View& view, std::u32string_view typedText, bool matchCase)
+{
+    const std::string_view text = view.text();
+    const std::size_t before = view.selStart();
+    std::optional<std::string> bytes;
+    bool shown = false;
+    if constexpr (requires { view.wide(); })
+        shown = view.encoding() != Encoding::Cp437;
+    if (!shown) {
+        bytes = cp437::fromUnicode(typedText);
+        if (!bytes || bytes->empty())
+            return FindResult::NotFound;
+    }
+    // Forward from the start, keeping the last match before the selection: each step is the
+    // forward search's own, so both agree on what a match is.
+    const auto next = [&](std::size_t from) {
+        if constexpr (requires { view.wide(); }) {
+            if (shown)
+                return findShown(text, view.wide(), view.encoding(), typedText, from, matchCase);
+        }
+        const std::size_t at = findText(text.substr(from), *bytes, matchCase);
+        return at == std::string_view::npos ? at : from + at;
+    };
+    std::size_t last = std::string_view::npos;
+    for (std::size_t at = next(0); at != std::string_view::npos && at < before;
+         at = at + 1 < text.size() ? next(at + 1) : std::string_view::npos)
+        last = at;
+    if (last == std::string_view::npos)
+        return FindResult::NotFound;
+    view.setSelStart(last);
+    view.setSelLength(shown ? typedText.size() : bytes->size());
+    return FindResult::Found;
+}
+
 } // namespace quellmir

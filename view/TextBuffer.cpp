@@ -274,9 +274,21 @@ std::size_t TextBuffer::maxDisplayWidth() const
         // A line is as wide as it is long unless it holds a TAB: the lengths come from the line
         // index alone, and only the lines the TABs are found in are walked, so that a huge text
         // without TABs costs one vector scan for them.
-        std::size_t widest = 0;
+        // A line's span in the index is its length and its line break (two bytes at most), so
+        // only lines within two bytes of the longest span are measured: the rest of the text is
+        // never touched for it.
+        const auto span = [this](std::size_t line) -> std::size_t {
+            const std::size_t end = line + 1 < lineCount() ? m_lineStarts[line + 1] : m_text.size();
+            return end - m_lineStarts[line];
+        };
+        std::size_t longestSpan = 0;
         for (std::size_t i = 0; i < lineCount(); ++i)
-            widest = std::max(widest, lineLength(i));
+            longestSpan = std::max(longestSpan, span(i));
+        std::size_t widest = 0;
+        for (std::size_t i = 0; i < lineCount(); ++i) {
+            if (span(i) + 2 >= longestSpan)
+                widest = std::max(widest, lineLength(i));
+        }
         const char* const begin = m_text.data();
         const char* const end = begin + m_text.size();
         const char* from = begin;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace quellmir {
@@ -47,8 +48,8 @@ bool isContinuation(unsigned char byte)
 
 // The length of the valid UTF-8 sequence at bytes (0 when there is none) and its character. Valid
 // means shortest form, no surrogates, nothing past U+10FFFF.
-inline std::size_t decodeUtf8(const unsigned char* bytes, std::size_t available,
-                              char32_t& character)
+inline std::size_t decodeSequence(const unsigned char* bytes, std::size_t available,
+                                  char32_t& character)
 {
     const unsigned char lead = bytes[0];
     if (lead < 0xC2)
@@ -75,6 +76,27 @@ inline std::size_t decodeUtf8(const unsigned char* bytes, std::size_t available,
         return character >= 0x10000 && character <= 0x10FFFF ? 4 : 0;
     }
     return 0;
+}
+
+// Whether bytes[0, available) begin a UTF-8 sequence that bytes still to come may finish.
+bool sequenceContinues(const unsigned char* bytes, std::size_t available)
+{
+    const unsigned char lead = bytes[0];
+    const std::size_t length = lead >= 0xC2 && lead < 0xE0   ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (available >= length)
+        return false;
+    for (std::size_t i = 1; i < available; ++i) {
+        // The second byte's range keeps out overlong forms, surrogates and what lies past
+        // U+10FFFF.
+        const unsigned char low = i > 1 ? 0x80 : lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = i > 1 ? 0xBF : lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        if (bytes[i] < low || bytes[i] > high)
+            return false;
+    }
+    return true;
 }
 
 void appendUtf8(std::string& out, char32_t character)
@@ -188,19 +210,27 @@ void EncodingDetector::feed(const char* bytes, std::size_t size)
 std::size_t EncodingDetector::validateUtf8(const unsigned char* data, std::size_t size)
 {
     std::size_t i = 0;
-    while (i < size) {
-        if (m_pending > 0) {
-            const unsigned char c = data[i];
-            if (c < m_low || c > m_high) {
+    if (m_cutLength > 0) {
+        // The sequence the last piece ended in, finished by this piece's first bytes.
+        unsigned char sequence[4];
+        const std::size_t taken = std::min(size, 4 - m_cutLength);
+        std::memcpy(sequence, m_cut, m_cutLength);
+        std::memcpy(sequence + m_cutLength, data, taken);
+        char32_t ignored = 0;
+        const std::size_t length = decodeSequence(sequence, m_cutLength + taken, ignored);
+        if (length == 0) {
+            if (!sequenceContinues(sequence, m_cutLength + taken)) {
                 m_utf8Valid = false;
-                return i;
+                return 0;
             }
-            --m_pending;
-            m_low = 0x80;
-            m_high = 0xBF;
-            ++i;
-            continue;
+            std::memcpy(m_cut + m_cutLength, data, taken);
+            m_cutLength += taken;
+            return size;
         }
+        i = length - m_cutLength;
+        m_cutLength = 0;
+    }
+    while (i < size) {
         // ASCII eight bytes at a time.
         std::uint64_t block;
         while (i + 8 <= size &&
@@ -227,37 +257,20 @@ std::size_t EncodingDetector::validateUtf8(const unsigned char* data, std::size_
         }
         // Any other whole sequence within the piece.
         char32_t ignored = 0;
-        if (const std::size_t length = decodeUtf8(data + i, size - i, ignored)) {
+        if (const std::size_t length = decodeSequence(data + i, size - i, ignored)) {
             m_multiByte = true;
             i += length;
             continue;
         }
-        // The lead alone: a sequence cut by the end of the piece goes on in the next one.
-        unsigned char lead[4] = {c, 0x80, 0x80, 0x80};
-        lead[1] = c == 0xE0 ? 0xA0 : c == 0xF0 ? 0x90 : 0x80;
-        const std::size_t length = decodeUtf8(lead, 4, ignored);
-        std::size_t next = i + 1;
-        bool continues = length > 0;
-        for (; continues && next < size && next < i + length; ++next) {
-            const unsigned char low = next == i + 1 ? lead[1] : 0x80;
-            const unsigned char high = next == i + 1 && c == 0xED   ? 0x9F
-                                       : next == i + 1 && c == 0xF4 ? 0x8F
-                                                                    : 0xBF;
-            continues = data[next] >= low && data[next] <= high;
+        // A sequence cut by the end of the piece goes on in the next one.
+        if (sequenceContinues(data + i, size - i)) {
+            m_multiByte = true;
+            m_cutLength = size - i;
+            std::memcpy(m_cut, data + i, m_cutLength);
+            return size;
         }
-        if (!continues || next != size) {
-            m_utf8Valid = false;
-            return i;
-        }
-        m_multiByte = true;
-        m_pending = static_cast<int>(i + length - size);
-        m_low = 0x80;
-        m_high = 0xBF;
-        if (size - i == 1) {
-            m_low = lead[1];
-            m_high = c == 0xED ? 0x9F : c == 0xF4 ? 0x8F : 0xBF;
-        }
-        i = size;
+        m_utf8Valid = false;
+        return i;
     }
     return i;
 }
@@ -301,7 +314,7 @@ Encoding EncodingDetector::result() const
     const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(m_seen, 3));
     if (byteOrderMark(std::string_view(reinterpret_cast<const char*>(m_head), head), marked) > 0)
         return marked;
-    if (m_utf8Valid && m_pending == 0 && m_multiByte)
+    if (looksUtf8() && m_cutLength == 0)
         return Encoding::Utf8;
     EncodingDetector ended = *this;
     ended.endWord();
@@ -334,56 +347,83 @@ std::size_t byteOrderMark(std::string_view bytes, Encoding& encoding)
     return 0;
 }
 
-void decodeInPlace(std::string& text, Encoding encoding, WideChars& wide)
+Utf8Decoded decodeUtf8(char* text, std::size_t size, bool strict, bool last, WideChars& wide)
 {
-    wide.clear();
-    auto* const data = reinterpret_cast<unsigned char*>(text.data());
-    const std::size_t size = text.size();
+    auto* const data = reinterpret_cast<unsigned char*>(text);
     const auto& bytes = highBytes();
     std::size_t read = 0;
     std::size_t write = 0;
-    Encoding marked = Encoding::Cp437;
-    if (encoding == Encoding::Utf8 && byteOrderMark(text, marked) == 3 && marked == Encoding::Utf8)
-        read = 3;
     while (read < size) {
         const unsigned char byte = data[read];
         if (byte < 0x80) {
-            // ASCII eight bytes at a time; in place, the copy never overtakes the reading.
-            std::uint64_t block;
-            while (read + 8 <= size &&
-                   (std::memcpy(&block, data + read, 8), block & 0x8080808080808080u) == 0) {
+            // ASCII eight bytes at a time, up to the first byte that is not. The eight are
+            // copied whole, which in place is safe where they land on themselves or on bytes
+            // already read.
+            if (read + 8 <= size && (read == write || read - write >= 8)) {
+                std::uint64_t block;
+                std::memcpy(&block, data + read, 8);
                 std::memcpy(data + write, &block, 8);
-                read += 8;
-                write += 8;
+                const std::uint64_t high = block & 0x8080808080808080u;
+                const std::size_t ascii = high == 0 ? 8 : std::countr_zero(high) / 8;
+                read += ascii;
+                write += ascii;
+            } else {
+                data[write++] = byte;
+                ++read;
             }
-            if (read < size && data[read] < 0x80)
-                data[write++] = data[read++];
             continue;
         }
         char32_t character = 0;
-        if (encoding == Encoding::Windows1252) {
-            character = from1252(byte);
-            ++read;
-        } else if (byte >= 0xE1 && byte <= 0xEC && read + 2 < size &&
-                   isContinuation(data[read + 1]) && isContinuation(data[read + 2])) {
+        if (byte >= 0xE1 && byte <= 0xEC && read + 2 < size && isContinuation(data[read + 1]) &&
+            isContinuation(data[read + 2])) {
             // Blocks, shades and frames (U+2500-U+259F): three bytes that need no further check.
             character = char32_t(byte & 0x0F) << 12 | char32_t(data[read + 1] & 0x3F) << 6 |
                         (data[read + 2] & 0x3F);
             read += 3;
-        } else if (const std::size_t length = decodeUtf8(data + read, size - read, character)) {
+        } else if (const std::size_t length = decodeSequence(data + read, size - read, character)) {
             read += length;
+        } else if (!last && sequenceContinues(data + read, size - read)) {
+            break;
+        } else if (strict) {
+            return {read, write, true};
         } else {
             data[write++] = byte;
             ++read;
             continue;
         }
-        // Every character decoded from a high byte or a sequence is U+0080 or above.
+        // Every character decoded from a sequence is U+0080 or above.
         const unsigned char shown = character <= kLastGlyph ? bytes[character] : 0;
         if (shown == 0)
             wide.push_back({static_cast<std::uint32_t>(write), character});
         data[write++] = shown;
     }
-    text.resize(write);
+    return {read, write, false};
+}
+
+void decodeInPlace(std::string& text, Encoding encoding, WideChars& wide)
+{
+    wide.clear();
+    Encoding marked = Encoding::Cp437;
+    if (encoding == Encoding::Utf8) {
+        const std::size_t mark =
+            byteOrderMark(text, marked) == 3 && marked == Encoding::Utf8 ? 3 : 0;
+        const Utf8Decoded decoded =
+            decodeUtf8(text.data() + mark, text.size() - mark, false, true, wide);
+        text.erase(0, mark);
+        text.resize(decoded.written);
+        return;
+    }
+    const auto& bytes = highBytes();
+    for (char& at : text) {
+        const auto byte = static_cast<unsigned char>(at);
+        if (byte < 0x80)
+            continue;
+        const char32_t character = from1252(byte);
+        const unsigned char shown = character <= kLastGlyph ? bytes[character] : 0;
+        if (shown == 0)
+            wide.push_back({static_cast<std::uint32_t>(&at - text.data()), character});
+        at = static_cast<char>(shown);
+    }
 }
 
 std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)

@@ -48,6 +48,8 @@ public:
     Encoding result() const;
     // Whether further bytes can no longer change the result.
     bool decided() const;
+    // Whether the bytes so far are UTF-8 with at least one multi-byte sequence in them.
+    bool looksUtf8() const { return m_utf8Valid && m_multiByte; }
 
 private:
     // Follows UTF-8 over the bytes; where they stop being UTF-8, the offset of that byte.
@@ -60,10 +62,9 @@ private:
     std::string m_recent;
     std::uint64_t m_seen = 0;
     unsigned char m_head[3] = {};
-    // UTF-8: continuation bytes still due, and the range the next one must lie in.
-    int m_pending = 0;
-    unsigned char m_low = 0x80;
-    unsigned char m_high = 0xBF;
+    // UTF-8: the start of a sequence the end of the last piece cut.
+    unsigned char m_cut[3] = {};
+    std::size_t m_cutLength = 0;
     bool m_utf8Valid = true;
     bool m_multiByte = false;
     // The word under way: its ASCII letters, and the high bytes that vote when it ends.
@@ -79,6 +80,21 @@ private:
 
 // The byte-order mark bytes start with, if any (UTF-8, UTF-16LE or UTF-16BE), and its length.
 std::size_t byteOrderMark(std::string_view bytes, Encoding& encoding);
+
+// How far decodeUtf8() came: the bytes it read, the bytes it wrote in their place, and whether it
+// stopped at a byte that is no UTF-8.
+struct Utf8Decoded {
+    std::size_t read;
+    std::size_t written;
+    bool invalid;
+};
+
+// Turns UTF-8 text[0, size) into the one-byte-per-character form in place, a piece of a file at a
+// time: characters code page 437 lacks go into wide by their offset in what was written. Unless
+// the piece is the last, a sequence its end cuts is left unread for the next piece to finish.
+// A byte that is no UTF-8 stops a strict decoder; otherwise it stays what it is, shown as its
+// code page 437 glyph.
+Utf8Decoded decodeUtf8(char* text, std::size_t size, bool strict, bool last, WideChars& wide);
 
 // Turns text whose line breaks are already CR LF from UTF-8 (after a byte-order mark, if it
 // starts with one) or Windows-1252 into the one-byte-per-character form, in place: the text only

@@ -355,18 +355,106 @@ private:
     std::size_t m_left = 0;
 };
 
-// Reads a file through the normaliser, each piece first shown to `look` while `looking` (which
-// look's false ends), so that a file's bytes are read once.
-template <class Look>
-void normaliseFile(FileReader& reader, LineBreakNormaliser& normaliser, Look&& look, bool looking)
+// Reads a file through the normaliser.
+void normaliseFile(FileReader& reader, LineBreakNormaliser& normaliser)
 {
-    while (const std::size_t got = reader.read(normaliser.piece(), kChunk)) {
-        if (looking)
-            looking = look(normaliser.piece(), got);
+    while (const std::size_t got = reader.read(normaliser.piece(), kChunk))
         normaliser.take(got);
-    }
     normaliser.finish();
 }
+
+// Decodes UTF-8 pieces on their way into the text, so that a UTF-8 file's bytes pass once from
+// the file into the text and its line index. Bytes that are taken for UTF-8 only because they
+// have been UTF-8 so far are decoded strictly: at the first byte that is no UTF-8, decoding
+// stops, the rest goes in as it is, and the loader puts the text back together and looks at it
+// anew.
+class PieceDecoder {
+public:
+    PieceDecoder(LineBreakNormaliser& normaliser, const std::string& text, WideChars& wide)
+        : m_normaliser(normaliser), m_text(text), m_wide(wide)
+    {}
+
+    void start(bool strict)
+    {
+        m_decoding = true;
+        m_strict = strict;
+    }
+    bool decoding() const { return m_decoding; }
+    // Whether decoding stopped at a byte that is no UTF-8: the text before decodedEnd() is
+    // decoded, the rest is not.
+    bool failed() const { return m_failed; }
+    std::size_t decodedEnd() const { return m_decodedEnd; }
+
+    // Where the next bytes go, after those of a sequence the last piece cut, and how many fit.
+    char* piece() { return m_normaliser.piece() + m_carried; }
+    std::size_t room() const { return kChunk - m_carried; }
+
+    // Decodes the `got` bytes put at piece(), with those carried before them, into the text.
+    void take(std::size_t got, bool last)
+    {
+        char* const begin = m_normaliser.piece();
+        const std::size_t size = m_carried + got;
+        m_carried = 0;
+        if (!m_decoding) {
+            m_normaliser.take(size);
+            return;
+        }
+        m_pieceWide.clear();
+        const Utf8Decoded decoded = decodeUtf8(begin, size, m_strict, last, m_pieceWide);
+        if (decoded.invalid) {
+            // The piece as it was read: valid UTF-8 encodes back to the very bytes it came from.
+            const std::string read = encodeShown(std::string_view(begin, decoded.written),
+                                                 m_pieceWide, Encoding::Utf8, 0, decoded.written);
+            std::memcpy(begin, read.data(), read.size());
+            m_decoding = false;
+            m_failed = true;
+            m_decodedEnd = m_text.size();
+            m_normaliser.take(size);
+            return;
+        }
+        const std::size_t before = m_text.size();
+        m_normaliser.take(decoded.written);
+        placeWide(begin, decoded.written, before);
+        m_carried = size - decoded.read;
+        std::memmove(begin, begin + decoded.read, m_carried);
+    }
+
+private:
+    // Adds the piece's wide characters to the text's. Normalising adds line breaks but keeps
+    // every NUL in its order, so the n-th NUL of the decoded piece is the n-th of what the text
+    // took from it.
+    void placeWide(const char* piece, std::size_t size, std::size_t before)
+    {
+        const char* inPiece = piece;
+        const char* inText = m_text.data() + before;
+        const char* const textEnd = m_text.data() + m_text.size();
+        for (const WideChar& wide : m_pieceWide) {
+            for (;;) {
+                const auto* nul = static_cast<const char*>(
+                    std::memchr(inPiece, 0, static_cast<std::size_t>(piece + size - inPiece)));
+                const auto* textNul = static_cast<const char*>(
+                    std::memchr(inText, 0, static_cast<std::size_t>(textEnd - inText)));
+                inPiece = nul + 1;
+                inText = textNul + 1;
+                if (static_cast<std::size_t>(nul - piece) == wide.offset) {
+                    m_wide.push_back(
+                        {static_cast<std::uint32_t>(textNul - m_text.data()), wide.character});
+                    break;
+                }
+            }
+        }
+    }
+
+    LineBreakNormaliser& m_normaliser;
+    const std::string& m_text;
+    WideChars& m_wide;
+    WideChars m_pieceWide;
+    std::size_t m_carried = 0;
+    std::size_t m_decodedEnd = 0;
+    bool m_decoding = false;
+    bool m_strict = false;
+    bool m_failed = false;
+};
 
 // The text of bytes already in memory, through the same normaliser as a file's, piece by piece.
 std::string normalise(std::string_view bytes, std::size_t capacity)
@@ -383,43 +471,58 @@ std::string normalise(std::string_view bytes, std::size_t capacity)
     return text;
 }
 
-// A UTF-16 text: its bytes whole, made UTF-8, normalised and decoded. Only UTF-16 files take
-// this road, and they hold half the characters of their size.
-LoadedText loadUtf16(FileReader& reader, std::string bytes, bool bigEndian, std::size_t capacity)
-{
-    if (reader.size() > 0)
-        bytes.reserve(reader.size());
-    char piece[16384];
-    while (const std::size_t got = reader.read(piece, sizeof piece)) {
-        if (bytes.size() + got > capacity)
-            throw Error("Text exceeds memo capacity");
-        bytes.append(piece, got);
+// A UTF-16 file's bytes as UTF-8, piece by piece, for the UTF-8 decoder: a unit or a surrogate
+// pair that the end of a piece cuts waits for the next. A last odd byte is dropped, an unpaired
+// surrogate becomes U+FFFD.
+class Utf16Reader {
+public:
+    Utf16Reader(FileReader& reader, std::string_view head, bool bigEndian)
+        : m_reader(reader), m_bytes(head), m_bigEndian(bigEndian)
+    {}
+
+    // Writes at most `room` bytes of UTF-8 at into and returns how many; 0 at the end.
+    std::size_t read(char* into, std::size_t room)
+    {
+        // Two bytes of UTF-16 give at most three of UTF-8.
+        const std::size_t want = room / 3 * 2;
+        while (m_bytes.size() < want && !m_ended) {
+            const std::size_t size = m_bytes.size();
+            m_bytes.resize(want);
+            const std::size_t got = m_reader.read(m_bytes.data() + size, want - size);
+            m_bytes.resize(size + got);
+            m_ended = got == 0;
+        }
+        std::size_t take = m_bytes.size();
+        if (!m_ended || take > want) {
+            take = std::min(take, want) & ~std::size_t{1};
+            if (take >= 2 && isHighSurrogate(take - 2))
+                take -= 2;
+        }
+        const std::string utf8 =
+            utf16ToUtf8(std::string_view(m_bytes).substr(0, take), m_bigEndian);
+        std::memcpy(into, utf8.data(), utf8.size());
+        m_bytes.erase(0, take);
+        return utf8.size();
     }
-    Encoding marked = Encoding::Cp437;
-    const std::size_t mark = byteOrderMark(bytes, marked);
-    if (mark == 2)
-        bigEndian = marked == Encoding::Utf16Be;
-    std::string utf8 = utf16ToUtf8(std::string_view(bytes).substr(mark == 2 ? 2 : 0), bigEndian);
-    std::string().swap(bytes);
-    LoadedText loaded;
-    loaded.encoding = bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
-    // The text after normalisation is at most the capacity, and decoding only shrinks it; the
-    // UTF-8 on the way may be longer.
-    loaded.text = normalise(utf8, 3 * capacity);
-    std::string().swap(utf8);
-    decodeInPlace(loaded.text, Encoding::Utf8, loaded.wide);
-    if (loaded.text.size() > capacity)
-        throw Error("Text exceeds memo capacity");
-    return loaded;
-}
+
+private:
+    bool isHighSurrogate(std::size_t at) const
+    {
+        const auto high = static_cast<unsigned char>(m_bytes[m_bigEndian ? at : at + 1]);
+        return high >= 0xD8 && high <= 0xDB;
+    }
+
+    FileReader& m_reader;
+    std::string m_bytes;
+    bool m_bigEndian;
+    bool m_ended = false;
+};
 
 Encoding chosenEncoding(EncodingChoice choice)
 {
     switch (choice) {
     case EncodingChoice::Utf8:
         return Encoding::Utf8;
-    case EncodingChoice::Utf16:
-        return Encoding::Utf16Le;
     case EncodingChoice::Windows1252:
         return Encoding::Windows1252;
     default:
@@ -431,39 +534,77 @@ LoadedText loadDecoded(const std::string& name, EncodingChoice choice, std::size
 {
     FileReader reader(name, capacity);
     LoadedText loaded;
-    // The first piece decides whether the file is UTF-16, which alone cannot go through the
-    // byte-wise normaliser.
+    // The first piece shows a byte-order mark, or without one which order UTF-16 is in.
     std::string head(kChunk, '\0');
     head.resize(reader.read(head.data(), head.size()));
     Encoding marked = Encoding::Cp437;
-    byteOrderMark(head, marked);
-    const bool markedUtf16 = marked == Encoding::Utf16Le || marked == Encoding::Utf16Be;
-    if (choice == EncodingChoice::Utf16 || (choice == EncodingChoice::Automatic && markedUtf16)) {
-        const bool bigEndian = looksBigEndian(head);
-        return loadUtf16(reader, std::move(head), bigEndian, capacity);
-    }
-
+    const std::size_t markLength = byteOrderMark(head, marked);
+    const bool detect = choice == EncodingChoice::Automatic;
     LineBreakNormaliser normaliser(loaded.text, capacity, reader.size(), kChunk,
                                    &loaded.lineStarts);
-    EncodingDetector detector;
-    const bool detect = choice == EncodingChoice::Automatic;
-    const auto look = [&](const char* bytes, std::size_t size) {
-        if (!detect)
-            return false;
-        detector.feed(bytes, size);
-        return !detector.decided();
-    };
-    std::memcpy(normaliser.piece(), head.data(), head.size());
-    const bool looking = look(head.data(), head.size());
-    normaliser.take(head.size());
-    std::string().swap(head);
-    normaliseFile(reader, normaliser, look, looking);
+    PieceDecoder decoder(normaliser, loaded.text, loaded.wide);
 
-    loaded.encoding = detect ? detector.result() : chosenEncoding(choice);
-    if (loaded.encoding != Encoding::Cp437) {
-        decodeInPlace(loaded.text, loaded.encoding, loaded.wide);
+    if (choice == EncodingChoice::Utf16 ||
+        (detect && (marked == Encoding::Utf16Le || marked == Encoding::Utf16Be))) {
+        const bool bigEndian = markLength == 2 ? marked == Encoding::Utf16Be : looksBigEndian(head);
+        Utf16Reader utf16(reader, std::string_view(head).substr(markLength == 2 ? 2 : 0),
+                          bigEndian);
+        std::string().swap(head);
+        decoder.start(false);
+        while (const std::size_t got = utf16.read(decoder.piece(), decoder.room()))
+            decoder.take(got, false);
+        decoder.take(0, true);
+        normaliser.finish();
+        loaded.encoding = bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
+        return loaded;
+    }
+
+    EncodingDetector detector;
+    bool looking = detect;
+    std::size_t mark = 0;
+    if (choice == EncodingChoice::Utf8 || (detect && marked == Encoding::Utf8)) {
+        decoder.start(false);
+        looking = false;
+        mark = marked == Encoding::Utf8 ? markLength : 0;
+    }
+    std::size_t got = head.size() - mark;
+    std::memcpy(decoder.piece(), head.data() + mark, got);
+    std::string().swap(head);
+    do {
+        if (looking) {
+            detector.feed(decoder.piece(), got);
+            // From the first multi-byte sequence on, the bytes are decoded as they come.
+            if (detector.looksUtf8())
+                decoder.start(true);
+            looking = !detector.looksUtf8() && !detector.decided();
+        }
+        decoder.take(got, false);
+    } while ((got = reader.read(decoder.piece(), decoder.room())) > 0);
+    decoder.take(0, true);
+    normaliser.finish();
+
+    if (decoder.decoding()) {
+        loaded.encoding = Encoding::Utf8;
+        return loaded;
+    }
+    if (decoder.failed()) {
+        // Not UTF-8 after all: the bytes as they were, decided anew as a whole.
+        const std::size_t end = decoder.decodedEnd();
+        std::string bytes = encodeShown(loaded.text, loaded.wide, Encoding::Utf8, 0, end);
+        if (bytes.size() + (loaded.text.size() - end) > capacity)
+            throw Error("Text exceeds memo capacity");
+        bytes.append(loaded.text, end);
+        std::string().swap(loaded.text);
+        detector = EncodingDetector();
+        detector.feed(bytes.data(), bytes.size());
+        loaded.text = std::move(bytes);
+        loaded.wide.clear();
         loaded.lineStarts.clear();
     }
+    loaded.encoding = detect ? detector.result() : chosenEncoding(choice);
+    // Windows-1252 keeps a byte for every byte, and with it the line index.
+    if (loaded.encoding != Encoding::Cp437)
+        decodeInPlace(loaded.text, loaded.encoding, loaded.wide);
     return loaded;
 }
 
@@ -492,8 +633,7 @@ std::string loadTextFile(const std::string& name, std::size_t capacity,
     FileReader reader(name, capacity);
     std::string text;
     LineBreakNormaliser normaliser(text, capacity, reader.size(), kChunk, lineStarts);
-    normaliseFile(
-        reader, normaliser, [](const char*, std::size_t) { return false; }, false);
+    normaliseFile(reader, normaliser);
     return text;
 }
 

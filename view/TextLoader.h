@@ -33,7 +33,8 @@ std::string loadTextFile(const std::string& name, std::size_t capacity = kTextCa
 // A file's text as the view shows it, one byte per character (see WideChars).
 struct LoadedText {
     std::string text;
-    // Made while loading for code page 437 texts; empty when the text still has to be indexed.
+    // Made while loading; empty when the text still has to be indexed, as one that stopped being
+    // UTF-8 late in the file does.
     std::vector<std::uint32_t> lineStarts;
     WideChars wide;
     Encoding encoding = Encoding::Cp437;

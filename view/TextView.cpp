@@ -2,11 +2,14 @@
 
 #include "view/Cp437.h"
 #include "view/HugePages.h"
+#include "view/Links.h"
 #include "view/TextLoader.h"
 
+#include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -15,21 +18,31 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTimerEvent>
+#include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <string_view>
 
 namespace quellmir {
 
 namespace {
 
-// One notch of a mouse wheel is 120 units of angleDelta and scrolls three lines.
+// One notch of a mouse wheel is 120 units of angleDelta and scrolls three lines, or sideways
+// six columns (cells are half as wide as high), or zooms one level.
 constexpr int kWheelUnitsPerLine = 120 / 3;
+constexpr int kWheelUnitsPerColumn = 120 / 6;
+constexpr int kWheelUnitsPerZoomLevel = 120;
 // While a drag holds the pointer beyond the viewport the view scrolls every this many ms.
 constexpr int kAutoScrollMs = 50;
+// A text this large has its widest line measured for the horizontal scroll bar only after the
+// first frame that shows it: finding it reads the whole text for TABs (some 20 ms for 100 MB).
+constexpr std::size_t kMeasureAfterFrame = std::size_t(4) << 20;
 
 // The scale from the painter's coordinates to device pixels. Taken from the painter rather than
 // the widget: rendering the view into an image of another pixel ratio paints through the
@@ -92,11 +105,15 @@ constexpr EncodingItem kEncodingItems[] = {
 TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Sideways only while a line is wider than the view.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Every pixel of the viewport is painted on each update.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::IBeamCursor);
+    // Moves without a button show which address a Ctrl+click would open.
+    viewport()->setMouseTracking(true);
+    createZoomActions();
     updateViewportSize();
 }
 
@@ -131,7 +148,7 @@ void TextView::selectAll()
     refresh();
 }
 
-void TextView::copyToClipboard() const
+void TextView::copyToClipboard(QClipboard::Mode mode) const
 {
     if (m_buffer.selLength() == 0)
         return;
@@ -152,7 +169,7 @@ void TextView::copyToClipboard() const
                           encodeShown(m_buffer.text(), m_buffer.wide(), m_buffer.encoding(),
                                       m_buffer.selStart(), m_buffer.selLength())));
     }
-    QGuiApplication::clipboard()->setMimeData(data);
+    QGuiApplication::clipboard()->setMimeData(data, mode);
 }
 
 void TextView::setText(std::string text)
@@ -163,6 +180,8 @@ void TextView::setText(std::string text)
     // Text from no file has no encoding to choose.
     m_fileName.clear();
     m_encodingChoice = EncodingChoice::Automatic;
+    setHoveredLink(std::nullopt);
+    m_widthPending = m_buffer.size() >= kMeasureAfterFrame;
     refresh();
 }
 
@@ -179,6 +198,18 @@ void TextView::reloadAs(EncodingChoice choice)
     emit encodingChanged();
 }
 
+void TextView::reload()
+{
+    if (m_fileName.empty())
+        return;
+    const std::size_t top = m_buffer.topLine();
+    const std::size_t left = m_buffer.leftColumn();
+    load(m_fileName, m_encodingChoice);
+    m_buffer.setTopLine(top);
+    m_buffer.setLeftColumn(left);
+    refresh();
+}
+
 void TextView::load(const std::string& name, EncodingChoice choice)
 {
     try {
@@ -187,6 +218,8 @@ void TextView::load(const std::string& name, EncodingChoice choice)
                                     std::move(loaded.wide), loaded.encoding);
         m_fileName = name;
         m_encodingChoice = choice;
+        setHoveredLink(std::nullopt);
+        m_widthPending = m_buffer.size() >= kMeasureAfterFrame;
         refresh();
     } catch (...) {
         viewport()->update();
@@ -218,7 +251,8 @@ QSize TextView::deviceCellSize(qreal ratio) const
     // A point is 4/3 pixel at 96 pixels per inch, so sizes 12 and 14 give cells 16 and 19 pixels
     // high; the cell is half as wide as high, rounded up (8 and 10 pixels), the proportion of the
     // 8x16 VGA text font.
-    const int height = std::max(1, static_cast<int>(std::lround(m_fontSize * 4.0 / 3.0)));
+    const int height = std::max(
+        1, static_cast<int>(std::lround(std::lround(m_fontSize * 4.0 / 3.0) * m_zoom / 100.0)));
     const int width = (height + 1) / 2;
     return QSize(std::max(1, static_cast<int>(std::lround(width * ratio))),
                  std::max(1, static_cast<int>(std::lround(height * ratio))));
@@ -242,13 +276,30 @@ void TextView::updateViewportSize()
 
 void TextView::syncScrollBar()
 {
-    QScrollBar* bar = verticalScrollBar();
     m_syncingScrollBar = true;
+    QScrollBar* bar = verticalScrollBar();
     bar->setRange(0, static_cast<int>(m_buffer.maxTopLine()));
     bar->setPageStep(static_cast<int>(m_buffer.visibleLines()));
     bar->setSingleStep(1);
     bar->setValue(static_cast<int>(m_buffer.topLine()));
+    // Qt's ranges are ints: columns beyond that are reached by the caret alone.
+    constexpr std::size_t kIntMax = static_cast<std::size_t>(std::numeric_limits<int>::max());
+    const std::size_t columns = m_buffer.visibleColumns();
+    const std::size_t last = lastLeftColumn();
+    QScrollBar* sideways = horizontalScrollBar();
+    sideways->setRange(0, static_cast<int>(std::min(last, kIntMax)));
+    sideways->setPageStep(static_cast<int>(std::min(columns, kIntMax)));
+    sideways->setSingleStep(1);
+    sideways->setValue(static_cast<int>(std::min(m_buffer.leftColumn(), kIntMax)));
     m_syncingScrollBar = false;
+}
+
+std::size_t TextView::lastLeftColumn() const
+{
+    // The caret may have taken the view past the widest line's end; scrolling reaches that far.
+    const std::size_t width = m_widthPending ? 0 : m_buffer.maxDisplayWidth();
+    const std::size_t columns = m_buffer.visibleColumns();
+    return std::max(width > columns ? width - columns : 0, m_buffer.leftColumn());
 }
 
 void TextView::refresh()
@@ -259,8 +310,10 @@ void TextView::refresh()
 
 void TextView::scrollContentsBy(int, int)
 {
-    if (!m_syncingScrollBar)
+    if (!m_syncingScrollBar) {
         m_buffer.setTopLine(static_cast<std::size_t>(verticalScrollBar()->value()));
+        m_buffer.setLeftColumn(static_cast<std::size_t>(horizontalScrollBar()->value()));
+    }
     viewport()->update();
 }
 
@@ -342,8 +395,18 @@ void TextView::paintEvent(QPaintEvent*)
     }
     m_glyphs.drawBatch(painter, plain, m_textColor);
     m_glyphs.drawBatch(painter, inverted, m_backgroundColor);
+    paintLinkUnderline(painter, cell, rows);
     if (hasFocus())
         paintCaret(painter, cell, rows, columns);
+    if (m_widthPending) {
+        // Once this frame is on its way.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_widthPending)
+                return;
+            m_widthPending = false;
+            syncScrollBar();
+        });
+    }
 }
 
 void TextView::paintCaret(QPainter& painter, QSize cell, int rows, int columns) const
@@ -419,6 +482,16 @@ void TextView::mousePressEvent(QMouseEvent* event)
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
+    // Ctrl+click opens an address; a plain click selects (and so copies) as ever.
+    if (event->modifiers().testFlag(Qt::ControlModifier)) {
+        if (const auto link = linkAtPosition(event->position())) {
+            const std::string address =
+                m_buffer.text().substr(link->first, link->second - link->first);
+            QDesktopServices::openUrl(QUrl(QString::fromLatin1(linkTarget(address))));
+            event->accept();
+            return;
+        }
+    }
     m_selecting = true;
     const std::size_t offset = offsetAt(event->position(), true);
     const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
@@ -431,6 +504,67 @@ void TextView::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_selecting && event->buttons().testFlag(Qt::LeftButton))
         extendSelectionTo(event->position());
+    else if (event->buttons() == Qt::NoButton)
+        setHoveredLink(linkAtPosition(event->position()));
+}
+
+void TextView::leaveEvent(QEvent* event)
+{
+    setHoveredLink(std::nullopt);
+    QAbstractScrollArea::leaveEvent(event);
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> TextView::linkAtPosition(QPointF position) const
+{
+    const std::size_t offset = offsetAt(position, false);
+    const TextBuffer::Position at = m_buffer.position(offset);
+    // Past a line's end, or below the last line, is over no character.
+    const QSizeF cell = cellSize();
+    const double column = position.x() / cell.width() + static_cast<double>(m_buffer.leftColumn());
+    const double line = position.y() / cell.height() + static_cast<double>(m_buffer.topLine());
+    if (position.x() < 0 || position.y() < 0 || line >= static_cast<double>(at.line + 1) ||
+        column >= static_cast<double>(m_buffer.displayColumn(at.line, at.column + 1)))
+        return std::nullopt;
+    const auto link = linkAt(m_buffer.line(at.line), at.column);
+    if (!link)
+        return std::nullopt;
+    const std::size_t start = m_buffer.lineStart(at.line);
+    return std::make_pair(start + link->begin, start + link->end);
+}
+
+void TextView::setHoveredLink(std::optional<std::pair<std::size_t, std::size_t>> link)
+{
+    if (link == m_hoveredLink)
+        return;
+    m_hoveredLink = link;
+    viewport()->setCursor(link ? Qt::PointingHandCursor : Qt::IBeamCursor);
+    viewport()->setToolTip(link ? QStringLiteral("Ctrl+click to open") : QString());
+    viewport()->update();
+}
+
+void TextView::paintLinkUnderline(QPainter& painter, QSize cell, int rows) const
+{
+    if (!m_hoveredLink || m_hoveredLink->second > m_buffer.size())
+        return;
+    const TextBuffer::Position first = m_buffer.position(m_hoveredLink->first);
+    if (first.line < m_buffer.topLine() ||
+        first.line >= m_buffer.topLine() + static_cast<std::size_t>(rows))
+        return;
+    const auto cellX = [&](std::size_t column) {
+        const std::size_t display = m_buffer.displayColumn(first.line, column);
+        return (static_cast<std::ptrdiff_t>(display) -
+                static_cast<std::ptrdiff_t>(m_buffer.leftColumn())) *
+               cell.width();
+    };
+    const std::size_t end = first.column + (m_hoveredLink->second - m_hoveredLink->first);
+    // One device-independent pixel thick, on the cell's lowest row but one.
+    const int thickness = std::max(1, cell.height() / 16);
+    const int y =
+        static_cast<int>(first.line - m_buffer.topLine() + 1) * cell.height() - 2 * thickness;
+    const std::ptrdiff_t left = cellX(first.column);
+    const std::ptrdiff_t right = cellX(end);
+    painter.fillRect(QRect(static_cast<int>(left), y, static_cast<int>(right - left), thickness),
+                     m_textColor);
 }
 
 void TextView::mouseReleaseEvent(QMouseEvent* event)
@@ -446,6 +580,9 @@ void TextView::mouseReleaseEvent(QMouseEvent* event)
     if (!selecting)
         return;
     extendSelectionTo(event->position());
+    // X11's primary selection holds whatever the mouse selected last, wherever it was released.
+    if (m_buffer.selLength() != 0 && QGuiApplication::clipboard()->supportsSelection())
+        copyToClipboard(QClipboard::Selection);
     if (viewport()->rect().contains(event->position().toPoint()))
         emit clicked();
 }
@@ -462,25 +599,54 @@ void TextView::mouseDoubleClickEvent(QMouseEvent* event)
     m_buffer.select(first, last);
     m_buffer.scrollCaretIntoView();
     refresh();
+    if (m_buffer.selLength() != 0 && QGuiApplication::clipboard()->supportsSelection())
+        copyToClipboard(QClipboard::Selection);
     emit doubleClicked();
+}
+
+int TextView::wheelSteps(int delta, int& remainder, int unitsPerStep)
+{
+    // Turning back drops what was left over from the other direction.
+    if ((delta > 0) != (remainder > 0))
+        remainder = 0;
+    remainder += delta;
+    const int steps = remainder / unitsPerStep;
+    remainder -= steps * unitsPerStep;
+    return steps;
 }
 
 void TextView::wheelEvent(QWheelEvent* event)
 {
-    const int delta = event->angleDelta().y();
-    // Turning back drops what was left over from the other direction.
-    if ((delta > 0) != (m_wheelRemainder > 0))
-        m_wheelRemainder = 0;
-    m_wheelRemainder += delta;
-    const int lines = m_wheelRemainder / kWheelUnitsPerLine;
-    m_wheelRemainder -= lines * kWheelUnitsPerLine;
-    if (lines != 0) {
-        const std::size_t top = m_buffer.topLine();
-        const auto step = static_cast<std::size_t>(std::abs(lines));
-        m_buffer.setTopLine(lines > 0 ? (top > step ? top - step : 0) : top + step);
-        refresh();
-    }
     event->accept();
+    const QPoint angle = event->angleDelta();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers.testFlag(Qt::ControlModifier)) {
+        const int levels = wheelSteps(angle.y(), m_zoomWheelRemainder, kWheelUnitsPerZoomLevel);
+        for (int i = 0; i < std::abs(levels); ++i)
+            levels > 0 ? zoomIn() : zoomOut();
+        return;
+    }
+    // A tilted wheel or a touchpad turns sideways on its own; Shift turns an upright wheel
+    // sideways (Qt may already have swapped the axes for it).
+    const int sideways = angle.x() != 0                          ? angle.x()
+                         : modifiers.testFlag(Qt::ShiftModifier) ? angle.y()
+                                                                 : 0;
+    const int upright = modifiers.testFlag(Qt::ShiftModifier) ? 0 : angle.y();
+    const auto moved = [](std::size_t from, int steps) -> std::size_t {
+        const auto step = static_cast<std::size_t>(std::abs(steps));
+        return steps > 0 ? (from > step ? from - step : 0) : from + step;
+    };
+    const int lines = wheelSteps(upright, m_wheelRemainder, kWheelUnitsPerLine);
+    const int columns = wheelSteps(sideways, m_sidewaysWheelRemainder, kWheelUnitsPerColumn);
+    if (lines != 0)
+        m_buffer.setTopLine(moved(m_buffer.topLine(), lines));
+    if (columns != 0) {
+        // Asked for now, the widest line is measured now.
+        m_widthPending = false;
+        m_buffer.setLeftColumn(std::min(moved(m_buffer.leftColumn(), columns), lastLeftColumn()));
+    }
+    if (lines != 0 || columns != 0)
+        refresh();
 }
 
 bool TextView::moveForKey(const QKeyEvent* event)
@@ -540,14 +706,74 @@ void TextView::keyPressEvent(QKeyEvent* event)
 void TextView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("&Copy"), this, &TextView::copyToClipboard);
+    QAction* copy = menu.addAction(QStringLiteral("&Copy"), this, [this] { copyToClipboard(); });
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(m_buffer.selLength() != 0);
     menu.addSeparator();
     menu.addAction(QStringLiteral("Select &All"), this, &TextView::selectAll);
     menu.addSeparator();
     addEncodingMenu(menu);
+    addZoomMenu(menu);
     menu.exec(event->globalPos());
+}
+
+void TextView::createZoomActions()
+{
+    actZoomIn = new QAction(QStringLiteral("Zoom &In"), this);
+    actZoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    actZoomOut = new QAction(QStringLiteral("Zoom &Out"), this);
+    actZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    actZoomReset = new QAction(QStringLiteral("&Reset Zoom"), this);
+    actZoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    for (QAction* action : {actZoomIn, actZoomOut, actZoomReset}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(actZoomIn, &QAction::triggered, this, &TextView::zoomIn);
+    connect(actZoomOut, &QAction::triggered, this, &TextView::zoomOut);
+    connect(actZoomReset, &QAction::triggered, this, [this] { setZoom(100); });
+}
+
+void TextView::addZoomMenu(QMenu& menu)
+{
+    QMenu* zoom = menu.addMenu(QStringLiteral("&Zoom (%1%)").arg(m_zoom));
+    zoom->addAction(actZoomIn);
+    zoom->addAction(actZoomOut);
+    zoom->addAction(actZoomReset);
+}
+
+void TextView::setZoom(int percent)
+{
+    // Whatever a settings file says, within the levels (and far from int's ends, for abs()).
+    percent = std::clamp(percent, kZoomLevels[0], std::end(kZoomLevels)[-1]);
+    const int* nearest =
+        std::min_element(std::begin(kZoomLevels), std::end(kZoomLevels), [percent](int a, int b) {
+            return std::abs(a - percent) < std::abs(b - percent);
+        });
+    if (*nearest == m_zoom)
+        return;
+    m_zoom = *nearest;
+    actZoomIn->setEnabled(m_zoom < std::end(kZoomLevels)[-1]);
+    actZoomOut->setEnabled(m_zoom > kZoomLevels[0]);
+    // The line at the top stays at the top.
+    updateViewportSize();
+    viewport()->update();
+    emit zoomChanged(m_zoom);
+}
+
+void TextView::zoomIn()
+{
+    const int* next = std::upper_bound(std::begin(kZoomLevels), std::end(kZoomLevels), m_zoom);
+    if (next != std::end(kZoomLevels))
+        setZoom(*next);
+}
+
+void TextView::zoomOut()
+{
+    const int* at = std::lower_bound(std::begin(kZoomLevels), std::end(kZoomLevels), m_zoom);
+    if (at != std::begin(kZoomLevels))
+        setZoom(*(at - 1));
 }
 
 void TextView::addEncodingMenu(QMenu& menu)

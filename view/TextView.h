@@ -5,9 +5,12 @@
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
+#include <QClipboard>
 #include <QColor>
 #include <QString>
+#include <optional>
 
+class QAction;
 class QKeyEvent;
 class QMenu;
 
@@ -41,7 +44,9 @@ public:
     void setSelStart(std::size_t offset);
     void setSelLength(std::size_t length);
     void selectAll();
-    void copyToClipboard() const;
+    // The selection to the clipboard, or to the primary selection of X11 that a middle click
+    // pastes.
+    void copyToClipboard(QClipboard::Mode mode = QClipboard::Clipboard) const;
 
     // Replaces the text (unless unchanged) and repaints once; the text comes from no file.
     void setText(std::string text);
@@ -52,6 +57,9 @@ public:
     // is loaded. Errors propagate as for loadFromFile().
     void reloadAs(EncodingChoice choice);
     EncodingChoice encodingChoice() const { return m_encodingChoice; }
+    // Loads the file shown once more as it is now, in the encoding chosen; the view stays scrolled
+    // where it was, as far as the new text reaches. Errors propagate as for loadFromFile().
+    void reload();
     // The file shown; empty for text that came from no file (the banner).
     const std::string& fileName() const { return m_fileName; }
 
@@ -63,8 +71,27 @@ public:
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor& color);
 
-    // Cell size in device-independent pixels for the current font size.
+    // Zoom in percent: the cell of the font size scaled to one of these, rounded to whole pixels,
+    // so that the blocks, drawn to the cell, still join.
+    static constexpr int kZoomLevels[] = {50,  67,  75,  80,  90,  100, 110,
+                                          125, 150, 175, 200, 250, 300, 400};
+    int zoom() const { return m_zoom; }
+    // The level nearest to percent.
+    void setZoom(int percent);
+    void zoomIn();
+    void zoomOut();
+    // Ctrl+plus (and Ctrl+=, plus without Shift), Ctrl+minus, Ctrl+0; the view's own, so that they
+    // work while its window is active, and shown in its context menu.
+    QAction* actZoomIn = nullptr;
+    QAction* actZoomOut = nullptr;
+    QAction* actZoomReset = nullptr;
+
+    // Cell size in device-independent pixels for the current font size and zoom.
     QSizeF cellSize() const;
+
+    // The address (http, https, ftp, mailto, www.) the pointer is over, as offsets into the text;
+    // it is underlined, and Ctrl+click opens it with the desktop's handler.
+    std::optional<std::pair<std::size_t, std::size_t>> hoveredLink() const { return m_hoveredLink; }
 
     // The character a key press types: Ctrl with a letter gives 1 to 26, ESC 27, any other key
     // the first character of its text; 0 for a key that types nothing (arrows, Shift, ...).
@@ -82,6 +109,7 @@ signals:
     void encodingChanged();
     // Loading it again from the view's menu failed; the text stays as it was.
     void loadFailed(const QString& message);
+    void zoomChanged(int percent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -97,6 +125,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -105,8 +134,10 @@ private:
     QSize deviceCellSize(qreal ratio) const;
     // Tells the buffer how many whole lines and columns the viewport shows.
     void updateViewportSize();
-    // Brings the scroll bar's range and value in line with the buffer.
+    // Brings the scroll bars' ranges and values in line with the buffer.
     void syncScrollBar();
+    // The farthest the view scrolls sideways: the widest line's end, or where the caret took it.
+    std::size_t lastLeftColumn() const;
     // After the selection or the scroll position changed: scroll bar and one repaint.
     void refresh();
     // The text offset at a viewport position: the boundary nearest to it, or the start of the
@@ -121,6 +152,14 @@ private:
     void load(const std::string& name, EncodingChoice choice);
     // The encoding submenu of the context menu.
     void addEncodingMenu(QMenu& menu);
+    void createZoomActions();
+    void addZoomMenu(QMenu& menu);
+    // Turns wheel rotation into whole steps, keeping the rest (eighths of a degree) in remainder.
+    static int wheelSteps(int delta, int& remainder, int unitsPerStep);
+    // The address under a viewport position, as text offsets.
+    std::optional<std::pair<std::size_t, std::size_t>> linkAtPosition(QPointF position) const;
+    void setHoveredLink(std::optional<std::pair<std::size_t, std::size_t>> link);
+    void paintLinkUnderline(QPainter& painter, QSize cell, int rows) const;
 
     TextBuffer m_buffer;
     GlyphPainter m_glyphs;
@@ -136,8 +175,16 @@ private:
     bool m_syncingScrollBar = false;
     std::string m_fileName;
     EncodingChoice m_encodingChoice = EncodingChoice::Automatic;
-    // Wheel rotation not yet turned into whole lines, in eighths of a degree.
+    // Wheel rotation not yet turned into whole lines, columns or zoom steps, in eighths of a
+    // degree.
     int m_wheelRemainder = 0;
+    int m_sidewaysWheelRemainder = 0;
+    int m_zoomWheelRemainder = 0;
+    int m_zoom = 100;
+    // The widest line of a large text is measured after the first frame that shows it; until
+    // then the horizontal scroll bar reaches no further than the view stands.
+    bool m_widthPending = false;
+    std::optional<std::pair<std::size_t, std::size_t>> m_hoveredLink;
 };
 
 } // namespace quellmir

@@ -38,5 +38,39 @@ TEST(CommandLine, JoinsParametersWithSingleBlanks)
     }
 }
 
+TEST(CommandLine, OptionsComeFirstAndEverythingElseNamesTheFile)
+{
+    using Action = CommandLine::Action;
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        Action action;
+        std::vector<std::string> parameters;
+    };
+    const Case cases[] = {
+        {"nothing: the banner", {}, Action::Open, {}},
+        {"a file", {"a.nfo"}, Action::Open, {"a.nfo"}},
+        {"--help", {"--help"}, Action::Help, {}},
+        {"-h", {"-h"}, Action::Help, {}},
+        {"--version", {"--version"}, Action::Version, {}},
+        // Qt's own options and anything else that looks like an option are names.
+        {"a file named like a Qt option", {"-reverse"}, Action::Open, {"-reverse"}},
+        {"two pieces after one", {"-platform", "x.nfo"}, Action::Open, {"-platform", "x.nfo"}},
+        {"an unknown option is a name", {"--nope"}, Action::Open, {"--nope"}},
+        {"-- ends the options", {"--", "--help"}, Action::Open, {"--help"}},
+        {"only the first -- is the end", {"--", "--", "x"}, Action::Open, {"--", "x"}},
+        {"after a piece of the name nothing is an option",
+         {"My", "--help"},
+         Action::Open,
+         {"My", "--help"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine line = parseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.parameters, c.parameters);
+    }
+}
+
 } // namespace
 } // namespace quellmir

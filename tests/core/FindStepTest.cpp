@@ -3,7 +3,9 @@
 #include "view/Cp437.h"
 #include "view/Cp437Encode.h"
 #include "view/TextBuffer.h"
+#include "view/TextDecoding.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -251,6 +253,51 @@ TEST(FindStep, TypedTextSearchesTheBytesThatShowIt)
     buffer.select(0, 2);
     EXPECT_EQ(findNext(buffer, U"a\u20ac", false), FindResult::NotFound);
     EXPECT_EQ(selectionOf(buffer), (Selection{0, 0}));
+}
+
+TEST(FindStep, FindPreviousStepsBackAndNeverWraps)
+{
+    TextBuffer buffer;
+    const auto stepsBack = [&](std::u32string_view needle, bool matchCase) {
+        std::vector<Step> steps;
+        for (int i = 0; i < 4; ++i) {
+            const FindResult result = findPrevious(buffer, needle, matchCase);
+            steps.push_back({result, selectionOf(buffer)});
+        }
+        return steps;
+    };
+    const auto same = [](const std::vector<Step>& a, const std::vector<Step>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Step& x, const Step& y) {
+            return x.result == y.result && x.selection == y.selection;
+        });
+    };
+
+    buffer.setText("abcABCabc");
+    buffer.select(9, 9);
+    EXPECT_TRUE(same(stepsBack(U"abc", false),
+                     {{kFound, {6, 3}}, {kFound, {3, 3}}, {kFound, {0, 3}}, {kNotFound, {0, 3}}}));
+    buffer.select(9, 9);
+    EXPECT_TRUE(
+        same(stepsBack(U"abc", true),
+             {{kFound, {6, 3}}, {kFound, {0, 3}}, {kNotFound, {0, 3}}, {kNotFound, {0, 3}}}));
+    // Overlapping matches: the last one that starts before the selection.
+    buffer.setText("aaaa");
+    buffer.select(3, 3);
+    EXPECT_TRUE(same(stepsBack(U"aa", true),
+                     {{kFound, {2, 2}}, {kFound, {1, 2}}, {kFound, {0, 2}}, {kNotFound, {0, 2}}}));
+    // A character no byte shows is never found, and the selection stays.
+    EXPECT_EQ(findPrevious(buffer, U"\u20ac", false), FindResult::NotFound);
+    EXPECT_EQ(selectionOf(buffer), (Selection{0, 2}));
+
+    // A decoded text is searched by what it shows, one byte per character: "€x €x" in UTF-8.
+    std::string text = "\xE2\x82\xACx \xE2\x82\xACX";
+    WideChars wide;
+    decodeInPlace(text, Encoding::Utf8, wide);
+    buffer.setDecodedText(text, {}, wide, Encoding::Utf8);
+    buffer.select(5, 5);
+    EXPECT_TRUE(
+        same(stepsBack(U"\u20acx", false),
+             {{kFound, {3, 2}}, {kFound, {0, 2}}, {kNotFound, {0, 2}}, {kNotFound, {0, 2}}}));
 }
 
 TEST(Cp437Encode, EveryShownCharacterMapsBackToItsByte)

@@ -4,6 +4,7 @@
 #include "settings/FreedesktopAssociations.h"
 
 #include "TestFiles.h"
+#include "Unprivileged.h"
 #include "base/Error.h"
 #include "settings/DesktopEntry.h"
 #include "settings/MimeAppsList.h"
@@ -15,7 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <iterator>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <string_view>
@@ -723,6 +726,120 @@ TEST(XdgFoldersTest, VariablesAndTheirDefaults)
         const XdgFolders folders = XdgFolders::resolve(c.configHome, c.dataHome, "/home/u");
         EXPECT_EQ(folders.configHome, c.expected.configHome);
         EXPECT_EQ(folders.dataHome, c.expected.dataHome);
+    }
+}
+
+// The lines of a key file as its readers see them: split at LF, a CR before it dropped.
+std::vector<std::string> lineTexts(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t lf = text.find('\n');
+        std::string_view line = text.substr(0, lf);
+        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+// Whether every line of before is in after, in the same order.
+bool keepsEveryLine(std::string_view before, std::string_view after)
+{
+    const std::vector<std::string> old = lineTexts(before);
+    const std::vector<std::string> now = lineTexts(after);
+    std::size_t at = 0;
+    for (const std::string& line : now) {
+        if (at < old.size() && line == old[at])
+            ++at;
+    }
+    return at == old.size();
+}
+
+TEST(MimeAppsListTest, DamagedOrLockedListLosesNothing)
+{
+    TestFolder folder("quellmir-mimeapps");
+    const fs::path dir = folder.path();
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    const fs::perms readOnlyFile =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms readOnlyFolder = open & ~fs::perms::owner_write;
+    const std::string typical = "[Default Applications]\ntext/html=browser.desktop;\n";
+    struct Row {
+        const char* name;
+        std::string contents;
+        fs::perms file;
+        fs::perms configFolder;
+        bool unprivileged;
+        bool refused; // the association is refused with "Unable to write to" the file
+    };
+    const Row rows[] = {
+        {"garbage", noise(4096, 37), fs::perms::owner_read | fs::perms::owner_write, open, false,
+         false},
+        // A last line that ends in a CR alone: the line after it must not join it.
+        {"garbage, last line ends in CR", typical + "text/plain=editor.desktop;\r",
+         fs::perms::owner_read | fs::perms::owner_write, open, false, false},
+        // The user has made the file read-only so that no program changes it.
+        {"read-only file", typical, readOnlyFile, open, false, true},
+        {"read-only folder", typical,
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+             fs::perms::others_read,
+         readOnlyFolder, true, true},
+    };
+    fs::permissions(dir, open);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path config = dir / row.name / "config";
+        const fs::path data = dir / row.name / "data";
+        fs::create_directories(config);
+        fs::create_directories(data);
+        fs::permissions(dir / row.name, open);
+        // Anyone may write the data folder: the desktop entry goes there before the list.
+        fs::permissions(data, fs::perms::all);
+        const fs::path list = config / "mimeapps.list";
+        writeBytes(list, row.contents);
+        fs::permissions(list, row.file);
+        fs::permissions(config, row.configFolder);
+
+        FreedesktopAssociations associations({config.string(), data.string()}, "/usr/bin/quellmir");
+        std::string message;
+        bool associated = false;
+        {
+            std::optional<test::Unprivileged> unprivileged;
+            if (row.unprivileged) {
+                unprivileged.emplace();
+                if (!test::Unprivileged::permissionsBind()) {
+                    std::cout << "[ SKIPPED  ] " << row.name
+                              << ": running as root, and the user nobody is not available\n";
+                    continue;
+                }
+            }
+            try {
+                associations.makeAssociation(".nfo");
+            } catch (const Error& error) {
+                message = error.what();
+            }
+            associated = associations.isAssociated(".nfo");
+        }
+        fs::permissions(config, open);
+        fs::permissions(list, fs::perms::owner_read | fs::perms::owner_write);
+        if (row.refused) {
+            EXPECT_EQ(message, "Unable to write to " + list.string());
+            EXPECT_FALSE(associated);
+            EXPECT_EQ(readBytes(list), row.contents);
+            // The entry written before the list is taken back: the desktop would otherwise
+            // offer the program as the default with the box clear.
+            EXPECT_FALSE(fs::exists(data / "applications" / "quellmir.desktop"));
+            continue;
+        }
+        EXPECT_EQ(message, "");
+        EXPECT_TRUE(associated);
+        EXPECT_TRUE(keepsEveryLine(row.contents, readBytes(list)));
+        associations.removeAssociation(".nfo");
+        EXPECT_FALSE(associations.isAssociated(".nfo"));
+        EXPECT_EQ(lineTexts(readBytes(list)), lineTexts(row.contents));
     }
 }
 

@@ -44,6 +44,16 @@ inline void writeBytes(const std::filesystem::path& path, std::string_view bytes
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Bytes of every value, NUL included, the same on every run.
+inline std::string noise(std::size_t size, unsigned seed)
+{
+    std::mt19937 generator(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(generator() & 0xFF);
+    return bytes;
+}
+
 // The message of the Error that call throws, or "" when it throws none.
 template <typename Call> std::string errorOf(Call call)
 {

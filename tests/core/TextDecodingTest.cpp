@@ -1,11 +1,15 @@
 #include "view/TextDecoding.h"
 
+#include "ReferenceText.h"
 #include "TestFiles.h"
 #include "view/FindStep.h"
 #include "view/TextBuffer.h"
 #include "view/TextLoader.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -120,6 +124,100 @@ TEST(TextDecoding, ChosenEncodingOverridesTheBytes)
     }();
     EXPECT_EQ(guessed.encoding, Encoding::Utf16Le);
     EXPECT_EQ(guessed.text, "Ab\r\n");
+}
+
+// Files of several read pieces are decoded as they are read: sequences cut by the end of every
+// piece, lone line breaks and NULs of the file before characters kept beside, bytes that stop
+// being UTF-8 late in the file or a sequence the file ends in. Each loads as deciding on and
+// decoding the whole text at once gives, line index included.
+TEST(TextDecoding, LargeFilesDecodeAsTheWholeTextDoes)
+{
+    const std::string tokens[] = {"a",
+                                  "Z",
+                                  " ",
+                                  " ",
+                                  "\r",
+                                  "\n",
+                                  "\r\n",
+                                  "\0"s,
+                                  "\xe2\x96\x88",
+                                  "\xe2\x95\x90",
+                                  "\xc3\xb6",
+                                  "\xe2\x80\xa6",
+                                  "\xe6\x97\xa5",
+                                  "\xf0\x9f\x98\x80"};
+    std::mt19937 random(20261216);
+    std::string utf8;
+    constexpr std::size_t kPiece = 128 * 1024;
+    while (utf8.size() < 3 * kPiece + 5000) {
+        // A four-byte sequence across the end of every read piece, cut after one to three bytes.
+        const std::size_t piece = (utf8.size() / kPiece + 1) * kPiece;
+        if (piece - utf8.size() == 1 + piece / kPiece % 3)
+            utf8 += "\xf0\x9f\x98\x80";
+        utf8 += tokens[random() % std::size(tokens)];
+    }
+    const std::string prose = "caf\xe9 na\xefve r\xe9sum\xe9 \xe0 d\xe9j\xe0 vu ";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        EncodingChoice choice;
+    };
+    const Case cases[] = {
+        {"UTF-8", utf8, EncodingChoice::Automatic},
+        {"UTF-8 with a mark", "\xef\xbb\xbf" + utf8 + "\xdb", EncodingChoice::Automatic},
+        {"UTF-8 chosen, with a stray byte", utf8 + "\xdb\xdb", EncodingChoice::Utf8},
+        {"a stray byte in the third piece", utf8.substr(0, 2 * kPiece + 7) + "\xdb" + utf8,
+         EncodingChoice::Automatic},
+        {"Windows-1252 after UTF-8", utf8 + prose + prose + prose, EncodingChoice::Automatic},
+        {"ending in a cut sequence", utf8 + "\xe2\x96", EncodingChoice::Automatic},
+    };
+    TestFolder folder("quellmir-decoding");
+    const auto path = folder.path() / "large.nfo";
+    const auto expectLoaded = [&](const LoadedText& loaded, Encoding encoding,
+                                  const std::string& text, const WideChars& wide) {
+        // Compared as wholes: a failure message that listed these texts would be huge.
+        ASSERT_EQ(loaded.encoding, encoding);
+        ASSERT_TRUE(loaded.text == text)
+            << "differs from offset "
+            << std::mismatch(text.begin(), text.end(), loaded.text.begin(), loaded.text.end())
+                       .first -
+                   text.begin();
+        ASSERT_TRUE(loaded.wide == wide);
+        ASSERT_TRUE(loaded.lineStarts.empty() || loaded.lineStarts == referenceLineStarts(text));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, c.bytes);
+        EncodingDetector whole;
+        whole.feed(c.bytes.data(), c.bytes.size());
+        const Encoding encoding =
+            c.choice == EncodingChoice::Automatic ? whole.result() : Encoding::Utf8;
+        std::string text = referenceText(c.bytes);
+        WideChars wide;
+        if (encoding != Encoding::Cp437)
+            decodeInPlace(text, encoding, wide);
+        expectLoaded(loadText(path.string(), c.choice), encoding, text, wide);
+    }
+
+    // The same characters in UTF-16, marked or not, ending in a lone surrogate and an odd byte.
+    std::string shownText = utf8;
+    WideChars shownWide;
+    decodeInPlace(shownText, Encoding::Utf8, shownWide);
+    for (const Encoding order : {Encoding::Utf16Le, Encoding::Utf16Be}) {
+        const bool bigEndian = order == Encoding::Utf16Be;
+        const std::string units = encodeShown(shownText, shownWide, order, 0, shownText.size()) +
+                                  (bigEndian ? "\xd8\x3d" : "\x3d\xd8") + "x";
+        std::string text = referenceText(utf16ToUtf8(units, bigEndian));
+        WideChars wide;
+        decodeInPlace(text, Encoding::Utf8, wide);
+        for (const bool marked : {true, false}) {
+            SCOPED_TRACE(std::string(encodingName(order)) + (marked ? " marked" : ""));
+            writeBytes(path, (marked ? (bigEndian ? "\xfe\xff" : "\xff\xfe") : "") + units);
+            expectLoaded(
+                loadText(path.string(), marked ? EncodingChoice::Automatic : EncodingChoice::Utf16),
+                order, text, wide);
+        }
+    }
 }
 
 TEST(TextDecoding, DetectsFromTheBytes)

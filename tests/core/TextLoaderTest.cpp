@@ -2,6 +2,7 @@
 
 #include "ReferenceText.h"
 #include "TestFiles.h"
+#include "Unprivileged.h"
 #include "base/Error.h"
 #include "view/TextBuffer.h"
 
@@ -11,6 +12,9 @@
 #include <random>
 #include <string>
 #include <string_view>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 #ifdef __linux__
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,11 +31,25 @@ using namespace test;
 
 class TextLoaderTest : public testing::Test {
 protected:
-    std::string writeFile(const std::string& name, std::string_view bytes)
+    fs::path file(const std::string& name, std::string_view bytes)
     {
         const fs::path path = m_dir / name;
         writeBytes(path, bytes);
-        return path.string();
+        return path;
+    }
+
+    std::string writeFile(const std::string& name, std::string_view bytes)
+    {
+        return file(name, bytes).string();
+    }
+
+    // A file of size bytes that holds text at its start and a hole after it, which reads as NULs
+    // and takes no room on disk.
+    fs::path sparseFile(const std::string& name, std::string_view text, std::uintmax_t size)
+    {
+        const fs::path path = file(name, text);
+        fs::resize_file(path, size);
+        return path;
     }
 
     TestFolder m_folder{"quellmir-loader"};
@@ -61,12 +79,7 @@ void expectLoadedAsReference(const std::string& name, std::string_view bytes)
     TextBuffer::LineStarts starts;
     const std::string text = loadTextFile(name, kTextCapacity, &starts);
     ASSERT_EQ(text, referenceText(bytes)) << testing::PrintToString(std::string(bytes));
-    TextBuffer::LineStarts expected{0};
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n')
-            expected.push_back(static_cast<std::uint32_t>(i + 1));
-    }
-    ASSERT_EQ(starts, expected) << testing::PrintToString(std::string(bytes));
+    ASSERT_EQ(starts, referenceLineStarts(text)) << testing::PrintToString(std::string(bytes));
 }
 
 TEST_P(TextLoaderScanTest, LoadsFilesAsTheViewShowsThem)
@@ -329,6 +342,133 @@ std::size_t expectEveryFileLoadsAsItsBytesSay(const fs::path& folder)
     }
     return files;
 }
+
+// Files the view cannot show or shows only in part: each ends in a clear message or a clear
+// result, never a crash, and a refused file leaves the view's text and selection as they were.
+constexpr std::uintmax_t kGiB = std::uintmax_t{1} << 30;
+
+// The view as the window keeps it: the text before a load, with a selection in it.
+const std::string kPreviousText = "previous\r\ntext";
+
+struct ViewAfterLoad {
+    std::string error; // "" when the file loaded
+    bool keptPreviousState = false;
+    std::string text;
+};
+
+ViewAfterLoad load(const std::string& name, std::size_t capacity)
+{
+    TextBuffer view;
+    view.setText(kPreviousText);
+    view.select(3, 12);
+    ViewAfterLoad after;
+    try {
+        view.replaceText(loadTextFile(name, capacity));
+    } catch (const Error& error) {
+        after.error = error.what();
+    }
+    after.keptPreviousState =
+        view.text() == kPreviousText && view.anchor() == 3 && view.caret() == 12;
+    after.text = view.text();
+    return after;
+}
+
+TEST_F(TextLoaderTest, FilesTheViewMeets)
+{
+    const std::string binary = noise(64 << 10, 437).replace(0, 1, "B");
+
+    struct Row {
+        const char* name;
+        fs::path path;
+        std::size_t capacity;
+        std::string error; // "%s" stands for the file's name; "" when the file loads
+        std::string text;  // what the view then shows
+    };
+    const fs::path missing = m_dir / "missing.nfo";
+    const fs::path folder = m_dir / "folder.nfo";
+    fs::create_directory(folder);
+#ifndef _WIN32
+    // Nothing ever writes to it: a read that waited would never end.
+    const fs::path fifo = m_dir / "fifo.nfo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+#endif
+#ifdef _WIN32
+    // Windows writes out a file's new length as zeros rather than leaving a hole, so there the
+    // files too large to open are measured against a smaller capacity.
+    constexpr std::uintmax_t kLarge = 1 << 20;
+    constexpr std::size_t largeCapacity = 1 << 20;
+#else
+    constexpr std::uintmax_t kLarge = kGiB;
+    constexpr std::size_t largeCapacity = kTextCapacity;
+#endif
+    const Row rows[] = {
+        {"missing file", missing, kTextCapacity, "Cannot open file %s", ""},
+        {"a directory", folder, kTextCapacity, "Cannot open file %s", ""},
+#ifndef _WIN32
+        {"a FIFO", fifo, kTextCapacity, "Cannot open file %s", ""},
+#endif
+        {"empty file", file("empty.nfo", ""), kTextCapacity, "", ""},
+        // Sparse: 3 GiB on paper, nothing on disk, refused from its size without a byte read
+        // (reading the hole's NULs would take seconds and gigabytes).
+        {"larger than the capacity", sparseFile("huge.nfo", std::string(64, 'A'), 3 * kLarge),
+         largeCapacity, "Text exceeds memo capacity", ""},
+        {"a little larger than the capacity",
+         sparseFile("sparse.nfo", "SPARSE\nfile", largeCapacity + (largeCapacity >> 4)),
+         largeCapacity, "Text exceeds memo capacity", ""},
+        {"binary data", file("binary.nfo", binary), kTextCapacity, "", referenceText(binary)},
+        // Not "nul.nfo": on Windows that names the null device, whatever the folder.
+        {"NUL as first byte", file("nul-first.nfo", "\0text\r\n"s), kTextCapacity, "",
+         "\0text\r\n"s},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const ViewAfterLoad after = load(row.path.string(), row.capacity);
+        std::string error = row.error;
+        if (const std::size_t at = error.find("%s"); at != std::string::npos)
+            error.replace(at, 2, row.path.string());
+        EXPECT_EQ(after.error, error);
+        if (!error.empty()) {
+            EXPECT_TRUE(after.keptPreviousState);
+        } else {
+            EXPECT_EQ(after.text.size(), row.text.size());
+            EXPECT_TRUE(after.text == row.text);
+        }
+    }
+}
+
+TEST_F(TextLoaderTest, OneHundredMegabyteLine)
+{
+    std::string bytes(100'000'000, '\xDB');
+    for (std::size_t i = 0; i < bytes.size(); i += 7)
+        bytes[i] = static_cast<char>('A' + i % 26);
+    TextBuffer view;
+    view.setViewport(25, 80);
+    view.setText(loadTextFile(file("line.nfo", bytes).string()));
+    EXPECT_TRUE(view.text() == bytes);
+    ASSERT_EQ(view.lineCount(), 1u);
+    EXPECT_EQ(view.maxDisplayWidth(), bytes.size());
+    view.moveCaret(TextBuffer::Move::DocumentEnd, true);
+    EXPECT_EQ(view.selLength(), bytes.size());
+    // The caret at the far end is shown: the view has scrolled sideways to it.
+    EXPECT_GT(view.leftColumn() + view.visibleColumns(), bytes.size());
+    EXPECT_LE(view.leftColumn(), bytes.size());
+}
+
+#ifndef _WIN32
+TEST_F(TextLoaderTest, UnreadableFile)
+{
+    // The folder lets anyone in; the file lets no one read it.
+    fs::permissions(m_dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path locked = file("locked.nfo", "secret\r\n");
+    fs::permissions(locked, fs::perms::none);
+    const test::Unprivileged unprivileged;
+    if (!test::Unprivileged::permissionsBind())
+        GTEST_SKIP() << "running as root, and the user nobody is not available";
+    const ViewAfterLoad after = load(locked.string(), kTextCapacity);
+    EXPECT_EQ(after.error, "Cannot open file " + locked.string());
+    EXPECT_TRUE(after.keptPreviousState);
+}
+#endif
 
 TEST(TextLoaderFixtures, EveryFixtureLoadsAsItsBytesSay)
 {

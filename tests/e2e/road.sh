@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The everyday road: a file manager starts the program with a path that holds a blank, passed
 # unquoted as two arguments; the user copies by dragging, finds with Ctrl+F, and leaves with ESC;
-# the settings file then holds every entry, written from scratch.
+# the settings file then holds every entry, written from scratch, and the file among the recent.
 source "$(dirname "$0")/harness.sh"
 
 mkdir "$work/My Files"
@@ -60,6 +60,6 @@ wait_until "the program to end" 20 viewer_gone
 [[ -f $settings ]] || fail "no settings file beside the program"
 cp "$settings" "$artifacts/Quellmir.ini"
 expect "Quellmir.ini" \
-  "[Main]|SaveWindow=1|Large=1|Icons=1|Copy=1|Esc=1|[Window]|Text=12632256|BkGrnd=0|State=0|Left=5|Top=5|Width=600|Height=400" \
+  "[Main]|SaveWindow=1|Large=1|Icons=1|Copy=1|Esc=1|[Window]|Text=12632256|BkGrnd=0|State=0|Left=5|Top=5|Width=600|Height=400|[Recent]|File1=$work/My Files/road.nfo" \
   "$(tr -d '\r' <"$settings" | paste -sd '|')"
 echo "road: ok"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 // A property that does not hold aborts the run, so that libFuzzer keeps the input that broke it.
 #define FUZZ_CHECK(condition)                                                                      \
@@ -11,3 +12,13 @@
             std::abort();                                                                          \
         }                                                                                          \
     } while (false)
+
+// text without the blanks at either end.
+inline std::string_view trimBlanks(std::string_view text, std::string_view blanks)
+{
+    while (!text.empty() && blanks.find(text.front()) != std::string_view::npos)
+        text.remove_prefix(1);
+    while (!text.empty() && blanks.find(text.back()) != std::string_view::npos)
+        text.remove_suffix(1);
+    return text;
+}

@@ -39,11 +39,7 @@ constexpr std::size_t npos = std::string_view::npos;
 
 std::string_view trim(std::string_view text)
 {
-    while (!text.empty() && kBlanks.find(text.front()) != npos)
-        text.remove_prefix(1);
-    while (!text.empty() && kBlanks.find(text.back()) != npos)
-        text.remove_suffix(1);
-    return text;
+    return trimBlanks(text, kBlanks);
 }
 
 std::string lower(std::string_view name)

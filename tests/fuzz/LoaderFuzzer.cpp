@@ -323,7 +323,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
 
     // Every encoding decodes any bytes: each character kept beside the text stands on a NUL of
-    // its own, in order, and the text copies back without a fault.
+    // its own, in order, the line index made while decoding is the text's, and the text copies
+    // back without a fault. Bytes found to be UTF-8 copy back as the very bytes of the file.
     for (const auto choice :
          {quellmir::EncodingChoice::Automatic, quellmir::EncodingChoice::Utf8,
           quellmir::EncodingChoice::Utf16, quellmir::EncodingChoice::Windows1252}) {
@@ -333,7 +334,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             FUZZ_CHECK(decoded.text[decoded.wide[i].offset] == '\0');
             FUZZ_CHECK(i == 0 || decoded.wide[i - 1].offset < decoded.wide[i].offset);
         }
-        quellmir::encodeShown(decoded.text, decoded.wide, decoded.encoding, 0, decoded.text.size());
+        if (!decoded.lineStarts.empty()) {
+            const Model lines(decoded.text);
+            FUZZ_CHECK(std::equal(decoded.lineStarts.begin(), decoded.lineStarts.end(),
+                                  lines.starts.begin(), lines.starts.end()));
+        }
+        const std::string copied = quellmir::encodeShown(decoded.text, decoded.wide,
+                                                         decoded.encoding, 0, decoded.text.size());
+        if (choice == quellmir::EncodingChoice::Automatic &&
+            decoded.encoding == quellmir::Encoding::Utf8 && !fileBytes.starts_with("\xEF\xBB\xBF"))
+            FUZZ_CHECK(copied == expected);
     }
 
     TextBuffer buffer;

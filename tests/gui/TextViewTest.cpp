@@ -1,21 +1,26 @@
 #include "view/TextView.h"
 
 #include "GuiTest.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDesktopServices>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QWheelEvent>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -154,6 +159,17 @@ void addSizesAndRatios()
 }
 
 } // namespace
+
+// Stands in for the desktop's handler of web addresses.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
 
 class TextViewTest : public QObject {
     Q_OBJECT
@@ -640,9 +656,225 @@ private slots:
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view->viewport(), &event);
         // Text that came from no file has no encoding to choose.
-        QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)"}));
+        QCOMPARE(entries,
+                 (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)", "&Zoom (100%)"}));
         QCOMPARE(view->selLength(), std::size_t{7});
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+
+    void sidewaysScrollBarAndWheels()
+    {
+        // 40 blanks, then blocks: the first lit cell tells the left column.
+        const std::string wide = repeat(' ', 40) + repeat('\xDB', 160);
+        auto view = makeView("short\r\n" + wide);
+        QScrollBar* bar = view->horizontalScrollBar();
+        const QSize cell = deviceCell(12, 1.0);
+        const auto firstLitColumn = [&] {
+            const QImage image = renderView(*view, 1.0);
+            for (int column = 0; (column + 1) * cell.width() <= image.width(); ++column) {
+                if (allPixels(image, cellRect(cell, 1, column), kSilver))
+                    return column;
+            }
+            return -1;
+        };
+        QTRY_VERIFY(bar->isVisible());
+        const int columns = int(view->buffer().visibleColumns());
+        QCOMPARE(bar->maximum(), 200 - columns);
+        QCOMPARE(bar->pageStep(), columns);
+
+        bar->setValue(30);
+        QCOMPARE(view->buffer().leftColumn(), std::size_t{30});
+        QCOMPARE(firstLitColumn(), 10);
+
+        struct Turn {
+            const char* name;
+            QPoint angle;
+            Qt::KeyboardModifiers modifiers;
+            int left;
+        };
+        // A notch is six columns; turning the wheel down (or right) moves the text left.
+        const Turn turns[] = {
+            {"Shift+wheel down", QPoint(0, -120), Qt::ShiftModifier, 36},
+            {"a tilted wheel to the left", QPoint(120, 0), {}, 30},
+            {"half a column waits", QPoint(-10, 0), {}, 30},
+            {"the other half moves", QPoint(-10, 0), {}, 31},
+            {"no further left than the start", QPoint(0, 1200), Qt::ShiftModifier, 0},
+            {"no further right than the end", QPoint(-12000, 0), {}, 200 - columns},
+        };
+        for (const Turn& turn : turns) {
+            const QPointF at = cellPoint(*view, 0, 2);
+            QWheelEvent event(at, view->viewport()->mapToGlobal(at), {}, turn.angle, Qt::NoButton,
+                              turn.modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view->viewport(), &event);
+            QVERIFY2(view->buffer().leftColumn() == std::size_t(turn.left), turn.name);
+            QCOMPARE(bar->value(), turn.left);
+            QCOMPARE(view->buffer().topLine(), std::size_t{0});
+        }
+
+        // A large text's widest line is measured once its first frame is painted.
+        std::string large(std::size_t(5) << 20, 'x');
+        for (std::size_t at = 100; at < large.size(); at += 100)
+            large.replace(at - 2, 2, "\r\n");
+        large.replace(large.size() / 2, 2, "\t\t");
+        view->setText(large);
+        QCOMPARE(bar->maximum(), 0);
+        renderView(*view, 1.0);
+        // 40 columns, two TABs to 56, and 56 more.
+        QCOMPARE(view->buffer().maxDisplayWidth(), std::size_t{112});
+        QTRY_COMPARE(bar->maximum(), 112 - columns);
+
+        // Text no wider than the view has no bar (Qt hides it once the events queued are done).
+        view->setText("short");
+        QTRY_VERIFY(!bar->isVisible());
+    }
+
+    void zoomScalesTheCellInWholePixels_data()
+    {
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QSize>("cell");
+        QTest::newRow("12 at 50%") << 12 << 50 << QSize(4, 8);
+        QTest::newRow("12 at 67%") << 12 << 67 << QSize(6, 11);
+        QTest::newRow("12 at 100%") << 12 << 100 << QSize(8, 16);
+        QTest::newRow("12 at 110%") << 12 << 110 << QSize(9, 18);
+        QTest::newRow("14 at 125%") << 14 << 125 << QSize(12, 24);
+        QTest::newRow("14 at 175%") << 14 << 175 << QSize(17, 33);
+        QTest::newRow("14 at 400%") << 14 << 400 << QSize(38, 76);
+    }
+
+    void zoomScalesTheCellInWholePixels()
+    {
+        QFETCH(int, fontSize);
+        QFETCH(int, zoom);
+        QFETCH(QSize, cell);
+        // A 2 x 2 square of blocks beside a blank.
+        auto view = makeView("\xDB\xDB \r\n\xDB\xDB ", fontSize);
+        view->setZoom(zoom);
+        QCOMPARE(view->zoom(), zoom);
+        QCOMPARE(view->fontSize(), fontSize);
+        QCOMPARE(view->cellSize(), QSizeF(cell));
+        const QImage image = renderView(*view, 1.0);
+        const QRect square(0, 0, 2 * cell.width(), 2 * cell.height());
+        QVERIFY(allPixels(image, square, kSilver));
+        QVERIFY(
+            allPixels(image, QRect(square.right() + 1, 0, cell.width(), square.height()), kBlack));
+        QVERIFY(allPixels(image, QRect(0, square.bottom() + 1, square.width(), 1), kBlack));
+    }
+
+    void zoomStepsThroughTheLevels()
+    {
+        auto view = makeView("x");
+        QSignalSpy changed(view.get(), &TextView::zoomChanged);
+        view->setZoom(130); // the nearest level
+        QCOMPARE(view->zoom(), 125);
+        view->actZoomIn->trigger();
+        QCOMPARE(view->zoom(), 150);
+        view->actZoomOut->trigger();
+        view->actZoomOut->trigger();
+        QCOMPARE(view->zoom(), 110);
+        view->actZoomReset->trigger();
+        QCOMPARE(view->zoom(), 100);
+        QCOMPARE(changed.size(), 5);
+
+        // Ctrl+wheel: a notch up is one level in, and the text does not scroll.
+        const QPointF at = cellPoint(*view, 0, 0);
+        const auto turn = [&](int delta) {
+            QWheelEvent event(at, view->viewport()->mapToGlobal(at), {}, QPoint(0, delta),
+                              Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view->viewport(), &event);
+        };
+        turn(120);
+        QCOMPARE(view->zoom(), 110);
+        turn(-240);
+        QCOMPARE(view->zoom(), 90);
+
+        // At either end the step goes no further, and its command is off.
+        view->setZoom(1000);
+        QCOMPARE(view->zoom(), 400);
+        QVERIFY(!view->actZoomIn->isEnabled());
+        view->zoomIn();
+        QCOMPARE(view->zoom(), 400);
+        view->setZoom(std::numeric_limits<int>::min());
+        QCOMPARE(view->zoom(), 50);
+        QVERIFY(!view->actZoomOut->isEnabled());
+        QVERIFY(view->actZoomIn->isEnabled());
+        QCOMPARE(view->actZoomIn->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                      QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
+        QCOMPARE(view->actZoomOut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QCOMPARE(view->actZoomReset->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    }
+
+    void linkIsUnderlinedOnHoverAndCtrlClickOpensIt()
+    {
+        auto view = makeView("see http://a.org/x now\r\nwww.b.com");
+        UrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+        QWidget* area = view->viewport();
+        const QSize cell = deviceCell(12, 1.0);
+        // The underline: the lowest rows but one of the link's cells, and no further.
+        const auto underlined = [&](int line, int column) {
+            const QImage image = renderView(*view, 1.0);
+            const QRect rect = cellRect(cell, line, column);
+            return image.pixel(rect.center().x(), rect.bottom() - 1) == kSilver;
+        };
+        QVERIFY(!underlined(0, 5));
+
+        const auto hover = [&](QPoint at) {
+            QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, {});
+            QApplication::sendEvent(area, &move);
+        };
+        hover(cellPoint(*view, 0, 8));
+        QVERIFY(view->hoveredLink().has_value());
+        QCOMPARE(view->hoveredLink()->first, std::size_t{4});
+        QCOMPARE(view->hoveredLink()->second, std::size_t{18});
+        QCOMPARE(area->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(underlined(0, 4) && underlined(0, 17));
+        QVERIFY(!underlined(0, 3) && !underlined(0, 18));
+
+        // Past the line's end is over no link.
+        hover(cellPoint(*view, 1, 12));
+        QVERIFY(!view->hoveredLink().has_value());
+        QCOMPARE(area->cursor().shape(), Qt::IBeamCursor);
+        QVERIFY(!underlined(0, 8));
+
+        // A plain click selects as ever; Ctrl+click opens, a www. address as http.
+        QSignalSpy clicked(view.get(), &TextView::clicked);
+        QTest::mouseClick(area, Qt::LeftButton, {}, cellPoint(*view, 0, 8));
+        QCOMPARE(clicked.size(), 1);
+        QVERIFY(recorder.opened.isEmpty());
+        QTest::mouseClick(area, Qt::LeftButton, Qt::ControlModifier, cellPoint(*view, 0, 8));
+        QTest::mouseClick(area, Qt::LeftButton, Qt::ControlModifier, cellPoint(*view, 1, 2));
+        QCOMPARE(recorder.opened, (QList<QUrl>{QUrl("http://a.org/x"), QUrl("http://www.b.com")}));
+        QCOMPARE(clicked.size(), 1);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+
+    void reloadKeepsTheScrollPosition()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("r.nfo"));
+        QByteArray lines;
+        for (int i = 0; i < 300; ++i)
+            lines += "line " + QByteArray::number(i) + "\r\n";
+        quellmir::test::writeFile(path, lines);
+        auto view = makeView("");
+        view->loadFromFile(path.toStdString());
+        view->verticalScrollBar()->setValue(120);
+        view->buffer().setLeftColumn(2);
+
+        quellmir::test::writeFile(path, "changed\r\n" + lines);
+        view->reload();
+        QCOMPARE(view->buffer().line(0), std::string_view("changed"));
+        QCOMPARE(view->buffer().topLine(), std::size_t{120});
+        QCOMPARE(view->verticalScrollBar()->value(), 120);
+        QCOMPARE(view->buffer().leftColumn(), std::size_t{2});
+
+        // A shorter text shows as much of its end as reaches there.
+        quellmir::test::writeFile(path, "a\r\nb\r\n");
+        view->reload();
+        QCOMPARE(view->buffer().topLine(), std::size_t{0});
     }
 
     void setSelLengthScrollsAndSetSelStartDoesNot()
