@@ -58,13 +58,15 @@ endif()
 # it). Further fonts the view reads (a bitmap font for the raster look) go in the same folder by
 # adding them to QUELLMIR_WINDOWS_FONTS, their licences to QUELLMIR_WINDOWS_FONT_LICENCES.
 find_file(QUELLMIR_DEJAVU_SANS_MONO DejaVuSansMono.ttf
-  PATHS /usr/share/fonts/truetype/dejavu ${CMAKE_INSTALL_PREFIX}/fonts
-  NO_CMAKE_FIND_ROOT_PATH)
-if(NOT QUELLMIR_DEJAVU_SANS_MONO)
-  message(FATAL_ERROR "DejaVuSansMono.ttf not found (package fonts-dejavu-core): set "
-                      "QUELLMIR_DEJAVU_SANS_MONO to the file")
+  PATHS /usr/share/fonts/truetype/dejavu NO_CMAKE_FIND_ROOT_PATH
+  DOC "DejaVu Sans Mono, which the Windows program carries in fonts/")
+if(QUELLMIR_DEJAVU_SANS_MONO)
+  list(APPEND QUELLMIR_WINDOWS_FONTS ${QUELLMIR_DEJAVU_SANS_MONO})
+else()
+  # Without it the view takes the glyphs it does not draw from another fixed-pitch font.
+  message(WARNING "DejaVuSansMono.ttf not found (Debian: fonts-dejavu-core): set "
+                  "QUELLMIR_DEJAVU_SANS_MONO to the file to put it beside the program")
 endif()
-list(APPEND QUELLMIR_WINDOWS_FONTS ${QUELLMIR_DEJAVU_SANS_MONO})
 if(EXISTS /usr/share/doc/fonts-dejavu-core/copyright)
   list(APPEND QUELLMIR_WINDOWS_FONT_LICENCES /usr/share/doc/fonts-dejavu-core/copyright:DejaVu.txt)
 endif()
