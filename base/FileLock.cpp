@@ -1,6 +1,13 @@
 #include "base/FileLock.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include "base/Win32.h"
+
+#include <cstdint>
+#include <cwchar>
+#include <filesystem>
+#include <system_error>
+#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,9 +19,42 @@ namespace quellmir {
 
 #ifdef _WIN32
 
-FileLock::FileLock(const std::string&) {}
+FileLock::FileLock(const std::string& path)
+{
+    // The same file under any spelling: its full path, in upper case as Windows compares names.
+    std::error_code error;
+    std::wstring name = std::filesystem::absolute(path, error).lexically_normal().wstring();
+    if (error)
+        name = std::filesystem::path(path).wstring();
+    CharUpperBuffW(name.data(), static_cast<DWORD>(name.size()));
+    // A mutex's name holds no backslash and is at most MAX_PATH long, so it carries a hash of
+    // the path (64-bit FNV-1a).
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const wchar_t character : name) {
+        hash ^= static_cast<std::uint16_t>(character);
+        hash *= 1099511628211ULL;
+    }
+    wchar_t mutexName[64];
+    std::swprintf(mutexName, 64, L"Local\\Quellmir-file-%016llx",
+                  static_cast<unsigned long long>(hash));
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, mutexName);
+    if (mutex == nullptr)
+        return;
+    // An abandoned mutex (its holder ended without letting go) is ours all the same.
+    const DWORD waited = WaitForSingleObject(mutex, INFINITE);
+    if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED)
+        m_mutex = mutex;
+    else
+        CloseHandle(mutex);
+}
 
-FileLock::~FileLock() = default;
+FileLock::~FileLock()
+{
+    if (m_mutex != nullptr) {
+        ReleaseMutex(m_mutex);
+        CloseHandle(m_mutex);
+    }
+}
 
 #else
 

@@ -3,6 +3,11 @@
 # entry, the AppStream metainfo, the ".diz" MIME type and the hicolor icons. CPack makes a .deb of
 # the same files. On Windows the executable carries its icons and version information, and Qt's
 # libraries are installed beside it.
+
+# On Windows the program's folder is the prefix itself: quellmir.exe at its top, as in the zip.
+if(WIN32)
+  set(CMAKE_INSTALL_BINDIR .)
+endif()
 include(GNUInstallDirs)
 
 if(WIN32)
@@ -14,7 +19,7 @@ if(WIN32)
   target_include_directories(quellmir PRIVATE ${made})
   add_dependencies(quellmir quellmir_icons)
   set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS
-    "${made}/mainicon.ico;${made}/nfo.ico;${made}/odiz.ico;${made}/quellmir-version.h")
+    "${made}/mainicon.ico;${made}/nfo.ico;${made}/odiz.ico;${made}/quellmir-version.h;${made}/quellmir.manifest")
   set_target_properties(quellmir PROPERTIES WIN32_EXECUTABLE ON)
 endif()
 
@@ -24,10 +29,7 @@ endif()
 install(TARGETS quellmir RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT quellmir)
 
 if(WIN32)
-  # Qt's libraries and plugins beside the executable, found by windeployqt.
-  qt_generate_deploy_app_script(TARGET quellmir FILENAME_VARIABLE deploy_script
-                                NO_UNSUPPORTED_PLATFORM_ERROR)
-  install(SCRIPT ${deploy_script} COMPONENT quellmir)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsDeploy.cmake)
 elseif(UNIX AND NOT APPLE)
   # The desktop entry keeps the id of the one the program writes for a user who associates a type
   # (quellmir.desktop): the user's entry then stands in for this one instead of listing the

@@ -3,7 +3,9 @@
 #include "base/Icons.h"
 #include "shell/Style.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <exception>
 #include <new>
@@ -21,12 +23,24 @@ namespace {
 
 std::vector<std::string> g_nativeParameters;
 
+// The fonts in fonts/ beside the program, which a copy for a system without them carries (the
+// Windows zip: DejaVu Sans Mono). An installed Linux program has no such folder and uses the
+// system's.
+void addFontsBesideProgram()
+{
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    const QStringList outlineFonts{QStringLiteral("*.ttf"), QStringLiteral("*.otf")};
+    for (const QString& name : folder.entryList(outlineFonts, QDir::Files))
+        QFontDatabase::addApplicationFont(folder.filePath(name));
+}
+
 } // namespace
 
 Application::Application(int& argc, char** argv, std::vector<std::string> parameters)
     : QApplication(argc, argv)
 {
     g_nativeParameters = std::move(parameters);
+    addFontsBesideProgram();
     // The desktop's style, with the toolbar's overflow picture made only when it shows.
     setStyle(new Style(style()));
     // Every window of the program shows the program's icon, and desktops that match windows to

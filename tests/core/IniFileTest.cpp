@@ -3,6 +3,7 @@
 #include "TestFiles.h"
 #include "base/Error.h"
 
+#include <atomic>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #ifndef _WIN32
 #include <csignal>
@@ -381,6 +384,47 @@ TEST_F(IniFileTest, ReplacementKeepsPermissionsAndLinks)
     EXPECT_EQ(readBytes(elsewhere), "[Main]\r\nKey=0\r\n");
 }
 #endif
+
+// Copies of the program closing together each read the file, add their entries and replace it;
+// the lock makes every read see the last write, so no copy's entries are lost. Threads stand for
+// the copies: each takes the lock through a handle of its own, as another process would.
+TEST_F(IniFileTest, WritersAtOnceLoseNoEntry)
+{
+    constexpr int kWriters = 4;
+    constexpr int kWritesEach = 12;
+    // Without the lock Windows also refuses some of the renames: the file is open in another
+    // writer's read.
+    std::atomic<int> failed = 0;
+    std::vector<std::thread> writers;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        writers.emplace_back([this, writer, &failed] {
+            IniFile file(m_path.string());
+            for (int write = 0; write < kWritesEach; ++write) {
+                try {
+                    file.writeEntries(
+                        {{"Main", "W" + std::to_string(writer) + "N" + std::to_string(write),
+                          "1"}});
+                } catch (const Error&) {
+                    ++failed;
+                }
+            }
+        });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    EXPECT_EQ(failed, 0);
+
+    const IniFile file(m_path.string());
+    int missing = 0;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        for (int write = 0; write < kWritesEach; ++write)
+            missing +=
+                file.readString("Main", "W" + std::to_string(writer) + "N" + std::to_string(write),
+                                "") != "1";
+    }
+    EXPECT_EQ(missing, 0);
+    EXPECT_TRUE(strayFiles().empty());
+}
 
 } // namespace
 } // namespace quellmir

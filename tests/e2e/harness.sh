@@ -118,9 +118,10 @@ start_viewer() {
   started+=("$viewer_pid")
 }
 
-# wait_window NAME_REGEX: waits for the window and sets window to its id.
+# wait_window NAME_REGEX: waits for the window (window_timeout seconds, 20 by default) and sets
+# window to its id.
 wait_window() {
-  wait_until "a window named $1" 20 has_window "$1"
+  wait_until "a window named $1" "${window_timeout:-20}" has_window "$1"
   window=$(find_window "$1")
 }
 

@@ -107,6 +107,15 @@ std::string withoutDifferences(std::string_view bytes, unsigned differences)
     return out;
 }
 
+// ASCII text as a UTF-16LE file with its byte-order mark, as Notepad saves "Unicode".
+std::string utf16le(std::string_view ascii)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char character : ascii)
+        bytes.append({character, '\0'});
+    return bytes;
+}
+
 // One read or write of a scenario. A read's value is its default.
 struct Step {
     enum class Kind { ReadString, ReadInteger, Write };
@@ -292,6 +301,12 @@ TEST_F(PrivateProfileTest, SameReadsAndFilesAsTheProfileFunctions)
           write("Main", "Esc", "1"), write("Window", "Top", "2"), write("Window", "Left", "3")},
          kBlanks,
          "[ Main ]\r\nCopy=0\r\nEsc=1\r\n[Window ]  ; geometry\r\nLeft=3\r\nTop=2\r\n"},
+        {"a UTF-16 file with its byte-order mark stays UTF-16",
+         utf16le("[Main]\r\nCopy=0\r\n[Window]\r\nLeft=1\r\n"),
+         {readString("Main", "Copy", "1"), readInteger("Window", "Left", 5),
+          write("Main", "Copy", "1"), write("Main", "Esc", "0"), write("Window", "Top", "2"),
+          write("Other", "Key", "3"), readString("Main", "Esc", "1"),
+          readInteger("Window", "Top", 5)}},
     };
 
     for (const Scenario& scenario : scenarios) {

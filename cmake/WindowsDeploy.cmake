@@ -1,0 +1,90 @@
+# What a Windows copy of the program needs beside quellmir.exe, installed into the same folder (the
+# portable zip is that folder): Qt's libraries and plugins, the compiler's run-time libraries, and
+# in fonts/ the fonts the view draws with that Windows does not have.
+
+# A stripped install (the zip's, `cmake --install --strip`) strips the libraries beside the program
+# as it strips the program: the compiler's come with their debugging information, ten times their
+# size.
+function(quellmir_install_stripped file folder)
+  install(FILES ${file} DESTINATION ${CMAKE_INSTALL_BINDIR}/${folder} COMPONENT quellmir)
+  get_filename_component(name ${file} NAME)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\"
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${folder}/${name}\")
+    endif()" COMPONENT quellmir)
+endfunction()
+
+if(CMAKE_CROSSCOMPILING)
+  # No windeployqt runs here (it is a Windows program), so the files are named: the Qt libraries
+  # the program links, the windows platform plugin and the native style.
+  foreach(item Core=. Gui=. Widgets=. QWindowsIntegrationPlugin=platforms
+               QWindowsVistaStylePlugin=styles)
+    string(REPLACE "=" ";" item ${item})
+    list(GET item 0 library)
+    list(GET item 1 folder)
+    set(library Qt6::${library})
+    get_target_property(location ${library} IMPORTED_LOCATION_RELEASE)
+    if(NOT location)
+      message(FATAL_ERROR "The Qt kit has no ${library}")
+    endif()
+    quellmir_install_stripped(${location} ${folder})
+  endforeach()
+else()
+  # Qt's libraries and plugins beside the executable, found by windeployqt.
+  qt_generate_deploy_app_script(TARGET quellmir FILENAME_VARIABLE deploy_script
+                                NO_UNSUPPORTED_PLATFORM_ERROR)
+  install(SCRIPT ${deploy_script} COMPONENT quellmir)
+endif()
+
+# MinGW's C++ and thread run-time libraries, from the compiler's own folders. MSVC's come with
+# Windows' own redistributable instead.
+if(MINGW)
+  foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+                    OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+    # The compiler prints the bare name when it does not find the file.
+    if(NOT IS_ABSOLUTE "${found}")
+      message(FATAL_ERROR "The compiler does not find ${dll}")
+    endif()
+    cmake_path(NORMAL_PATH found)
+    quellmir_install_stripped(${found} .)
+  endforeach()
+endif()
+
+# The fonts: Application loads every font file in fonts/ beside the program at start. Windows has
+# no DejaVu Sans Mono, the font of every glyph the view does not draw itself (package
+# fonts-dejavu-core here; its licence lets it travel with the program, and its terms go beside
+# it). Further fonts the view reads (a bitmap font for the raster look) go in the same folder by
+# adding them to QUELLMIR_WINDOWS_FONTS, their licences to QUELLMIR_WINDOWS_FONT_LICENCES.
+find_file(QUELLMIR_DEJAVU_SANS_MONO DejaVuSansMono.ttf
+  PATHS /usr/share/fonts/truetype/dejavu NO_CMAKE_FIND_ROOT_PATH
+  DOC "DejaVu Sans Mono, which the Windows program carries in fonts/")
+if(QUELLMIR_DEJAVU_SANS_MONO)
+  list(APPEND QUELLMIR_WINDOWS_FONTS ${QUELLMIR_DEJAVU_SANS_MONO})
+else()
+  # Without it the view takes the glyphs it does not draw from another fixed-pitch font.
+  message(WARNING "DejaVuSansMono.ttf not found (Debian: fonts-dejavu-core): set "
+                  "QUELLMIR_DEJAVU_SANS_MONO to the file to put it beside the program")
+endif()
+if(EXISTS /usr/share/doc/fonts-dejavu-core/copyright)
+  list(APPEND QUELLMIR_WINDOWS_FONT_LICENCES /usr/share/doc/fonts-dejavu-core/copyright:DejaVu.txt)
+endif()
+install(FILES ${QUELLMIR_WINDOWS_FONTS} DESTINATION ${CMAKE_INSTALL_BINDIR}/fonts
+        COMPONENT quellmir)
+
+# The licences of what travels with the program, from the Debian packages it was built from.
+set(licences ${QUELLMIR_WINDOWS_FONT_LICENCES}
+    /usr/share/doc/libqt6core6/copyright:Qt.txt
+    /usr/share/common-licenses/LGPL-3:LGPL-3.txt
+    /usr/share/doc/mingw-w64-common/copyright:mingw-w64.txt
+    /usr/share/doc/gcc-mingw-w64-base/copyright:gcc-runtime.txt)
+foreach(licence IN LISTS licences)
+  string(REPLACE ":" ";" licence ${licence})
+  list(GET licence 0 file)
+  list(GET licence 1 name)
+  if(EXISTS ${file})
+    install(FILES ${file} DESTINATION ${CMAKE_INSTALL_BINDIR}/licences RENAME ${name}
+            COMPONENT quellmir)
+  endif()
+endforeach()

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# quellmir.exe under Wine: the settings dialog makes the .nfo and .diz associations in Wine's
+# registry, keeping the earlier owner of .nfo; opening a file whose path has a blank through the
+# association starts the program with the path split at the blank, and it joins it again;
+# clearing the boxes gives .nfo back to its owner and leaves no .diz key. Then a read-only program
+# folder: the settings go to %LOCALAPPDATA%\quellmir\Quellmir.ini instead.
+source "$(dirname "$0")/harness.sh"
+
+w reg add 'HKCR\.nfo' /ve /d OtherApp.File /f >/dev/null || fail "could not give .nfo an owner"
+key_exists 'HKCR\.diz' && fail "a fresh prefix already has a .diz key"
+
+# toggle_both: opens the settings dialog, toggles ".nfo" and ".diz" and confirms with OK.
+toggle_both() {
+  press_in '^Quellmir$' alt+s
+  wait_until "the settings dialog" 20 active_is '^Settings$'
+  press_to_change '^Settings$' alt+n
+  press_to_change '^Settings$' alt+d
+  press_in '^Settings$' Return
+  wait_until "the settings dialog to close" 20 active_is '^Quellmir$'
+}
+# value_is KEY NAME DATA
+value_is() { [[ $(reg_value "$1" "$2") == "$3" ]]; }
+check_value() {
+  local seen
+  seen=$(reg_value "$1" "$2") || fail "no value '$2' under $1"
+  expect "$1 '$2'" "$3" "$seen"
+}
+
+start_program
+wait_window '^Quellmir$'
+toggle_both
+wait_until ".nfo to be associated" 10 value_is 'HKCR\.nfo' '' Quellmir.nfo
+check_value 'HKCR\.nfo' old OtherApp.File
+check_value 'HKCR\.diz' '' Quellmir.diz
+reg_value 'HKCR\.diz' old >/dev/null && fail ".diz has an \"old\" value with no earlier owner"
+check_value 'HKCR\Quellmir.nfo' '' 'Quellmir file'
+check_value 'HKCR\Quellmir.nfo\DefaultIcon' '' "$program_exe ,1"
+check_value 'HKCR\Quellmir.diz\DefaultIcon' '' "$program_exe ,2"
+check_value 'HKCR\Quellmir.nfo\shell' '' open
+check_value 'HKCR\Quellmir.nfo\shell\open' '' '&Open'
+check_value 'HKCR\Quellmir.nfo\shell\open\command' '' "\"$program_exe\" %1"
+
+# The shell opens "C:\My Files\x.nfo" with the command above: the path unquoted, so the program
+# gets "C:\My" and "Files\x.nfo", loads the joined path and names the first piece.
+mkdir -p "$drive_c/My Files"
+printf '\xdb\xdb\xdb\xdb\r\n' >"$drive_c/My Files/x.nfo"
+[[ ${#as_user[@]} -eq 0 ]] || chown -R nobody:nogroup "$drive_c/My Files"
+w start 'C:\My Files\x.nfo' >>"$artifacts/start.log" 2>&1 || fail "wine start did not open the file"
+opened_window() { xdotool search --onlyvisible --name '^Quellmir - C:\\My$' 2>/dev/null | head -n 1; }
+has_opened() { [[ -n $(opened_window) ]]; }
+wait_until "a second window captioned 'Quellmir - C:\\My'" 90 has_opened
+opened=$(opened_window)
+# The four blocks of x.nfo at the start of line 1, and nothing further right (the banner would
+# light the rest of the row).
+blocks_shown() {
+  import -window "$opened" "$artifacts/opened.png" &&
+    [[ $(first_column_with opened.png 60 192,192,192) == [0-9] ]] &&
+    [[ $(convert "$artifacts/opened.png" -crop "x1+60+60" +repage -depth 8 txt:- |
+      awk 'NR > 1 && index($2, "(192,192,192") == 1 { n++ } END { print n + 0 }') == 0 ]]
+}
+wait_until "the file's blocks in the second window" 60 blocks_shown
+xdotool windowactivate --sync "$opened" >/dev/null 2>&1 || true
+press_in '^Quellmir - C:\\My$' Escape
+gone() { [[ -z $(opened_window) ]]; }
+wait_until "the second window to close" 20 gone
+
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+toggle_both
+wait_until ".nfo to be given back" 10 value_is 'HKCR\.nfo' '' OtherApp.File
+reg_value 'HKCR\.nfo' old >/dev/null && fail ".nfo keeps its \"old\" value"
+key_exists 'HKCR\.diz' && fail "the .diz key is left behind"
+key_exists 'HKCR\Quellmir.nfo' && fail "the class key Quellmir.nfo is left behind"
+key_exists 'HKCR\Quellmir.diz' && fail "the class key Quellmir.diz is left behind"
+press_in '^Quellmir$' Escape
+wait_until "the program to end" 60 viewer_gone
+[[ -f $settings ]] || fail "no Quellmir.ini beside quellmir.exe"
+
+# A program folder the user may not write, holding no settings file: the settings go to the
+# user's local application data, and nothing is left beside the program.
+rm "$settings"
+chmod 555 "$program_dir"
+start_program
+wait_window '^Quellmir$'
+press_in '^Quellmir$' Escape
+wait_until "the program to end" 60 viewer_gone
+[[ -e $settings ]] && fail "Quellmir.ini written into the read-only program folder"
+chmod 755 "$program_dir" # so that the clean-up may empty it
+local_settings=$(compgen -G "$drive_c/users/*/AppData/Local/quellmir/Quellmir.ini" | head -n 1) ||
+  fail "no Quellmir.ini in %LOCALAPPDATA%\\quellmir"
+tr -d '\r' <"$local_settings" >"$artifacts/local.ini"
+grep -qx 'SaveWindow=1' "$artifacts/local.ini" || fail "the settings in %LOCALAPPDATA% lack SaveWindow=1"
+echo "program-associations: ok"
