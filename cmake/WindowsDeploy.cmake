@@ -17,8 +17,9 @@ endfunction()
 
 if(CMAKE_CROSSCOMPILING)
   # No windeployqt runs here (it is a Windows program), so the files are named: the Qt libraries
-  # the program links, the windows platform plugin and the native style.
-  foreach(item Core=. Gui=. Widgets=. QWindowsIntegrationPlugin=platforms
+  # the program links (Print Support for printing and PDF), the windows platform plugin and the
+  # native style.
+  foreach(item Core=. Gui=. Widgets=. PrintSupport=. QWindowsIntegrationPlugin=platforms
                QWindowsVistaStylePlugin=styles)
     string(REPLACE "=" ";" item ${item})
     list(GET item 0 library)
