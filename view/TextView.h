@@ -71,6 +71,14 @@ public:
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor& color);
 
+    // How the glyphs are drawn (the raster look and flat shades by default); the view's context
+    // menu switches both.
+    TextLook textLook() const { return m_glyphs.look(); }
+    void setTextLook(TextLook look);
+    Shades shades() const { return m_glyphs.shades(); }
+    void setShades(Shades shades);
+    GlyphPainter& glyphPainter() { return m_glyphs; }
+
     // Zoom in percent: the cell of the font size scaled to one of these, rounded to whole pixels,
     // so that the blocks, drawn to the cell, still join.
     static constexpr int kZoomLevels[] = {50,  67,  75,  80,  90,  100, 110,
@@ -160,6 +168,8 @@ private:
     std::optional<std::pair<std::size_t, std::size_t>> linkAtPosition(QPointF position) const;
     void setHoveredLink(std::optional<std::pair<std::size_t, std::size_t>> link);
     void paintLinkUnderline(QPainter& painter, QSize cell, int rows) const;
+    // The submenu of the text look and the shades.
+    void addLookMenu(QMenu& menu);
 
     TextBuffer m_buffer;
     GlyphPainter m_glyphs;

@@ -281,6 +281,75 @@ private slots:
                 QVERIFY(qGray(image.pixel(x, y)) < qGray(kSilver) / 4);
     }
 
+    void textIsCrispInTheRasterLook_data() { addSizesAndRatios(); }
+
+    // The default look draws text from the bitmap font on whole pixels: only the text colour and
+    // the background, at both sizes and any pixel ratio.
+    void textIsCrispInTheRasterLook()
+    {
+        QFETCH(int, fontSize);
+        QFETCH(qreal, ratio);
+        auto view = makeView("Quellmir |m@ \x01\x82\xE3", fontSize);
+        QCOMPARE(view->textLook(), quellmir::TextLook::Raster);
+        const QImage image = renderView(*view, ratio);
+        const QSize cell = deviceCell(fontSize, ratio);
+        int ink = 0;
+        for (int y = 0; y < cell.height(); ++y) {
+            for (int x = 0; x < 16 * cell.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                QVERIFY2(pixel == kSilver || pixel == kBlack,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ink += pixel == kSilver;
+            }
+        }
+        QVERIFY(ink > 16 * cell.width() * cell.height() / 30);
+    }
+
+    void lookMenuSwitchesLookAndShades()
+    {
+        auto view = makeView("Am \xB1\xB1");
+        QStringList entries;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QMenu* looks = nullptr;
+            for (QAction* action : menu->actions()) {
+                if (action->text() == QStringLiteral("Text &Look"))
+                    looks = action->menu();
+            }
+            QVERIFY(looks);
+            for (QAction* action : looks->actions()) {
+                if (action->isSeparator())
+                    continue;
+                entries << action->text() + (action->isChecked() ? " (checked)" : "");
+                if (action->text() != QStringLiteral("&Raster Font"))
+                    action->trigger();
+            }
+            menu->close();
+        });
+        const QPoint at = cellPoint(*view, 0, 1);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+        QCOMPARE(entries,
+                 (QStringList{"&Raster Font (checked)", "&Outline Font", "&Dithered Shades"}));
+        QCOMPARE(view->textLook(), quellmir::TextLook::Outline);
+        QCOMPARE(view->shades(), quellmir::Shades::Dither);
+
+        // Smoothed letters; the shade cells of text colour and background alone.
+        const QImage image = renderView(*view, 1.0);
+        const QSize cell = deviceCell(12, 1.0);
+        const auto greys = [&](const QRect& area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    count += image.pixel(x, y) != kSilver && image.pixel(x, y) != kBlack;
+            return count;
+        };
+        QVERIFY(greys(cellRect(cell, 0, 0).united(cellRect(cell, 0, 1))) > 0);
+        QCOMPARE(greys(cellRect(cell, 0, 3).united(cellRect(cell, 0, 4))), 0);
+        QVERIFY(!allPixels(image, cellRect(cell, 0, 3), kBlack));
+    }
+
     void tabAdvancesToMultipleOfEight_data()
     {
         QTest::addColumn<QByteArray>("line");
@@ -656,8 +725,8 @@ private slots:
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view->viewport(), &event);
         // Text that came from no file has no encoding to choose.
-        QCOMPARE(entries,
-                 (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)", "&Zoom (100%)"}));
+        QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)",
+                                       "&Zoom (100%)", "Text &Look"}));
         QCOMPARE(view->selLength(), std::size_t{7});
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
