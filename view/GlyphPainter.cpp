@@ -171,7 +171,7 @@ std::shared_ptr<const PsfFont> GlyphPainter::defaultRasterFont()
         if (QCoreApplication::instance())
             folders << QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
         folders << QString::fromLatin1(kSystemFontFolder);
-        QString gzipped = QString::fromLatin1(kRasterFontFile);
+        const QString gzipped = QString::fromLatin1(kRasterFontFile);
         const QString plain = gzipped.chopped(3);
         for (const QString& folder : folders) {
             for (const QString& name : {plain, gzipped}) {

@@ -18,7 +18,8 @@ namespace quellmir {
 
 // The read-only text view: a grid of cells, one per byte, each drawn as its DOS glyph. Block,
 // shade and frame glyphs are drawn by the view itself so that neighbouring cells join without a
-// gap; everything else comes from a fixed-pitch font. Only the visible lines are painted, so any
+// gap; everything else comes from the bitmap console font or a fixed-pitch outline font
+// (GlyphPainter). Only the visible lines are painted, so any
 // size of text scrolls at the same speed.
 class TextView : public QAbstractScrollArea {
     Q_OBJECT
