@@ -148,6 +148,21 @@ QPoint cellPoint(const TextView& view, int line, int column)
                   int(line * cell.height() + cell.height() / 2));
 }
 
+// Opens the view's context menu over its second cell and hands it to act, which picks from it;
+// the menu closes after.
+void useContextMenu(TextView& view, const std::function<void(QMenu&)>& act)
+{
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            act(*menu);
+            menu->close();
+        }
+    });
+    const QPoint at = cellPoint(view, 0, 1);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &event);
+}
+
 // Both text sizes at the whole and fractional pixel ratios screens use.
 void addSizesAndRatios()
 {
@@ -309,11 +324,9 @@ private slots:
     {
         auto view = makeView("Am \xB1\xB1");
         QStringList entries;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu);
+        useContextMenu(*view, [&](QMenu& menu) {
             QMenu* looks = nullptr;
-            for (QAction* action : menu->actions()) {
+            for (QAction* action : menu.actions()) {
                 if (action->text() == QStringLiteral("Text &Look"))
                     looks = action->menu();
             }
@@ -325,11 +338,7 @@ private slots:
                 if (action->text() != QStringLiteral("&Raster Font"))
                     action->trigger();
             }
-            menu->close();
         });
-        const QPoint at = cellPoint(*view, 0, 1);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(view->viewport(), &event);
         QCOMPARE(entries,
                  (QStringList{"&Raster Font (checked)", "&Outline Font", "&Dithered Shades"}));
         QCOMPARE(view->textLook(), quellmir::TextLook::Outline);
@@ -642,11 +651,9 @@ private slots:
         view->loadFromFile(fixture("utf8.nfo"));
         QSignalSpy changed(view.get(), &TextView::encodingChanged);
         QStringList entries;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu);
+        useContextMenu(*view, [&](QMenu& menu) {
             QMenu* encodings = nullptr;
-            for (QAction* action : menu->actions()) {
+            for (QAction* action : menu.actions()) {
                 if (action->text() == QStringLiteral("&Encoding"))
                     encodings = action->menu();
             }
@@ -659,11 +666,7 @@ private slots:
             }
             QVERIFY(cp437);
             cp437->trigger();
-            menu->close();
         });
-        const QPoint at = cellPoint(*view, 0, 1);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(view->viewport(), &event);
         QCOMPARE(entries, (QStringList{"&Automatic (UTF-8) (checked)", "&CP437", "UTF-&8",
                                        "UTF-&16", "&Windows-1252"}));
         QCOMPARE(changed.size(), 1);
@@ -706,11 +709,9 @@ private slots:
     {
         auto view = makeView("one two");
         QStringList entries;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu);
+        useContextMenu(*view, [&](QMenu& menu) {
             QAction* selectAll = nullptr;
-            for (QAction* action : menu->actions()) {
+            for (QAction* action : menu.actions()) {
                 if (action->isSeparator())
                     continue;
                 entries << action->text() + (action->isEnabled() ? "" : " (off)");
@@ -719,11 +720,7 @@ private slots:
             }
             if (selectAll)
                 selectAll->trigger();
-            menu->close();
         });
-        const QPoint at = cellPoint(*view, 0, 1);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(view->viewport(), &event);
         // Text that came from no file has no encoding to choose.
         QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)",
                                        "&Zoom (100%)", "Text &Look"}));
