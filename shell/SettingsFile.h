@@ -57,7 +57,7 @@ public:
     // Called only while Main/Icons is off; otherwise the large set stays.
     virtual void applySmallIconSet() = 0;
     virtual void setEsc(bool on) = 0;
-    // From the View section, after the specified two.
+    // From the View section, after Main and Window.
     virtual void setTextLook(TextLook look) = 0;
     virtual void setShades(Shades shades) = 0;
 };

@@ -13,7 +13,6 @@
 #include <QRect>
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace quellmir {
 

@@ -129,6 +129,7 @@ private:
     // How many device pixels a side of a bitmap pixel takes, the largest whole number for which
     // a glyph fits the cell; 0 when there is no bitmap font or it is larger than the cell.
     int m_scale = 0;
+    // A bitmap glyph in device pixels.
     QSize m_rasterGlyph;
     // From a cell's top left corner to its bitmap glyph's.
     QPoint m_rasterOffset;
