@@ -157,6 +157,7 @@ bool isBlank(unsigned char byte)
 }
 
 constexpr unsigned char kFirstShade = 176;
+constexpr qint64 kMaxFontFileSize = 1 << 20;
 // Colours in use at once: a view paints in two, text and selection.
 constexpr std::size_t kInkColours = 4;
 
@@ -174,10 +175,14 @@ std::shared_ptr<const PsfFont> GlyphPainter::defaultRasterFont()
         const QString plain = gzipped.chopped(3);
         for (const QString& folder : folders) {
             for (const QString& name : {plain, gzipped}) {
-                const QString path = folder + QLatin1Char('/') + name;
-                if (!QFile::exists(path))
+                // Read through Qt, which takes any folder name on every system; a console font
+                // is a few kilobytes.
+                QFile file(folder + QLatin1Char('/') + name);
+                if (!file.open(QIODevice::ReadOnly))
                     continue;
-                if (auto loaded = PsfFont::load(QFile::encodeName(path).toStdString()))
+                const QByteArray bytes = file.read(kMaxFontFileSize);
+                if (auto loaded = PsfFont::parse(
+                        std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size()))))
                     return std::make_shared<const PsfFont>(std::move(*loaded));
             }
         }
