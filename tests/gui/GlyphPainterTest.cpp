@@ -206,6 +206,18 @@ void addCellSizes()
         QTest::addRow("%dx%d", cell.width(), cell.height()) << cell;
 }
 
+// Cells of both sizes with the whole factor the 8x16 bitmap font is drawn at in them.
+void addScaledCells()
+{
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("size 12") << QSize(8, 16) << 1;
+    QTest::newRow("size 14") << QSize(10, 19) << 1;
+    QTest::newRow("size 12 at 1.5") << QSize(12, 24) << 1;
+    QTest::newRow("size 12 at 2") << QSize(16, 32) << 2;
+    QTest::newRow("size 14 at 2") << QSize(20, 38) << 2;
+}
+
 } // namespace
 
 class GlyphPainterTest : public QObject {
@@ -383,16 +395,7 @@ private slots:
         }
     }
 
-    void rasterTextIsTheFontsPixels_data()
-    {
-        QTest::addColumn<QSize>("cell");
-        QTest::addColumn<int>("scale");
-        QTest::newRow("size 12") << QSize(8, 16) << 1;
-        QTest::newRow("size 14") << QSize(10, 19) << 1;
-        QTest::newRow("size 12 at 1.5") << QSize(12, 24) << 1;
-        QTest::newRow("size 12 at 2") << QSize(16, 32) << 2;
-        QTest::newRow("size 14 at 2") << QSize(20, 38) << 2;
-    }
+    void rasterTextIsTheFontsPixels_data() { addScaledCells(); }
 
     // In the raster look a text glyph is the bitmap font's, each of its pixels a square of whole
     // device pixels, centred in the cell: no greys, `|` two pixels wide, and nothing smeared.
@@ -456,14 +459,7 @@ private slots:
         }
     }
 
-    void ditheredShadesAreTheFontsPatterns_data()
-    {
-        QTest::addColumn<QSize>("cell");
-        QTest::addColumn<int>("scale");
-        QTest::newRow("size 12") << QSize(8, 16) << 1;
-        QTest::newRow("size 14") << QSize(10, 19) << 1;
-        QTest::newRow("size 12 at 2") << QSize(16, 32) << 2;
-    }
+    void ditheredShadesAreTheFontsPatterns_data() { addScaledCells(); }
 
     // Dithered, a run of shade cells is the font's pattern laid from the corner on, whole pixels
     // of the text colour and the background only, and seamless whatever the cell; flat, a mix.
