@@ -93,12 +93,13 @@ else()
 endif()
 
 # quellmir_1.4_amd64.deb. dpkg-shlibdeps (package dpkg-dev) finds the libraries the executable
-# links, Qt's among them. What it cannot see is added by hand: the fixed-pitch font for the glyphs
-# the view does not draw, and Qt's SVG plugins, without which the file dialog shows none of the
+# links, Qt's among them. What it cannot see is added by hand: the bitmap console font of the raster
+# look (console-data's default8x16), the fixed-pitch outline font for the outline look and the
+# glyphs the bitmap font lacks, and Qt's SVG plugins, without which the file dialog shows none of the
 # icon theme's SVG pictures (the program's own come rendered). The desktop's caches need no maintainer scripts (see the install step above).
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "console-data, fonts-dejavu-core, libqt6svg6")
 
 include(CPack)

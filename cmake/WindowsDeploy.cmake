@@ -56,8 +56,7 @@ endif()
 # The fonts: Application loads every font file in fonts/ beside the program at start. Windows has
 # no DejaVu Sans Mono, the font of every glyph the view does not draw itself (package
 # fonts-dejavu-core here; its licence lets it travel with the program, and its terms go beside
-# it). Further fonts the view reads (a bitmap font for the raster look) go in the same folder by
-# adding them to QUELLMIR_WINDOWS_FONTS, their licences to QUELLMIR_WINDOWS_FONT_LICENCES.
+# it).
 find_file(QUELLMIR_DEJAVU_SANS_MONO DejaVuSansMono.ttf
   PATHS /usr/share/fonts/truetype/dejavu NO_CMAKE_FIND_ROOT_PATH
   DOC "DejaVu Sans Mono, which the Windows program carries in fonts/")
@@ -70,6 +69,26 @@ else()
 endif()
 if(EXISTS /usr/share/doc/fonts-dejavu-core/copyright)
   list(APPEND QUELLMIR_WINDOWS_FONT_LICENCES /usr/share/doc/fonts-dejavu-core/copyright:DejaVu.txt)
+endif()
+# The VGA-style console font of the raster look (package console-data, GPL-2: its terms and the
+# licence go beside it; its source is Debian's console-data source package). Uncompressed, as a
+# build without zlib reads only that.
+find_file(QUELLMIR_CONSOLE_FONT default8x16.psf.gz PATHS /usr/share/consolefonts
+  NO_CMAKE_FIND_ROOT_PATH DOC "The console font of the raster look, which the Windows program carries")
+if(QUELLMIR_CONSOLE_FONT)
+  set(console_font ${CMAKE_CURRENT_BINARY_DIR}/default8x16.psf)
+  execute_process(COMMAND gzip -dc ${QUELLMIR_CONSOLE_FONT} OUTPUT_FILE ${console_font}
+                  RESULT_VARIABLE gunzipped)
+  if(gunzipped EQUAL 0)
+    list(APPEND QUELLMIR_WINDOWS_FONTS ${console_font})
+    list(APPEND QUELLMIR_WINDOWS_FONT_LICENCES
+         /usr/share/doc/console-data/copyright:console-data.txt
+         /usr/share/common-licenses/GPL-2:GPL-2.txt)
+  endif()
+else()
+  # Without it the view draws its text in the outline look.
+  message(WARNING "default8x16.psf.gz not found (Debian: console-data): the Windows program "
+                  "will draw its text with the outline font")
 endif()
 install(FILES ${QUELLMIR_WINDOWS_FONTS} DESTINATION ${CMAKE_INSTALL_BINDIR}/fonts
         COMPONENT quellmir)

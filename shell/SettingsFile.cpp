@@ -1,5 +1,7 @@
 #include "shell/SettingsFile.h"
 
+#include "base/Ascii.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -21,6 +23,8 @@ constexpr const char* kMain = "Main";
 constexpr const char* kWindow = "Window";
 constexpr const char* kView = "View";
 constexpr const char* kRecent = "Recent";
+constexpr const char* kOutline = "Outline";
+constexpr const char* kDither = "Dither";
 
 constexpr int kStateNormal = 0;
 constexpr int kStateMaximized = 1;
@@ -109,6 +113,13 @@ void readSettings(const IniFile& file, SettingsTarget& target)
     if (!file.readBool(kMain, "Icons", true))
         target.applySmallIconSet();
     target.setEsc(file.readBool(kMain, "Esc", true));
+
+    target.setTextLook(equalIgnoringAsciiCase(file.readString(kView, "Look", ""), kOutline)
+                           ? TextLook::Outline
+                           : TextLook::Raster);
+    target.setShades(equalIgnoringAsciiCase(file.readString(kView, "Shades", ""), kDither)
+                         ? Shades::Dither
+                         : Shades::Flat);
 }
 
 void writeSettings(IniFile& file, const SettingsSnapshot& settings)
@@ -149,6 +160,10 @@ void writeSettings(IniFile& file, const SettingsSnapshot& settings)
             entries.push_back({section, key, value});
     };
     own(kView, "Zoom", number(settings.zoom), settings.zoom == kDefaultZoom);
+    own(kView, "Look", settings.look == TextLook::Outline ? kOutline : "Raster",
+        settings.look == TextLook::Raster);
+    own(kView, "Shades", settings.shades == Shades::Dither ? kDither : "Flat",
+        settings.shades == Shades::Flat);
     std::vector<std::string> recent;
     for (const std::string& name : settings.recentFiles) {
         const std::string value = quotedIfNeeded(name);

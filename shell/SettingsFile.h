@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/IniFile.h"
+#include "view/TextLook.h"
 
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,9 @@ public:
     // Called only while Main/Icons is off; otherwise the large set stays.
     virtual void applySmallIconSet() = 0;
     virtual void setEsc(bool on) = 0;
+    // From the View section, after Main and Window.
+    virtual void setTextLook(TextLook look) = 0;
+    virtual void setShades(Shades shades) = 0;
 };
 
 // What the main window has to save at exit. The defaults are a first start's.
@@ -73,14 +77,18 @@ struct SettingsSnapshot {
     int top = 5;
     int width = 600;
     int height = 400;
-    // Our own sections, after the two above: [View] Zoom and [Recent] File1 to File10.
+    // Our own sections, after the two above: [View] Zoom, Look and Shades, and [Recent] File1 to
+    // File10.
     int zoom = kDefaultZoom;
+    TextLook look = TextLook::Raster;
+    Shades shades = Shades::Flat;
     std::vector<std::string> recentFiles{}; // newest first
 };
 
 // Reads the settings file and hands each value to target as soon as it is read, in this order:
-// SaveWindow, Copy, Left, Top, Width, Height, Text, BkGrnd, State, Large, Icons, Esc. Missing
-// entries and a missing file give the defaults; nothing is written.
+// SaveWindow, Copy, Left, Top, Width, Height, Text, BkGrnd, State, Large, Icons, Esc, then View's
+// Look (Raster or Outline) and Shades (Flat or Dither). Missing entries, a missing file and
+// values of View it does not know give the defaults; nothing is written.
 void readSettings(const IniFile& file, SettingsTarget& target);
 
 // [View] Zoom, kDefaultZoom when missing. The view takes the level nearest to it.
@@ -90,13 +98,13 @@ std::vector<std::string> readRecentFiles(const IniFile& file);
 
 // Writes the Main entries (SaveWindow, Large, Icons, Copy, Esc), the colours, and then, only
 // while saveWindow is on, State and the geometry of a normal window or State alone of a
-// maximized one (a minimized window writes neither), then [View] Zoom and [Recent] File1 to
-// File10, each where it differs from the default (100, no file) or the file has it already (a
-// name no entry can give back, one with a line break or longer than a value, is left out). Creates
-// the file's folder first when it is missing (the user's configuration folder on a first start).
-// The entries go in as one replacement of the file, made while a lock keeps a second copy of the
-// program from writing between its read and its write; a failing write throws its Error and leaves
-// the file as it was.
+// maximized one (a minimized window writes neither), then [View] Zoom, Look and Shades and
+// [Recent] File1 to File10, each where it differs from the default (100, Raster, Flat, no file)
+// or the file has it already (a name no entry can give back, one with a line break or longer than
+// a value, is left out). Creates the file's folder first when it is missing (the user's
+// configuration folder on a first start). The entries go in as one replacement of the file, made
+// while a lock keeps a second copy of the program from writing between its read and its write; a
+// failing write throws its Error and leaves the file as it was.
 void writeSettings(IniFile& file, const SettingsSnapshot& settings);
 
 // Where the settings file lives: kSettingsFileName in the executable's folder, so that a portable

@@ -189,6 +189,8 @@ public:
     void setTextSize(int size) override { m_window.mmText->setFontSize(size); }
     void applySmallIconSet() override { m_window.applySmallIconSet(); }
     void setEsc(bool on) override { m_window.Esc = on; }
+    void setTextLook(TextLook look) override { m_window.mmText->setTextLook(look); }
+    void setShades(Shades shades) override { m_window.mmText->setShades(shades); }
 
 private:
     // A stored position is applied as it is, however far off the screens, up to this many
@@ -544,6 +546,8 @@ void TfmMain::FormDestroy()
     settings.zoom = mmText->zoom();
     for (const QString& name : m_recentFiles)
         settings.recentFiles.push_back(QFile::encodeName(name).toStdString());
+    settings.look = mmText->textLook();
+    settings.shades = mmText->shades();
     IniFile file(QFile::encodeName(IniFileName).toStdString());
     writeSettings(file, settings);
 }

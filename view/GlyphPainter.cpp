@@ -1,10 +1,15 @@
 #include "view/GlyphPainter.h"
 
 #include "view/Cp437.h"
+#include "view/PsfFont.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFont>
 #include <QGlyphRun>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QRect>
 #include <algorithm>
 #include <cmath>
@@ -67,11 +72,13 @@ constexpr Frame kFrames[] = {
 constexpr unsigned char kFirstFrame = 179;
 constexpr unsigned char kLastFrame = 218;
 
-// Where the lines of one direction sit across a cell of the given extent: the offset of the
-// single line and of the two lines of a double pair, each `width` pixels thick. The pair is two
-// lines with a gap of one line width, centred on the single line, as in the 8x16 VGA font where
-// a single line sits on pixel 3 and a double pair on pixels 2 and 4. The offsets are the same in
-// every cell, so lines continue straight across cell borders.
+// Where the lines of one direction sit across a cell: the offset of the single line and of the
+// two lines of a double pair, each `width` pixels thick. The proportions are the 8x16 VGA font's,
+// in which the lines of every kind meet: a horizontal single line on row 7, a double pair on rows
+// 5 and 7, so that a single line runs on straight from the lower line of a pair; vertical strokes
+// two pixels wide, a single line on columns 3-4 and a pair on 2-3 and 5-6, so that a single line
+// shares a column with the pair's first stroke. The offsets are the same in every cell, so lines
+// continue straight across cell borders.
 struct Lines {
     int width;
     int single;
@@ -79,10 +86,23 @@ struct Lines {
     int second;
 };
 
-Lines linesAcross(int extent, int width)
+// Vertical strokes: a quarter of the cell wide, the single one centred, the pair's gap half a
+// stroke.
+Lines columnsAcross(int cellWidth)
 {
-    const int pair = 3 * width;
-    return {width, (extent - width) / 2, (extent - pair) / 2, (extent - pair) / 2 + 2 * width};
+    const int width = std::max(1, cellWidth / 4);
+    const int single = cellWidth / 2 - width / 2;
+    const int first = single - width / 2;
+    return {width, single, first, first + width + std::max(1, width / 2)};
+}
+
+// Horizontal strokes: a sixteenth of the cell high, the single one just above the middle, the
+// pair's gap one stroke.
+Lines rowsAcross(int cellHeight)
+{
+    const int width = std::max(1, cellHeight / 16);
+    const int single = std::max(2 * width, cellHeight / 2 - width);
+    return {width, single, single - 2 * width, single};
 }
 
 // How far a line of an arm runs into the crossing: to the far side of a single perpendicular
@@ -129,19 +149,147 @@ int stopOf(const Lines& along, Reach reach, bool fromStart)
     return 0;
 }
 
+// Whether a byte leaves its cell empty whatever the font: TAB, NUL, blank and no-break space.
+bool isBlank(unsigned char byte)
+{
+    const char32_t code = cp437::toUnicode(byte);
+    return byte == '\t' || code == 0 || code == U' ' || code == U'\u00A0';
+}
+
+constexpr unsigned char kFirstShade = 176;
+constexpr qint64 kMaxFontFileSize = 1 << 20;
+// Colours in use at once: a view paints in two, text and selection.
+constexpr std::size_t kInkColours = 4;
+
 } // namespace
+
+std::shared_ptr<const PsfFont> GlyphPainter::defaultRasterFont()
+{
+    static const std::shared_ptr<const PsfFont> font = []() -> std::shared_ptr<const PsfFont> {
+        QStringList folders;
+        // A portable copy carries its font along; an installed one uses the system's.
+        if (QCoreApplication::instance())
+            folders << QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
+        folders << QString::fromLatin1(kSystemFontFolder);
+        const QString gzipped = QString::fromLatin1(kRasterFontFile);
+        const QString plain = gzipped.chopped(3);
+        for (const QString& folder : folders) {
+            for (const QString& name : {plain, gzipped}) {
+                // Read through Qt, which takes any folder name on every system; a console font
+                // is a few kilobytes.
+                QFile file(folder + QLatin1Char('/') + name);
+                if (!file.open(QIODevice::ReadOnly))
+                    continue;
+                const QByteArray bytes = file.read(kMaxFontFileSize);
+                if (auto loaded = PsfFont::parse(
+                        std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size()))))
+                    return std::make_shared<const PsfFont>(std::move(*loaded));
+            }
+        }
+        return nullptr;
+    }();
+    return font;
+}
+
+GlyphPainter::GlyphPainter() : m_raster(defaultRasterFont())
+{
+    updateRaster();
+}
+
+GlyphPainter::~GlyphPainter() = default;
+
+void GlyphPainter::setLook(TextLook look)
+{
+    m_look = look;
+}
+
+void GlyphPainter::setRasterFont(std::shared_ptr<const PsfFont> font)
+{
+    m_raster = std::move(font);
+    updateRaster();
+}
 
 void GlyphPainter::setCellSize(QSize cell)
 {
     cell = cell.expandedTo(QSize(1, 1));
-    if (cell == m_cell && m_font.isValid())
+    if (cell == m_cell)
         return;
     m_cell = cell;
-    loadFont();
+    m_fontLoaded = false;
+    updateRaster();
 }
 
-void GlyphPainter::loadFont()
+void GlyphPainter::updateRaster()
 {
+    m_inks.clear();
+    m_scale = 0;
+    m_rasterGlyphs.fill(-1);
+    if (!m_raster)
+        return;
+    m_scale = std::min(m_cell.width() / m_raster->width(), m_cell.height() / m_raster->height());
+    const int scale = std::max(1, m_scale);
+    m_rasterGlyph = QSize(m_raster->width() * scale, m_raster->height() * scale);
+    // Centred, the odd pixel left over going to the right and below.
+    m_rasterOffset = QPoint((m_cell.width() - m_rasterGlyph.width()) / 2,
+                            (m_cell.height() - m_rasterGlyph.height()) / 2);
+    for (int byte = 0; byte < 256; ++byte) {
+        if (!isBlank(static_cast<unsigned char>(byte)))
+            m_rasterGlyphs[std::size_t(byte)] =
+                m_raster->glyphFor(cp437::toUnicode(static_cast<unsigned char>(byte)));
+    }
+}
+
+const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
+{
+    const QRgb rgba = color.rgba();
+    const auto found = std::find_if(m_inks.begin(), m_inks.end(),
+                                    [rgba](const Inks& i) { return i.color == rgba; });
+    if (found != m_inks.end()) {
+        std::rotate(m_inks.begin(), found, found + 1);
+        return m_inks.front();
+    }
+
+    // Each bitmap pixel a square of scale device pixels in the colour, the rest transparent.
+    const QRgb ink = qPremultiply(rgba);
+    const int scale = std::max(1, m_scale);
+    const auto drawGlyph = [&](QImage& image, int glyph, int left) {
+        for (int y = 0; y < m_raster->height(); ++y) {
+            for (int x = 0; x < m_raster->width(); ++x) {
+                if (!m_raster->pixel(std::size_t(glyph), x, y))
+                    continue;
+                for (int dy = 0; dy < scale; ++dy) {
+                    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y * scale + dy));
+                    std::fill_n(line + left + x * scale, scale, ink);
+                }
+            }
+        }
+    };
+    Inks made{rgba, {}, {}};
+    made.glyphs = QImage(256 * m_rasterGlyph.width(), m_rasterGlyph.height(),
+                         QImage::Format_ARGB32_Premultiplied);
+    made.glyphs.fill(Qt::transparent);
+    for (int byte = 0; byte < 256; ++byte) {
+        if (m_rasterGlyphs[std::size_t(byte)] >= 0)
+            drawGlyph(made.glyphs, m_rasterGlyphs[std::size_t(byte)], byte * m_rasterGlyph.width());
+    }
+    for (std::size_t shade = 0; shade < made.shades.size(); ++shade) {
+        const int glyph = m_rasterGlyphs[kFirstShade + shade];
+        if (glyph < 0)
+            continue;
+        QImage tile(m_rasterGlyph, QImage::Format_ARGB32_Premultiplied);
+        tile.fill(Qt::transparent);
+        drawGlyph(tile, glyph, 0);
+        made.shades[shade] = QBrush(tile);
+    }
+    if (m_inks.size() >= kInkColours)
+        m_inks.pop_back();
+    m_inks.insert(m_inks.begin(), std::move(made));
+    return m_inks.front();
+}
+
+void GlyphPainter::loadFont() const
+{
+    m_fontLoaded = true;
     // Fit the font to the cell: its advance within the cell width and its ascent plus descent
     // within the cell height. Metrics scale linearly, so one probe at a large size gives the
     // ratios.
@@ -172,15 +320,28 @@ void GlyphPainter::loadFont()
 
     for (int byte = 0; byte < 256; ++byte) {
         const char32_t code = cp437::toUnicode(static_cast<unsigned char>(byte));
-        const bool blank = byte == '\t' || code == 0 || code == U' ' || code == U'\u00A0';
-        m_glyphs[byte] =
-            blank ? 0 : m_font.glyphIndexesForString(QString::fromUcs4(&code, 1)).value(0, 0);
+        m_glyphs[std::size_t(byte)] =
+            isBlank(static_cast<unsigned char>(byte))
+                ? 0
+                : m_font.glyphIndexesForString(QString::fromUcs4(&code, 1)).value(0, 0);
     }
 }
 
 bool GlyphPainter::isShape(unsigned char byte)
 {
-    return (byte >= 176 && byte <= 178) || (byte >= kFirstFrame && byte <= 223) || byte == 254;
+    switch (byte) {
+    case 8:
+    case 10:
+    case 16:
+    case 17:
+    case 22:
+    case 30:
+    case 31:
+    case 254:
+        return true;
+    default:
+        return byte >= kFirstShade && byte <= 223;
+    }
 }
 
 void GlyphPainter::drawShape(QPainter& painter, QPoint topLeft, unsigned char byte,
@@ -194,10 +355,12 @@ void GlyphPainter::drawShape(QPainter& painter, QPoint topLeft, unsigned char by
     case 177: // ▒ medium shade
     case 178: // ▓ dark shade
     {
+        if (m_shades == Shades::Dither && drawDither(painter, cell, byte, color))
+            return;
         // The text colour over the background at a quarter, a half and three quarters.
         constexpr int kAlpha[] = {64, 128, 191};
         QColor shade = color;
-        shade.setAlpha(kAlpha[byte - 176]);
+        shade.setAlpha(kAlpha[byte - kFirstShade]);
         painter.fillRect(cell, shade);
         return;
     }
@@ -216,28 +379,88 @@ void GlyphPainter::drawShape(QPainter& painter, QPoint topLeft, unsigned char by
     case 223: // ▀ upper half
         painter.fillRect(QRect(cell.x(), cell.y(), w, h / 2), color);
         return;
-    case 254: { // ■ small square, three quarters of the cell width on a side
-        const int side = std::max(2, (3 * w + 2) / 4);
-        painter.fillRect(QRect(cell.x() + (w - side) / 2, cell.y() + (h - side) / 2, side, side),
-                         color);
-        return;
-    }
     default:
         if (byte >= kFirstFrame && byte <= kLastFrame)
             drawFrame(painter, topLeft, byte, color);
+        else
+            drawPicture(painter, topLeft, byte, color);
         return;
     }
+}
+
+bool GlyphPainter::drawDither(QPainter& painter, const QRect& cell, unsigned char byte,
+                              const QColor& color) const
+{
+    if (!m_raster || m_rasterGlyphs[byte] < 0)
+        return false;
+    // The pattern is laid from the painter's origin rather than each cell's, so that it runs on
+    // across cells of any size without a seam.
+    const QPoint origin = painter.brushOrigin();
+    painter.setBrushOrigin(0, 0);
+    painter.fillRect(cell, inks(color).shades[std::size_t(byte - kFirstShade)]);
+    painter.setBrushOrigin(origin);
+    return true;
+}
+
+void GlyphPainter::drawPicture(QPainter& painter, QPoint topLeft, unsigned char byte,
+                               const QColor& color) const
+{
+    // Outlines in the units of an 8x16 cell, the VGA font's proportions, stretched to the cell
+    // and filled without smoothing: a pixel is ink when its centre is inside.
+    const qreal sx = m_cell.width() / 8.0;
+    const qreal sy = m_cell.height() / 16.0;
+    const auto at = [&](qreal x, qreal y) {
+        return QPointF(topLeft.x() + x * sx, topLeft.y() + y * sy);
+    };
+    const auto box = [&](qreal x, qreal y, qreal width, qreal height) {
+        return QRectF(at(x, y), at(x + width, y + height));
+    };
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    switch (byte) {
+    case 8: // ◘ the cell with a round hole
+        path.addRect(box(0, 0, 8, 16));
+        path.addEllipse(box(2, 6, 4, 4));
+        break;
+    case 10: // ◙ the cell with a ring cut out of it
+        path.addRect(box(0, 0, 8, 16));
+        path.addEllipse(box(1, 5, 6, 6));
+        path.addEllipse(box(2, 6, 4, 4));
+        break;
+    case 16: // ►
+        path.addPolygon(QPolygonF{at(0, 1), at(7, 6.5), at(0, 12)});
+        break;
+    case 17: // ◄
+        path.addPolygon(QPolygonF{at(7, 1), at(0, 6.5), at(7, 12)});
+        break;
+    case 22: // ▬ a thick bar below the middle
+        path.addRect(box(0, 8, 7, 4));
+        break;
+    case 30: // ▲
+        path.addPolygon(QPolygonF{at(3.5, 3.5), at(7, 11), at(0, 11)});
+        break;
+    case 31: // ▼
+        path.addPolygon(QPolygonF{at(0, 4), at(7, 4), at(3.5, 11.5)});
+        break;
+    case 254: // ■
+        path.addRect(box(1, 4, 6, 7));
+        break;
+    default:
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillPath(path, color);
+    painter.restore();
 }
 
 void GlyphPainter::drawFrame(QPainter& painter, QPoint topLeft, unsigned char byte,
                              const QColor& color) const
 {
     const Frame frame = kFrames[byte - kFirstFrame];
-    // Thin enough for an 8-pixel cell to show a double pair with gaps, one pixel per eight of
-    // cell width at larger sizes.
-    const int width = std::max(1, m_cell.width() / 8);
-    const Lines columns = linesAcross(m_cell.width(), width);
-    const Lines rows = linesAcross(m_cell.height(), width);
+    const Lines columns = columnsAcross(m_cell.width());
+    const Lines rows = rowsAcross(m_cell.height());
+    const QRect cell(QPoint(0, 0), m_cell);
 
     const Arm arms[] = {
         {true, true, frame.up, frame.left, frame.right, frame.down},
@@ -259,15 +482,24 @@ void GlyphPainter::drawFrame(QPainter& painter, QPoint topLeft, unsigned char by
             const int to = arm.fromStart ? stop : length;
             if (to <= from)
                 continue;
-            const QRect rect = arm.vertical ? QRect(offset, from, width, to - from)
-                                            : QRect(from, offset, to - from, width);
-            painter.fillRect(rect.translated(topLeft), color);
+            const QRect rect = arm.vertical ? QRect(offset, from, across.width, to - from)
+                                            : QRect(from, offset, to - from, across.width);
+            // A cell too small for the pair keeps its lines inside.
+            painter.fillRect(rect.intersected(cell).translated(topLeft), color);
         }
     }
 }
 
 void GlyphPainter::addGlyph(Batch& batch, QPoint topLeft, unsigned char byte) const
 {
+    if (isBlank(byte))
+        return;
+    if (drawsRaster() && m_rasterGlyphs[byte] >= 0) {
+        batch.m_bitmaps.append({topLeft, byte});
+        return;
+    }
+    if (!m_fontLoaded)
+        loadFont();
     const quint32 glyph = m_glyphs[byte];
     if (glyph == 0)
         return;
@@ -277,6 +509,8 @@ void GlyphPainter::addGlyph(Batch& batch, QPoint topLeft, unsigned char byte) co
 
 void GlyphPainter::addCharacter(Batch& batch, QPoint topLeft, char32_t character) const
 {
+    if (!m_fontLoaded)
+        loadFont();
     auto glyph = m_characterGlyphs.constFind(character);
     if (glyph == m_characterGlyphs.constEnd()) {
         const QString text = QString::fromUcs4(&character, 1);
@@ -296,6 +530,14 @@ void GlyphPainter::addCharacter(Batch& batch, QPoint topLeft, char32_t character
 
 void GlyphPainter::drawBatch(QPainter& painter, Batch& batch, const QColor& color) const
 {
+    if (!batch.m_bitmaps.isEmpty()) {
+        // Straight copies of the glyphs' pixels, never scaled or smoothed.
+        const QImage& glyphs = inks(color).glyphs;
+        for (const auto& [at, byte] : batch.m_bitmaps)
+            painter.drawImage(at + m_rasterOffset, glyphs,
+                              QRect(QPoint(byte * m_rasterGlyph.width(), 0), m_rasterGlyph));
+        batch.m_bitmaps.clear();
+    }
     if (!batch.m_fallbacks.isEmpty()) {
         painter.setPen(color);
         painter.setFont(m_fallbackFont);
@@ -303,7 +545,7 @@ void GlyphPainter::drawBatch(QPainter& painter, Batch& batch, const QColor& colo
             painter.drawText(at, text);
         batch.m_fallbacks.clear();
     }
-    if (batch.isEmpty())
+    if (batch.m_indexes.isEmpty())
         return;
     QGlyphRun run;
     run.setRawFont(m_font);

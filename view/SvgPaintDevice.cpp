@@ -165,9 +165,34 @@ private:
 
     QColor fillColor() const
     {
+        if (m_brush.style() == Qt::TexturePattern)
+            return withOpacity(averageOf(m_brush.textureImage()));
         if (m_brush.style() == Qt::NoBrush || m_brush.color().alpha() == 0)
             return {};
         return withOpacity(m_brush.color());
+    }
+
+    // A picture brush (a dithered shade's tile) fills with its mean colour: the shade it stands
+    // for, flat, which scales without the pattern's moiré.
+    static QColor averageOf(const QImage& tile)
+    {
+        const QImage pixels = tile.convertToFormat(QImage::Format_ARGB32);
+        double red = 0, green = 0, blue = 0, alpha = 0;
+        for (int y = 0; y < pixels.height(); ++y) {
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QRgb pixel = pixels.pixel(x, y);
+                const double a = qAlpha(pixel) / 255.0;
+                red += qRed(pixel) * a;
+                green += qGreen(pixel) * a;
+                blue += qBlue(pixel) * a;
+                alpha += a;
+            }
+        }
+        if (alpha <= 0)
+            return {};
+        const double count = double(pixels.width()) * pixels.height();
+        return QColor::fromRgbF(float(red / alpha / 255), float(green / alpha / 255),
+                                float(blue / alpha / 255), float(alpha / count));
     }
 
     void drawRect(const QRectF& rect)

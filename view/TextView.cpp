@@ -237,6 +237,18 @@ void TextView::setFontSize(int size)
     viewport()->update();
 }
 
+void TextView::setTextLook(TextLook look)
+{
+    m_glyphs.setLook(look);
+    viewport()->update();
+}
+
+void TextView::setShades(Shades shades)
+{
+    m_glyphs.setShades(shades);
+    viewport()->update();
+}
+
 void TextView::setTextColor(const QColor& color)
 {
     m_textColor = color;
@@ -681,6 +693,7 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     addEncodingMenu(menu);
     addZoomMenu(menu);
+    addLookMenu(menu);
     menu.addSeparator();
     m_artCommands->addTo(menu);
     menu.exec(event->globalPos());
@@ -743,6 +756,27 @@ void TextView::zoomOut()
     const int* at = std::lower_bound(std::begin(kZoomLevels), std::end(kZoomLevels), m_zoom);
     if (at != std::begin(kZoomLevels))
         setZoom(*(at - 1));
+}
+
+void TextView::addLookMenu(QMenu& menu)
+{
+    QMenu* looks = menu.addMenu(QStringLiteral("Text &Look"));
+    auto* group = new QActionGroup(looks);
+    const std::pair<const char*, TextLook> items[] = {{"&Raster Font", TextLook::Raster},
+                                                      {"&Outline Font", TextLook::Outline}};
+    for (const auto& [label, look] : items) {
+        QAction* action = looks->addAction(QString::fromLatin1(label));
+        action->setCheckable(true);
+        action->setChecked(textLook() == look);
+        action->setActionGroup(group);
+        connect(action, &QAction::triggered, this, [this, look = look] { setTextLook(look); });
+    }
+    looks->addSeparator();
+    QAction* dither = looks->addAction(QStringLiteral("&Dithered Shades"));
+    dither->setCheckable(true);
+    dither->setChecked(shades() == Shades::Dither);
+    connect(dither, &QAction::toggled, this,
+            [this](bool on) { setShades(on ? Shades::Dither : Shades::Flat); });
 }
 
 void TextView::addEncodingMenu(QMenu& menu)

@@ -20,7 +20,8 @@ class ArtCommands;
 
 // The read-only text view: a grid of cells, one per byte, each drawn as its DOS glyph. Block,
 // shade and frame glyphs are drawn by the view itself so that neighbouring cells join without a
-// gap; everything else comes from a fixed-pitch font. Only the visible lines are painted, so any
+// gap; everything else comes from the bitmap console font or a fixed-pitch outline font
+// (GlyphPainter). Only the visible lines are painted, so any
 // size of text scrolls at the same speed.
 class TextView : public QAbstractScrollArea {
     Q_OBJECT
@@ -72,6 +73,14 @@ public:
     void setTextColor(const QColor& color);
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor& color);
+
+    // How the glyphs are drawn (the raster look and flat shades by default); the view's context
+    // menu switches both.
+    TextLook textLook() const { return m_glyphs.look(); }
+    void setTextLook(TextLook look);
+    Shades shades() const { return m_glyphs.shades(); }
+    void setShades(Shades shades);
+    GlyphPainter& glyphPainter() { return m_glyphs; }
 
     // Zoom in percent: the cell of the font size scaled to one of these, rounded to whole pixels,
     // so that the blocks, drawn to the cell, still join.
@@ -167,6 +176,8 @@ private:
     std::optional<std::pair<std::size_t, std::size_t>> linkAtPosition(QPointF position) const;
     void setHoveredLink(std::optional<std::pair<std::size_t, std::size_t>> link);
     void paintLinkUnderline(QPainter& painter, QSize cell, int rows) const;
+    // The submenu of the text look and the shades.
+    void addLookMenu(QMenu& menu);
 
     TextBuffer m_buffer;
     GlyphPainter m_glyphs;

@@ -100,6 +100,16 @@ public:
         snapshot.esc = on;
         record("Esc", on);
     }
+    void setTextLook(TextLook look) override
+    {
+        snapshot.look = look;
+        calls.push_back(look == TextLook::Raster ? "Look raster" : "Look outline");
+    }
+    void setShades(Shades shades) override
+    {
+        snapshot.shades = shades;
+        calls.push_back(shades == Shades::Flat ? "Shades flat" : "Shades dither");
+    }
 
     bool stateApplied() const
     {
@@ -154,8 +164,9 @@ TEST_F(SettingsFileTest, FirstStartAppliesDefaultsAndExitWritesTheWholeFile)
     IniFile file(m_path.string());
     readSettings(file, target);
     const std::vector<std::string> expected = {
-        "SaveWindow 1",  "Copy 1",   "Left 5",       "Top 5",       "Width 600", "Height 400",
-        "Text 12632256", "BkGrnd 0", "State normal", "TextSize 14", "Esc 1"};
+        "SaveWindow 1", "Copy 1",        "Left 5",     "Top 5",        "Width 600",
+        "Height 400",   "Text 12632256", "BkGrnd 0",   "State normal", "TextSize 14",
+        "Esc 1",        "Look raster",   "Shades flat"};
     EXPECT_EQ(target.calls, expected);
     EXPECT_FALSE(fs::exists(m_path));
 
@@ -169,11 +180,12 @@ TEST_F(SettingsFileTest, AppliesEachValueInReadingOrder)
                                             "left=3000\r\nstate=1\r\nbkgrnd=$FFFFFF\r\n"
                                             "text=0xFF\r\n"
                                             "[main]\r\nesc=0\r\nicons=0\r\nlarge=0\r\n"
-                                            "copy=0\r\nsavewindow=0\r\n");
+                                            "copy=0\r\nsavewindow=0\r\n"
+                                            "[view]\r\nshades=dither\r\nlook=outline\r\n");
     const std::vector<std::string> expected = {
-        "SaveWindow 0",    "Copy 0",     "Left 3000", "Top -20",
-        "Width 490",       "Height 100", "Text 255",  "BkGrnd 16777215",
-        "State maximized", "SmallIcons", "Esc 0"};
+        "SaveWindow 0", "Copy 0",       "Left 3000",       "Top -20",         "Width 490",
+        "Height 100",   "Text 255",     "BkGrnd 16777215", "State maximized", "SmallIcons",
+        "Esc 0",        "Look outline", "Shades dither"};
     EXPECT_EQ(target.calls, expected);
 }
 
@@ -209,6 +221,10 @@ TEST_F(SettingsFileTest, ReadsSingleEntries)
         {"[Window]\r\nState=x", "State normal"},
         {"[Window]\r\nState=2", nullptr, "State"},
         {"[Window]\r\nState=-1", nullptr, "State"},
+        {"[View]\r\nLook=OUTLINE", "Look outline"},
+        {"[View]\r\nLook=Vector", "Look raster"},
+        {"[View]\r\nShades=Dither", "Shades dither"},
+        {"[View]\r\nShades=1", "Shades flat"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -284,7 +300,8 @@ TEST_F(SettingsFileTest, ReadThenWriteKeepsTheFileButRaisesTheSize)
 {
     const std::string stored = "[Main]\r\nSaveWindow=1\r\nLarge=0\r\nIcons=0\r\nCopy=0\r\n"
                                "Esc=0\r\n[Window]\r\nText=255\r\nBkGrnd=16777215\r\nState=0\r\n"
-                               "Left=-4\r\nTop=9\r\nWidth=100\r\nHeight=100\r\n";
+                               "Left=-4\r\nTop=9\r\nWidth=100\r\nHeight=100\r\n"
+                               "[View]\r\nLook=Outline\r\nShades=Dither\r\n";
     RecordingTarget target = readFrom(stored);
     IniFile file(m_path.string());
     writeSettings(file, target.snapshot);
@@ -434,7 +451,7 @@ bool ownedByTheProgram(std::string_view line)
     for (char& c : key)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const char* own : {"savewindow", "large", "icons", "copy", "esc", "text", "bkgrnd",
-                            "state", "left", "top", "width", "height"}) {
+                            "state", "left", "top", "width", "height", "look", "shades"}) {
         if (key == own)
             return true;
     }

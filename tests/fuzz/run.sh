@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang and runs one of them for a while.
 #
-#   tests/fuzz/run.sh <loader|find|ini|mimeapps> [seconds] [build folder]
+#   tests/fuzz/run.sh <loader|find|ini|mimeapps|font> [seconds] [build folder]
 #
 # Seconds default to 60. The test suite runs each fuzzer for a few seconds: libFuzzer first replays
 # the seeds and the corpus, then mutates for the rest of the time. The build folder (default
@@ -11,7 +11,7 @@
 # tests/fuzz/seeds/<name> where it exists. Fails when the fuzzer finds anything.
 set -euo pipefail
 
-usage="usage: $0 <loader|find|ini|mimeapps> [seconds] [build folder]"
+usage="usage: $0 <loader|find|ini|mimeapps|font> [seconds] [build folder]"
 name=${1:?$usage}
 seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,11 +20,13 @@ build=${3:-$top/build/fuzz}
 fixtures=$top/tests/fixtures
 
 # Text files with every kind of line end, NUL, 0x1A, TAB, long lines and encodings for the
-# loader and the find step; plain text and all bytes as damaged files for the two parsers.
+# loader and the find step; plain text and all bytes as damaged files for the two parsers; a
+# small console font, compressed, and in tests/fuzz/seeds/font uncompressed.
 case $name in
   loader | find) picks=("$fixtures"/*.nfo "$fixtures"/*.txt) ;;
   ini) picks=("$fixtures/cp1252.txt" "$fixtures/all-bytes.nfo") ;;
   mimeapps) picks=("$fixtures/all-bytes.nfo") ;;
+  font) picks=("$fixtures/tiny-font.psf.gz") ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
 

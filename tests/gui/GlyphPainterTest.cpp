@@ -2,6 +2,7 @@
 
 #include "GuiTest.h"
 #include "view/Cp437.h"
+#include "view/PsfFont.h"
 
 #include <QFont>
 #include <QImage>
@@ -14,6 +15,9 @@
 #include <vector>
 
 using quellmir::GlyphPainter;
+using quellmir::PsfFont;
+using quellmir::Shades;
+using quellmir::TextLook;
 
 namespace {
 
@@ -150,6 +154,49 @@ Arms fontArms(const QRawFont& font, const QRectF& box, unsigned char byte)
             crossings({box.right() - dx, box.top()}, {box.right() - dx, box.bottom()})};
 }
 
+// The bitmap font the program draws with, which the package list of scripts/setup installs.
+std::shared_ptr<const PsfFont> rasterFont()
+{
+    auto font = GlyphPainter::defaultRasterFont();
+    if (!font)
+        qFatal("no %s in %s: run scripts/setup", GlyphPainter::kRasterFontFile,
+               GlyphPainter::kSystemFontFolder);
+    return font;
+}
+
+// Cells of the bytes side by side (across) or one above the other, as a view draws them.
+QImage drawCells(GlyphPainter& painter, const QByteArray& bytes, bool across = true)
+{
+    const QSize cell = painter.cellSize();
+    const int count = int(bytes.size());
+    QImage image(across ? QSize(cell.width() * count, cell.height())
+                        : QSize(cell.width(), cell.height() * count),
+                 QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter p(&image);
+    GlyphPainter::Batch batch;
+    for (int i = 0; i < count; ++i) {
+        const QPoint at = across ? QPoint(i * cell.width(), 0) : QPoint(0, i * cell.height());
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (GlyphPainter::isShape(byte))
+            painter.drawShape(p, at, byte, Qt::white);
+        else
+            painter.addGlyph(batch, at, byte);
+    }
+    painter.drawBatch(p, batch, Qt::white);
+    return image;
+}
+
+// Pixels that are neither the text colour nor the background: the greys of smoothing.
+int inBetween(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) != qRgb(0, 0, 0) && image.pixel(x, y) != qRgb(255, 255, 255);
+    return count;
+}
+
 void addCellSizes()
 {
     QTest::addColumn<QSize>("cell");
@@ -157,6 +204,18 @@ void addCellSizes()
     for (QSize cell : {QSize(8, 16), QSize(10, 20), QSize(12, 24), QSize(14, 28), QSize(16, 32),
                        QSize(10, 19), QSize(13, 24), QSize(15, 29), QSize(18, 33), QSize(20, 38)})
         QTest::addRow("%dx%d", cell.width(), cell.height()) << cell;
+}
+
+// Cells of both sizes with the whole factor the 8x16 bitmap font is drawn at in them.
+void addScaledCells()
+{
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("size 12") << QSize(8, 16) << 1;
+    QTest::newRow("size 14") << QSize(10, 19) << 1;
+    QTest::newRow("size 12 at 1.5") << QSize(12, 24) << 1;
+    QTest::newRow("size 12 at 2") << QSize(16, 32) << 2;
+    QTest::newRow("size 14 at 2") << QSize(20, 38) << 2;
 }
 
 } // namespace
@@ -246,6 +305,185 @@ private slots:
                             QStringLiteral("%1/%2 at %3,%4").arg(first).arg(second).arg(x).arg(y)));
                 }
             }
+        }
+    }
+
+    void singleAndDoubleLinesRunStraight_data() { addCellSizes(); }
+
+    // A single line runs on straight from a double one: a pixel row is ink all along ─═─═, and
+    // a pixel column all down │║│║. The vertical strokes are a quarter of the cell wide, the
+    // horizontal ones a sixteenth of it high, as in the raster font.
+    void singleAndDoubleLinesRunStraight()
+    {
+        QFETCH(QSize, cell);
+        GlyphPainter painter;
+        painter.setCellSize(cell);
+        const auto fullLines = [](const QImage& image, bool rows) {
+            int count = 0;
+            const int lines = rows ? image.height() : image.width();
+            for (int i = 0; i < lines; ++i) {
+                const std::vector<bool> line = rows ? row(image, i) : column(image, i);
+                count += std::all_of(line.begin(), line.end(), [](bool on) { return on; });
+            }
+            return count;
+        };
+        QCOMPARE(fullLines(drawCells(painter, "\xC4\xCD\xC4\xCD"), true),
+                 std::max(1, cell.height() / 16));
+        QVERIFY(fullLines(drawCells(painter, "\xB3\xBA\xB3\xBA", false), false) >= 1);
+        QCOMPARE(fullLines(drawCell(painter, 179), false), std::max(1, cell.width() / 4));
+        // A tee set into a double line puts its bar on that line, not into the gap: ┬ and ┴
+        // between ═ continue its lower line.
+        QCOMPARE(fullLines(drawCells(painter, "\xCD\xC2\xCD\xC1\xCD"), true),
+                 std::max(1, cell.height() / 16));
+    }
+
+    // At the raster font's own cell every frame glyph is the font's, pixel for pixel.
+    void frameGlyphsAreTheRasterFontsAtItsSize()
+    {
+        const auto font = rasterFont();
+        GlyphPainter painter;
+        painter.setCellSize(QSize(font->width(), font->height()));
+        for (int byte = 179; byte <= 218; ++byte) {
+            const QImage image = drawCell(painter, static_cast<unsigned char>(byte));
+            const int glyph =
+                font->glyphFor(quellmir::cp437::toUnicode(static_cast<unsigned char>(byte)));
+            QVERIFY(glyph >= 0);
+            for (int y = 0; y < font->height(); ++y)
+                for (int x = 0; x < font->width(); ++x)
+                    QVERIFY2(inked(image, x, y) == font->pixel(std::size_t(glyph), x, y),
+                             qPrintable(QStringLiteral("%1 at %2,%3").arg(byte).arg(x).arg(y)));
+        }
+    }
+
+    void cellFillingPicturesFillTheirCell_data() { addCellSizes(); }
+
+    // The DOS pictures that fill their cell are drawn from it: ◘ and ◙ cover most of it, the
+    // arrows and the bar reach across most of it, and all on whole pixels.
+    void cellFillingPicturesFillTheirCell()
+    {
+        QFETCH(QSize, cell);
+        GlyphPainter painter;
+        painter.setCellSize(cell);
+        struct Picture {
+            unsigned char byte;
+            double area;  // least share of the cell that is ink
+            double width; // least share of the cell's width and height the ink spans
+            double height;
+        };
+        const Picture pictures[] = {
+            {8, 0.7, 1.0, 1.0},    {10, 0.6, 1.0, 1.0},   {16, 0.25, 0.75, 0.6},
+            {17, 0.25, 0.75, 0.6}, {22, 0.15, 0.75, 0.2}, {30, 0.15, 0.75, 0.4},
+            {31, 0.15, 0.75, 0.4}, {254, 0.25, 0.6, 0.4},
+        };
+        for (const Picture& picture : pictures) {
+            const QImage image = drawCell(painter, picture.byte);
+            QRect ink;
+            int count = 0;
+            for (int y = 0; y < cell.height(); ++y) {
+                for (int x = 0; x < cell.width(); ++x) {
+                    if (inked(image, x, y)) {
+                        ++count;
+                        ink |= QRect(x, y, 1, 1);
+                    }
+                }
+            }
+            const QString name = QString::number(picture.byte);
+            QCOMPARE(inBetween(image), 0);
+            QVERIFY2(count >= picture.area * cell.width() * cell.height(), qPrintable(name));
+            QVERIFY2(ink.width() >= picture.width * cell.width(), qPrintable(name));
+            QVERIFY2(ink.height() >= picture.height * cell.height(), qPrintable(name));
+        }
+    }
+
+    void rasterTextIsTheFontsPixels_data() { addScaledCells(); }
+
+    // In the raster look a text glyph is the bitmap font's, each of its pixels a square of whole
+    // device pixels, centred in the cell: no greys, `|` two pixels wide, and nothing smeared.
+    void rasterTextIsTheFontsPixels()
+    {
+        QFETCH(QSize, cell);
+        QFETCH(int, scale);
+        const auto font = rasterFont();
+        GlyphPainter painter;
+        painter.setCellSize(cell);
+        QVERIFY(painter.drawsRaster());
+        const QByteArray text = "Am|\x82\x01\xE3";
+        const QImage image = drawCells(painter, text);
+        QCOMPARE(inBetween(image), 0);
+        const QPoint offset((cell.width() - font->width() * scale) / 2,
+                            (cell.height() - font->height() * scale) / 2);
+        for (int i = 0; i < text.size(); ++i) {
+            const int glyph =
+                font->glyphFor(quellmir::cp437::toUnicode(static_cast<unsigned char>(text[i])));
+            QVERIFY(glyph >= 0);
+            for (int y = 0; y < cell.height(); ++y) {
+                for (int x = 0; x < cell.width(); ++x) {
+                    const int fx = (x - offset.x()) / scale;
+                    const int fy = (y - offset.y()) / scale;
+                    const bool inGlyph = x >= offset.x() && y >= offset.y() && fx < font->width() &&
+                                         fy < font->height();
+                    const bool expected = inGlyph && font->pixel(std::size_t(glyph), fx, fy);
+                    QVERIFY2(inked(image, i * cell.width() + x, y) == expected,
+                             qPrintable(QStringLiteral("%1 at %2,%3").arg(i).arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
+    // The outline font draws text in the outline look, without the bitmap font, and in cells
+    // smaller than the bitmap font; smoothed, so with greys.
+    void outlineFontIsTheChoiceAndTheFallback()
+    {
+        struct Case {
+            const char* name;
+            TextLook look;
+            bool withFont;
+            QSize cell;
+        };
+        const Case cases[] = {
+            {"outline look", TextLook::Outline, true, QSize(8, 16)},
+            {"no bitmap font", TextLook::Raster, false, QSize(8, 16)},
+            {"cell smaller than the font", TextLook::Raster, true, QSize(7, 14)},
+        };
+        for (const Case& c : cases) {
+            GlyphPainter painter;
+            painter.setLook(c.look);
+            if (!c.withFont)
+                painter.setRasterFont(nullptr);
+            painter.setCellSize(c.cell);
+            QVERIFY2(!painter.drawsRaster(), c.name);
+            const QImage image = drawCells(painter, "Am@");
+            QVERIFY2(inBetween(image) > 0, c.name);
+            // Blocks and frames are drawn from the cell all the same.
+            QCOMPARE(inBetween(drawCells(painter, "\xDB\xC5\xCE")), 0);
+        }
+    }
+
+    void ditheredShadesAreTheFontsPatterns_data() { addScaledCells(); }
+
+    // Dithered, a run of shade cells is the font's pattern laid from the corner on, whole pixels
+    // of the text colour and the background only, and seamless whatever the cell; flat, a mix.
+    void ditheredShadesAreTheFontsPatterns()
+    {
+        QFETCH(QSize, cell);
+        QFETCH(int, scale);
+        const auto font = rasterFont();
+        GlyphPainter painter;
+        painter.setCellSize(cell);
+        QCOMPARE(painter.shades(), Shades::Flat);
+        QVERIFY(inBetween(drawCells(painter, "\xB1")) > 0);
+        painter.setShades(Shades::Dither);
+        for (unsigned char byte = 176; byte <= 178; ++byte) {
+            const QImage image = drawCells(painter, QByteArray(3, char(byte)));
+            const int glyph = font->glyphFor(quellmir::cp437::toUnicode(byte));
+            QVERIFY(glyph >= 0);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    QVERIFY2(inked(image, x, y) == font->pixel(std::size_t(glyph),
+                                                               x / scale % font->width(),
+                                                               y / scale % font->height()),
+                             qPrintable(QStringLiteral("%1 at %2,%3").arg(byte).arg(x).arg(y)));
+            QCOMPARE(inBetween(image), 0);
         }
     }
 

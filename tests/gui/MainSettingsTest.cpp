@@ -132,7 +132,7 @@ private slots:
     {
         writeSettings("[main]\nsavewindow=1\nLarge=0\nIcons=0\nCopy=0\nEsc=0\n; mine\n"
                       "[WINDOW]\nText=$FF\nBkGrnd=0x808080\nLeft=40\nTop=30\nWidth=100\n"
-                      "Height=300\n");
+                      "Height=300\n[View]\nlook=outline\nShades=Dither\n");
         run([](TfmMain& window) {
             // The window cannot be narrower than 490 pixels.
             QCOMPARE(window.frameGeometry(), QRect(40, 30, 490, 300));
@@ -141,10 +141,13 @@ private slots:
             QCOMPARE(window.tbMain->iconSize(), window.ilMain1->size());
             QCOMPARE(window.mmText->textColor(), QColor(255, 0, 0));
             QCOMPARE(window.mmText->backgroundColor(), QColor(128, 128, 128));
+            QCOMPARE(window.mmText->textLook(), quellmir::TextLook::Outline);
+            QCOMPARE(window.mmText->shades(), quellmir::Shades::Dither);
         });
         QCOMPARE(settings(), QByteArray("[main]\nsavewindow=1\nLarge=0\nIcons=0\nCopy=0\nEsc=0\n"
                                         "; mine\n[WINDOW]\nText=255\nBkGrnd=8421504\nLeft=40\n"
-                                        "Top=30\nWidth=490\nHeight=300\nState=0\n"));
+                                        "Top=30\nWidth=490\nHeight=300\nState=0\n"
+                                        "[View]\nlook=Outline\nShades=Dither\n"));
     }
 
     void maximizedRestoresToStoredGeometryAndKeepsIt()

@@ -148,6 +148,21 @@ QPoint cellPoint(const TextView& view, int line, int column)
                   int(line * cell.height() + cell.height() / 2));
 }
 
+// Opens the view's context menu over its second cell and hands it to act, which picks from it;
+// the menu closes after.
+void useContextMenu(TextView& view, const std::function<void(QMenu&)>& act)
+{
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            act(*menu);
+            menu->close();
+        }
+    });
+    const QPoint at = cellPoint(view, 0, 1);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &event);
+}
+
 // Both text sizes at the whole and fractional pixel ratios screens use.
 void addSizesAndRatios()
 {
@@ -279,6 +294,69 @@ private slots:
         for (int y = next.top(); y <= next.bottom(); ++y)
             for (int x = next.left(); x <= next.right(); ++x)
                 QVERIFY(qGray(image.pixel(x, y)) < qGray(kSilver) / 4);
+    }
+
+    void textIsCrispInTheRasterLook_data() { addSizesAndRatios(); }
+
+    // The default look draws text from the bitmap font on whole pixels: only the text colour and
+    // the background, at both sizes and any pixel ratio.
+    void textIsCrispInTheRasterLook()
+    {
+        QFETCH(int, fontSize);
+        QFETCH(qreal, ratio);
+        auto view = makeView("Quellmir |m@ \x01\x82\xE3", fontSize);
+        QCOMPARE(view->textLook(), quellmir::TextLook::Raster);
+        const QImage image = renderView(*view, ratio);
+        const QSize cell = deviceCell(fontSize, ratio);
+        int ink = 0;
+        for (int y = 0; y < cell.height(); ++y) {
+            for (int x = 0; x < 16 * cell.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                QVERIFY2(pixel == kSilver || pixel == kBlack,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                ink += pixel == kSilver;
+            }
+        }
+        QVERIFY(ink > 16 * cell.width() * cell.height() / 30);
+    }
+
+    void lookMenuSwitchesLookAndShades()
+    {
+        auto view = makeView("Am \xB1\xB1");
+        QStringList entries;
+        useContextMenu(*view, [&](QMenu& menu) {
+            QMenu* looks = nullptr;
+            for (QAction* action : menu.actions()) {
+                if (action->text() == QStringLiteral("Text &Look"))
+                    looks = action->menu();
+            }
+            QVERIFY(looks);
+            for (QAction* action : looks->actions()) {
+                if (action->isSeparator())
+                    continue;
+                entries << action->text() + (action->isChecked() ? " (checked)" : "");
+                if (action->text() != QStringLiteral("&Raster Font"))
+                    action->trigger();
+            }
+        });
+        QCOMPARE(entries,
+                 (QStringList{"&Raster Font (checked)", "&Outline Font", "&Dithered Shades"}));
+        QCOMPARE(view->textLook(), quellmir::TextLook::Outline);
+        QCOMPARE(view->shades(), quellmir::Shades::Dither);
+
+        // Smoothed letters; the shade cells of text colour and background alone.
+        const QImage image = renderView(*view, 1.0);
+        const QSize cell = deviceCell(12, 1.0);
+        const auto greys = [&](const QRect& area) {
+            int count = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    count += image.pixel(x, y) != kSilver && image.pixel(x, y) != kBlack;
+            return count;
+        };
+        QVERIFY(greys(cellRect(cell, 0, 0).united(cellRect(cell, 0, 1))) > 0);
+        QCOMPARE(greys(cellRect(cell, 0, 3).united(cellRect(cell, 0, 4))), 0);
+        QVERIFY(!allPixels(image, cellRect(cell, 0, 3), kBlack));
     }
 
     void tabAdvancesToMultipleOfEight_data()
@@ -573,11 +651,9 @@ private slots:
         view->loadFromFile(fixture("utf8.nfo"));
         QSignalSpy changed(view.get(), &TextView::encodingChanged);
         QStringList entries;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu);
+        useContextMenu(*view, [&](QMenu& menu) {
             QMenu* encodings = nullptr;
-            for (QAction* action : menu->actions()) {
+            for (QAction* action : menu.actions()) {
                 if (action->text() == QStringLiteral("&Encoding"))
                     encodings = action->menu();
             }
@@ -590,11 +666,7 @@ private slots:
             }
             QVERIFY(cp437);
             cp437->trigger();
-            menu->close();
         });
-        const QPoint at = cellPoint(*view, 0, 1);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(view->viewport(), &event);
         QCOMPARE(entries, (QStringList{"&Automatic (UTF-8) (checked)", "&CP437", "UTF-&8",
                                        "UTF-&16", "&Windows-1252"}));
         QCOMPARE(changed.size(), 1);
@@ -637,11 +709,9 @@ private slots:
     {
         auto view = makeView("one two");
         QStringList entries;
-        QTimer::singleShot(0, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu);
+        useContextMenu(*view, [&](QMenu& menu) {
             QAction* selectAll = nullptr;
-            for (QAction* action : menu->actions()) {
+            for (QAction* action : menu.actions()) {
                 if (action->isSeparator())
                     continue;
                 entries << action->text() + (action->isEnabled() ? "" : " (off)");
@@ -650,14 +720,10 @@ private slots:
             }
             if (selectAll)
                 selectAll->trigger();
-            menu->close();
         });
-        const QPoint at = cellPoint(*view, 0, 1);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(view->viewport(), &event);
         // Text that came from no file has no encoding to choose.
         QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)",
-                                       "&Zoom (100%)", "E&xport...", "&Print..."}));
+                                       "&Zoom (100%)", "Text &Look", "E&xport...", "&Print..."}));
         QCOMPARE(view->selLength(), std::size_t{7});
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }

@@ -21,13 +21,13 @@ deb=$work/cpack/quellmir_${version}_$(dpkg --print-architecture).deb
 [[ -f $deb ]] || fail "no $deb: $(ls "$work/cpack")"
 cp "$deb" "$artifacts/"
 
-# Control data: dpkg-shlibdeps has added the libraries the executable links, the font and Qt's SVG
+# Control data: dpkg-shlibdeps has added the libraries the executable links, the fonts and Qt's SVG
 # plugins are there by hand, and every dependency is one this system satisfies.
 expect "Package" quellmir "$(dpkg-deb -f "$deb" Package)"
 expect "Version" "$version" "$(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends" >"$artifacts/depends.txt"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-dejavu-core libc6; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 console-data fonts-dejavu-core libc6; do
   [[ ", $depends," =~ ,\ ${package}[\ ,] ]] || fail "Depends lacks $package: $depends"
 done
 dpkg-checkbuilddeps -d "$depends" /dev/null 2>"$artifacts/unmet.txt" ||

@@ -1,0 +1,34 @@
+// The console font reader: a fuzzed file, gzip-compressed or not, gives a font or nothing, never
+// a read outside it. A font it gives has a glyph size within a console font's, every glyph a
+// character maps to is one of its glyphs, and every pixel of every glyph can be read.
+
+#include "FuzzCheck.h"
+#include "view/Cp437.h"
+#include "view/PsfFont.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto font =
+        quellmir::PsfFont::parse(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!font)
+        return 0;
+    FUZZ_CHECK(font->width() > 0 && font->width() <= 64);
+    FUZZ_CHECK(font->height() > 0 && font->height() <= 128);
+    FUZZ_CHECK(font->glyphCount() > 0);
+    for (int byte = 0; byte < 256; ++byte) {
+        const int glyph =
+            font->glyphFor(quellmir::cp437::toUnicode(static_cast<unsigned char>(byte)));
+        FUZZ_CHECK(glyph >= -1 && glyph < static_cast<int>(font->glyphCount()));
+    }
+    std::size_t set = 0;
+    for (std::size_t glyph = 0; glyph < font->glyphCount(); ++glyph)
+        for (int y = 0; y < font->height(); ++y)
+            for (int x = 0; x < font->width(); ++x)
+                set += font->pixel(glyph, x, y);
+    FUZZ_CHECK(set <= font->glyphCount() * std::size_t(font->width() * font->height()));
+    return 0;
+}
