@@ -38,6 +38,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
 std::string helpText()
 {
     return "Usage: quellmir [OPTION]... [--] [FILE]\n"
+           "  or:  quellmir --export OUT [--format png|svg|html|txt|pdf] [--size POINTS]\n"
+           "                [--text COLOR] [--background COLOR] [--columns N] [--scale N] FILE\n"
+           "  or:  quellmir --thumbnail SIZE FILE OUT.png\n"
            "Shows a .nfo or .diz file drawn with the characters of DOS code page 437.\n"
            "With no FILE it shows its welcome picture. A FILE split at its blanks is joined\n"
            "again, so the pieces of an unquoted path name one file.\n"
@@ -45,6 +48,9 @@ std::string helpText()
            "  -h, --help     show this help and exit\n"
            "      --version  show the version and exit\n"
            "      --         end the options: every argument after it names the file\n"
+           "      --export   draw FILE into OUT without a window (the format from OUT's\n"
+           "                 extension; \"-\" for standard input or output)\n"
+           "      --thumbnail  draw the top of FILE into a square PNG of SIZE pixels\n"
            "\n"
            "Every other argument names the file, even one that starts with \"-\". The toolkit's\n"
            "own settings come from its environment variables (QT_QPA_PLATFORM, QT_SCALE_FACTOR,\n"
