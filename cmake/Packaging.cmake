@@ -40,7 +40,7 @@ elseif(UNIX AND NOT APPLE)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT quellmir)
   install(FILES ${QUELLMIR_FREEDESKTOP_DIR}/quellmir-diz.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages COMPONENT quellmir)
-  # File managers that follow the thumbnailer specification run `quellmir --thumbnail` for both
+  # File managers that read freedesktop .thumbnailer files run `quellmir --thumbnail` for both
   # types.
   install(FILES ${QUELLMIR_FREEDESKTOP_DIR}/quellmir.thumbnailer
           DESTINATION ${CMAKE_INSTALL_DATADIR}/thumbnailers COMPONENT quellmir)

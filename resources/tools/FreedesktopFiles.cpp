@@ -6,7 +6,7 @@
 // started by its bare name from PATH instead of by the running program's path, and listed in the
 // menus among the viewers; quellmir-diz.xml is the ".diz" MIME package they install. Both come
 // from the same code, so the installed files cannot drift from the per-user ones.
-// quellmir.thumbnailer lets file managers that follow the thumbnailer specification show the top
+// quellmir.thumbnailer lets file managers that read freedesktop .thumbnailer files show the top
 // of a file of those types, drawn by the program's command-line renderer.
 
 #include "settings/DesktopEntry.h"

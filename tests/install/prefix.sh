@@ -50,7 +50,7 @@ printf '\xdb\xdb\xb2\xb1\xb0 Night Owls\r\n' >"$work/art.nfo"
 command=${exec_line//%s/96}
 command=${command//%i/$work/art.nfo}
 command=${command//%o/$work/thumbnail.png}
-# shellcheck disable=SC2086 # the Exec line is split at its blanks, as the specification says
+# shellcheck disable=SC2086 # the Exec line is split at its blanks, as file managers split it
 env -u DISPLAY -u WAYLAND_DISPLAY $command 2>"$work/thumbnail.log" ||
   fail "the thumbnailer failed: $(cat "$work/thumbnail.log")"
 expect "the thumbnail" "PNG 96x96" "$(identify -format '%m %wx%h' "$work/thumbnail.png")"
