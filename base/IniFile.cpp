@@ -287,6 +287,19 @@ std::string IniFile::readString(std::string_view section, std::string_view key,
     return std::string(cut(defaultValue.substr(0, defaultValue.find_last_not_of(kBlanks) + 1)));
 }
 
+std::vector<std::string> IniFile::readStrings(std::string_view section,
+                                              const std::vector<std::string>& keys) const
+{
+    std::vector<std::string> values(keys.size());
+    if (const std::optional<Text> text = readContents(m_path)) {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (const auto value = findValue(text->contents, section, keys[i]))
+                values[i] = std::string(cut(unquoted(*value)));
+        }
+    }
+    return values;
+}
+
 int IniFile::readInteger(std::string_view section, std::string_view key, int defaultValue) const
 {
     return toInteger(readString(section, key, "")).value_or(defaultValue);

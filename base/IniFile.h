@@ -46,6 +46,10 @@ public:
     // after "=" reads as "".
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
+    // The values of several keys of one section, read as readString reads each (default ""), from
+    // a single reading of the file.
+    std::vector<std::string> readStrings(std::string_view section,
+                                         const std::vector<std::string>& keys) const;
     // The value as toInteger reads it, or defaultValue when it is no integer.
     int readInteger(std::string_view section, std::string_view key, int defaultValue) const;
     // An integer, any value but 0 meaning true.

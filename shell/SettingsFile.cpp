@@ -55,9 +55,13 @@ bool isWritableFolder(const std::string& folder)
 #endif
 }
 
-std::string recentKey(std::size_t index)
+// File1 to File10.
+std::vector<std::string> recentKeys()
 {
-    return "File" + std::to_string(index + 1);
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < kRecentFileCount; ++i)
+        keys.push_back("File" + std::to_string(i + 1));
+    return keys;
 }
 
 // A value loses its blanks and one pair of quotes around it when read, so a name that starts or
@@ -79,12 +83,8 @@ int readZoom(const IniFile& file)
 
 std::vector<std::string> readRecentFiles(const IniFile& file)
 {
-    std::vector<std::string> files;
-    for (std::size_t i = 0; i < kRecentFileCount; ++i) {
-        std::string name = file.readString(kRecent, recentKey(i), "");
-        if (!name.empty())
-            files.push_back(std::move(name));
-    }
+    std::vector<std::string> files = file.readStrings(kRecent, recentKeys());
+    std::erase(files, std::string());
     return files;
 }
 
@@ -114,12 +114,10 @@ void readSettings(const IniFile& file, SettingsTarget& target)
         target.applySmallIconSet();
     target.setEsc(file.readBool(kMain, "Esc", true));
 
-    target.setTextLook(equalIgnoringAsciiCase(file.readString(kView, "Look", ""), kOutline)
-                           ? TextLook::Outline
-                           : TextLook::Raster);
-    target.setShades(equalIgnoringAsciiCase(file.readString(kView, "Shades", ""), kDither)
-                         ? Shades::Dither
-                         : Shades::Flat);
+    const std::vector<std::string> view = file.readStrings(kView, {"Look", "Shades"});
+    target.setTextLook(equalIgnoringAsciiCase(view[0], kOutline) ? TextLook::Outline
+                                                                 : TextLook::Raster);
+    target.setShades(equalIgnoringAsciiCase(view[1], kDither) ? Shades::Dither : Shades::Flat);
 }
 
 void writeSettings(IniFile& file, const SettingsSnapshot& settings)
@@ -155,15 +153,16 @@ void writeSettings(IniFile& file, const SettingsSnapshot& settings)
     // Our own entries go in when they hold something or the file has them already, so that a
     // file written from scratch with nothing of ours to say holds the two sections alone.
     const auto own = [&](const char* section, const std::string& key, const std::string& value,
-                         bool isDefault) {
-        if (!isDefault || !file.readString(section, key, "").empty())
+                         bool isDefault, const std::string& held) {
+        if (!isDefault || !held.empty())
             entries.push_back({section, key, value});
     };
-    own(kView, "Zoom", number(settings.zoom), settings.zoom == kDefaultZoom);
+    const std::vector<std::string> view = file.readStrings(kView, {"Zoom", "Look", "Shades"});
+    own(kView, "Zoom", number(settings.zoom), settings.zoom == kDefaultZoom, view[0]);
     own(kView, "Look", settings.look == TextLook::Outline ? kOutline : "Raster",
-        settings.look == TextLook::Raster);
+        settings.look == TextLook::Raster, view[1]);
     own(kView, "Shades", settings.shades == Shades::Dither ? kDither : "Flat",
-        settings.shades == Shades::Flat);
+        settings.shades == Shades::Flat, view[2]);
     std::vector<std::string> recent;
     for (const std::string& name : settings.recentFiles) {
         const std::string value = quotedIfNeeded(name);
@@ -171,8 +170,10 @@ void writeSettings(IniFile& file, const SettingsSnapshot& settings)
             name.find_first_of("\r\n") == std::string::npos)
             recent.push_back(value);
     }
+    const std::vector<std::string> keys = recentKeys();
+    const std::vector<std::string> held = file.readStrings(kRecent, keys);
     for (std::size_t i = 0; i < kRecentFileCount; ++i)
-        own(kRecent, recentKey(i), i < recent.size() ? recent[i] : "", i >= recent.size());
+        own(kRecent, keys[i], i < recent.size() ? recent[i] : "", i >= recent.size(), held[i]);
     // One replacement of the file: a second copy closing at once cannot mix its entries in.
     file.writeEntries(entries);
 }
