@@ -45,6 +45,9 @@ stop_wine() {
 }
 trap 'stop_wine; stop_all' EXIT
 w wineboot -i >/dev/null 2>&1 || fail "wineboot could not set up the prefix"
+# The server of that first start is still writing the new prefix's registry when wineboot returns;
+# a command that came in meanwhile has failed under load. Each scenario starts once it has done.
+HOME=$wine_home "${as_user[@]}" "$wineserver" -w 2>/dev/null || true
 
 # The Windows side of the prefix, as Linux paths.
 drive_c=$WINEPREFIX/drive_c
