@@ -166,9 +166,23 @@ window_changed() {
     [[ $(compare -metric AE "$work/before.png" "$work/now.png" null: 2>&1) != 0 ]]
 }
 
+# window_settles WINDOW: waits until two pictures of the window taken 0.2 s apart are the same.
+window_settles() {
+  local deadline=$((SECONDS + 3))
+  import -window "$1" "$work/settled.png" 2>/dev/null || return 0
+  while ((SECONDS < deadline)); do
+    sleep 0.2
+    import -window "$1" "$work/now.png" 2>/dev/null || return 0
+    [[ $(compare -metric AE "$work/settled.png" "$work/now.png" null: 2>&1) == 0 ]] && return 0
+    mv "$work/now.png" "$work/settled.png"
+  done
+}
+
 # press_to_change NAME_REGEX KEYS...: types the keys into the active window named so and waits until
 # its picture changes; a window that has only just appeared may drop keys, so they are sent again
-# (up to five times) while nothing changes.
+# (up to five times) while nothing changes. The change must also be over: a mnemonic clicks its
+# check box the way a mouse does, pressed at once and released (and toggled) 100 ms later, and a
+# key sent while it is down would reach the dialog before the box has changed.
 press_to_change() {
   local name=$1 target try
   shift
@@ -179,7 +193,10 @@ press_to_change() {
     xdotool key "$@"
     local deadline=$((SECONDS + 3))
     while ((SECONDS < deadline)); do
-      window_changed "$target" && return 0
+      if window_changed "$target"; then
+        window_settles "$target"
+        return 0
+      fi
       sleep 0.05
     done
   done
