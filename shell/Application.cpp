@@ -1,10 +1,10 @@
 #include "shell/Application.h"
 
+#include "base/FileNames.h"
 #include "base/Icons.h"
 #include "shell/Style.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <exception>
@@ -69,17 +69,12 @@ std::vector<std::string> Application::commandLineArguments(int argc, char** argv
     return arguments;
 }
 
-const std::vector<std::string>& Application::nativeParameters()
-{
-    return g_nativeParameters;
-}
-
 QStringList Application::parameters()
 {
-    QStringList decoded;
+    QStringList names;
     for (const std::string& parameter : g_nativeParameters)
-        decoded.append(QFile::decodeName(QByteArray::fromStdString(parameter)));
-    return decoded;
+        names.append(fileNames::fromNative(parameter));
+    return names;
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

@@ -25,10 +25,8 @@ public:
     // The command line without the program, as the file system's bytes (on Windows, where it is
     // wide text, in UTF-8): what parseCommandLine reads.
     static std::vector<std::string> commandLineArguments(int argc, char** argv);
-    // The parameters given to the constructor, as the file system's bytes and decoded. Decoded
-    // text holds U+FFFD for every byte that is no character, so a file name in another encoding
-    // (Latin-1 "caf\xE9.nfo") would name no file any more: the bytes are what is opened.
-    static const std::vector<std::string>& nativeParameters();
+    // The parameters given to the constructor, as text that gives their bytes back (fileNames), so
+    // that a file name in another encoding (Latin-1 "caf\xE9.nfo") still names its file.
     static QStringList parameters();
 
     // The name shown on the taskbar button and as the error box's caption.

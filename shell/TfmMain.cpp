@@ -1,11 +1,13 @@
 #include "shell/TfmMain.h"
 
+#include "base/FileNames.h"
 #include "base/WindowPlacement.h"
 #include "settings/Associations.h"
 #include "settings/ColorSwatch.h"
 #include "settings/TdlgSettings.h"
 #include "shell/Application.h"
 #include "shell/CommandLine.h"
+#include "shell/FolderListing.h"
 #include "shell/Product.h"
 #include "shell/SettingsFile.h"
 #include "view/FindStep.h"
@@ -14,7 +16,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -23,13 +24,13 @@
 #include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStandardPaths>
+#include <QUrl>
 #include <algorithm>
 #include <vector>
 
@@ -77,55 +78,18 @@ QString droppedFile(const QMimeData* data)
     if (!data || !data->hasUrls())
         return {};
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile())
-            return url.toLocalFile();
+        if (!url.isLocalFile())
+            continue;
+#ifdef Q_OS_WIN
+        return url.toLocalFile();
+#else
+        // QUrl decodes the path as UTF-8; a name in another encoding keeps its bytes only so.
+        const QByteArray bytes =
+            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        return fileNames::fromNative(std::string_view(bytes.constData(), bytes.size()));
+#endif
     }
     return {};
-}
-
-// A name the settings file can keep and give back: one whose decoded text encodes to its bytes.
-bool roundTrips(const QByteArray& bytes)
-{
-    return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
-}
-
-// The order a file manager lists names in: runs of digits by their value ("a2" before "a10"), the
-// rest without regard to case; names equal so still keep one order.
-bool namesInOrder(const QString& a, const QString& b)
-{
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            const qsizetype startA = i;
-            const qsizetype startB = j;
-            while (i < a.size() && a[i].isDigit())
-                ++i;
-            while (j < b.size() && b[j].isDigit())
-                ++j;
-            // By value: without leading zeros the longer run is the larger number.
-            QStringView runA = QStringView(a).mid(startA, i - startA);
-            QStringView runB = QStringView(b).mid(startB, j - startB);
-            while (runA.size() > 1 && runA.front() == QLatin1Char('0'))
-                runA = runA.mid(1);
-            while (runB.size() > 1 && runB.front() == QLatin1Char('0'))
-                runB = runB.mid(1);
-            if (runA.size() != runB.size())
-                return runA.size() < runB.size();
-            if (const int order = runA.compare(runB); order != 0)
-                return order < 0;
-            continue;
-        }
-        const QChar x = a[i].toCaseFolded();
-        const QChar y = b[j].toCaseFolded();
-        if (x != y)
-            return x < y;
-        ++i;
-        ++j;
-    }
-    if ((a.size() - i) != (b.size() - j))
-        return a.size() - i < b.size() - j;
-    return a < b;
 }
 
 bool placesOwnWindow()
@@ -133,16 +97,31 @@ bool placesOwnWindow()
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// The parameters as the file system's bytes: the command line's own as it gave them, whatever
-// bytes they hold, others (a caller's text) encoded as file names.
+// The parameters as the file system's bytes.
 std::vector<std::string> fileSystemNames(const QStringList& parameters)
 {
-    if (parameters == Application::parameters())
-        return Application::nativeParameters();
     std::vector<std::string> names;
     for (const QString& parameter : parameters)
-        names.push_back(QFile::encodeName(parameter).toStdString());
+        names.push_back(fileNames::toNative(parameter));
     return names;
+}
+
+// The open dialog's filters, one per pair of kOpenFilter.
+QList<OpenDialog::Filter> openDialogFilters()
+{
+    const QStringList parts = QString::fromLatin1(TfmMain::kOpenFilter).split(QLatin1Char('|'));
+    QList<OpenDialog::Filter> filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'));
+        // "*.*" is every file, its name dotted or not, as on Windows; a wildcard would want the
+        // dot.
+        for (QString& pattern : patterns) {
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        filters.append({parts[i], patterns});
+    }
+    return filters;
 }
 
 // Applies the settings file to the main window as its values are read. The stored rectangle is
@@ -365,31 +344,11 @@ void TfmMain::createDialogs()
     dlgSettings();
 }
 
-QFileDialog* TfmMain::dlgOpen()
+OpenDialog* TfmMain::dlgOpen()
 {
     if (!m_dlgOpen) {
-        m_dlgOpen = new QFileDialog(this);
+        m_dlgOpen = new OpenDialog(openDialogFilters(), this);
         m_dlgOpen->setObjectName(QStringLiteral("dlgOpen"));
-        m_dlgOpen->setWindowTitle(QStringLiteral("Open"));
-        m_dlgOpen->setFileMode(QFileDialog::AnyFile);
-        m_dlgOpen->setAcceptMode(QFileDialog::AcceptOpen);
-        m_dlgOpen->setOption(QFileDialog::ReadOnly, false);
-        // Qt's own dialog on every platform: a desktop's would show Qt's patterns in the filter
-        // list, keep only the file's name in its name box and open where it likes.
-        m_dlgOpen->setOption(QFileDialog::DontUseNativeDialog);
-        const QList<OpenFilter> filters = openDialogFilters();
-        QStringList qtFilters;
-        for (const OpenFilter& filter : filters)
-            qtFilters.append(filter.qtFilter);
-        m_dlgOpen->setNameFilters(qtFilters);
-        // The list shows the captions as they are, whatever patterns Qt filters by; the dialog
-        // then knows each filter by its caption.
-        if (auto* list = m_dlgOpen->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
-            for (int i = 0; i < filters.size() && i < list->count(); ++i)
-                list->setItemText(i, filters[i].caption);
-        }
-        m_dlgOpen->selectNameFilter(filters.first().caption);
-        m_dlgOpen->setSizeGripEnabled(true);
     }
     return m_dlgOpen;
 }
@@ -425,29 +384,6 @@ void TfmMain::connectHandlers()
     connect(mmText, &TextView::loadFailed, this, &Application::showError);
     // Key preview: the window sees every character typed in it before the focused control does.
     qApp->installEventFilter(this);
-}
-
-QList<TfmMain::OpenFilter> TfmMain::openDialogFilters()
-{
-    const QStringList parts = QString::fromLatin1(kOpenFilter).split(QLatin1Char('|'));
-    QList<OpenFilter> filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns = parts[i + 1].split(QLatin1Char(';'));
-        // "*.*" is every file, its name dotted or not; Qt's wildcard would want the dot.
-        for (QString& pattern : patterns) {
-            if (pattern == QLatin1String("*.*"))
-                pattern = QStringLiteral("*");
-        }
-        // Qt takes the patterns from the parentheses that end a filter, so a caption's own
-        // parentheses give way to the patterns that filter.
-        QString description = parts[i];
-        const qsizetype own = description.lastIndexOf(QLatin1String(" ("));
-        if (own > 0 && description.endsWith(QLatin1Char(')')))
-            description.truncate(own);
-        filters.append({parts[i], QStringLiteral("%1 (%2)").arg(description,
-                                                                patterns.join(QLatin1Char(' ')))});
-    }
-    return filters;
 }
 
 void TfmMain::applyLargeIconSet()
@@ -517,7 +453,7 @@ void TfmMain::readSettingsFile()
     readSettings(file, target);
     mmText->setZoom(readZoom(file));
     for (const std::string& name : readRecentFiles(file))
-        m_recentFiles.append(QFile::decodeName(QByteArray::fromStdString(name)));
+        m_recentFiles.append(fileNames::fromNative(name));
     // A file the command line opened is the newest.
     if (!m_watchedPath.isEmpty())
         rememberRecent(m_watchedPath);
@@ -545,7 +481,7 @@ void TfmMain::FormDestroy()
     settings.height = outerSize().height();
     settings.zoom = mmText->zoom();
     for (const QString& name : m_recentFiles)
-        settings.recentFiles.push_back(QFile::encodeName(name).toStdString());
+        settings.recentFiles.push_back(fileNames::toNative(name));
     settings.look = mmText->textLook();
     settings.shades = mmText->shades();
     IniFile file(QFile::encodeName(IniFileName).toStdString());
@@ -573,16 +509,13 @@ void TfmMain::FormKeyPress(int code)
 
 void TfmMain::tbtnOpenClick()
 {
-    QFileDialog* dialog = dlgOpen();
-    dialog->adjustSize();
+    OpenDialog* dialog = dlgOpen();
     placeThirdDown(dialog);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (dialog->exec() != QDialog::Accepted)
         return;
-    const QString name = dialog->selectedFiles().first();
+    const QString name = dialog->selectedFile();
     // The dialog starts at this file next time, with its full path in the name box.
     dialog->selectFile(name);
-    if (auto* nameBox = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        nameBox->setText(name);
     openFile(name);
 }
 
@@ -590,12 +523,13 @@ void TfmMain::openFile(const QString& name)
 {
     // The caption names the file before it is read, so it names it even when the load fails.
     m_captionPath = name;
-    setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption), name));
+    setWindowTitle(
+        QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption), fileNames::displayed(name)));
     // The error box is shown here: an exception must not leave a handler that a widget calls,
     // since Qt's widget libraries are built without exceptions and unwinding through them skips
     // their own clean-up.
     try {
-        mmText->loadFromFile(QFile::encodeName(name).toStdString());
+        mmText->loadFromFile(fileNames::toNative(name));
         showCaption();
         watchFile();
         rememberRecent(m_watchedPath);
@@ -606,7 +540,8 @@ void TfmMain::openFile(const QString& name)
 
 void TfmMain::showCaption()
 {
-    QString caption = QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption), m_captionPath);
+    QString caption = QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption),
+                                                    fileNames::displayed(m_captionPath));
     // A decoded file names its encoding; a code page 437 file keeps the plain caption.
     if (mmText->encoding() != Encoding::Cp437)
         caption += QStringLiteral(" (%1)").arg(QLatin1String(encodingName(mmText->encoding())));
@@ -784,7 +719,7 @@ void TfmMain::fillRecentMenu()
         const QString name = m_recentFiles[i];
         // "&1" to "1&0": the number picks the entry from the keyboard.
         const QString number = i < 9 ? QStringLiteral("&%1").arg(i + 1) : QStringLiteral("1&0");
-        QString label = name;
+        QString label = fileNames::displayed(name);
         m_recentMenu->addAction(QStringLiteral("%1  %2").arg(
                                     number, label.replace(QLatin1Char('&'), QLatin1String("&&"))),
                                 this, [this, name] { openFile(name); });
@@ -799,7 +734,7 @@ void TfmMain::fillRecentMenu()
 
 void TfmMain::rememberRecent(const QString& name)
 {
-    if (name.isEmpty() || !roundTrips(QFile::encodeName(name)))
+    if (name.isEmpty())
         return;
     m_recentFiles.removeAll(name);
     m_recentFiles.prepend(name);
@@ -826,20 +761,24 @@ void TfmMain::dropEvent(QDropEvent* event)
 
 QString TfmMain::folderNeighbour(const QString& path, int step)
 {
-    const QFileInfo info(path);
-    const QDir folder = info.absoluteDir();
-    QStringList names = folder.entryList(
-        {QStringLiteral("*.nfo"), QStringLiteral("*.diz"), QStringLiteral("*.txt")}, QDir::Files);
+    const QString folder = folderOf(path);
+    const NamePatterns types(
+        {QStringLiteral("*.nfo"), QStringLiteral("*.diz"), QStringLiteral("*.txt")});
+    QStringList names;
+    for (const FolderEntry& entry : listFolder(folder).entries) {
+        if (entry.kind == FolderEntry::Kind::File && !entry.hidden && types.matches(entry.name))
+            names.append(entry.name);
+    }
     std::sort(names.begin(), names.end(), namesInOrder);
     // Where the file stands, or would stand when it is none of those types or gone.
-    const QString current = info.fileName();
+    const QString current = nameOf(path);
     const auto at = std::lower_bound(names.begin(), names.end(), current, namesInOrder);
     const bool listed = at != names.end() && *at == current;
     const qsizetype index = at - names.begin();
     const qsizetype target = step > 0 ? index + (listed ? step : step - 1) : index + step;
     if (target < 0 || target >= names.size())
         return {};
-    return folder.absoluteFilePath(names[target]);
+    return joinPath(folder, names[target]);
 }
 
 void TfmMain::openNeighbour(int step)
@@ -875,8 +814,11 @@ void TfmMain::watchFile()
     m_fileChanged = false;
     if (mmText->fileName().empty())
         return;
-    const QFileInfo info(QFile::decodeName(QByteArray::fromStdString(mmText->fileName())));
+    const QFileInfo info(fileNames::fromNative(mmText->fileName()));
     m_watchedPath = info.absoluteFilePath();
+    // Qt watches a file by a name it can spell; one it cannot is reloaded with F5 only.
+    if (!fileNames::isPlain(m_watchedPath))
+        return;
     m_watchedModified = info.lastModified();
     m_watchedSize = info.size();
     // A FIFO or device is read once and never again.

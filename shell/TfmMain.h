@@ -2,10 +2,10 @@
 
 #include "shell/FindDialog.h"
 #include "shell/ImageList.h"
+#include "shell/OpenDialog.h"
 #include "view/TextView.h"
 
 #include <QDateTime>
-#include <QFileDialog>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
@@ -43,15 +43,6 @@ public:
     // executable's folder is not writable and holds none.
     static QString defaultIniFileName();
 
-    // One filter of the open dialog: the caption its list shows, and the filter as Qt reads it,
-    // "description (patterns)", with the patterns that match what the caption means.
-    struct OpenFilter {
-        QString caption;
-        QString qtFilter;
-    };
-    // One per entry of kOpenFilter.
-    static QList<OpenFilter> openDialogFilters();
-
     // The window's size with its frame, which is what the settings file holds.
     QSize outerSize() const;
     void setOuterSize(QSize size);
@@ -61,6 +52,7 @@ public:
 
     // Opens a file as Open does once its dialog has chosen it: the caption names it first, then
     // it is loaded, remembered among the recent files and watched for changes. An error is shown.
+    // The name is text as fileNames gives it, so a name in any encoding opens.
     void openFile(const QString& name);
     // The recently opened files, newest first, as full paths: the Open button's drop-down.
     const QStringList& recentFiles() const { return m_recentFiles; }
@@ -101,7 +93,7 @@ public:
 
     // The open, find and settings dialogs: made hidden right after the window's first frame, or
     // at once when something asks for one before that.
-    QFileDialog* dlgOpen();
+    OpenDialog* dlgOpen();
     FindDialog* dlgFind();
     TdlgSettings* dlgSettings();
 
@@ -153,7 +145,7 @@ private:
     // The widths of the window's frame that its client size was made for: none until the window
     // manager has framed the window.
     QMargins m_frameMargins;
-    QFileDialog* m_dlgOpen = nullptr;
+    OpenDialog* m_dlgOpen = nullptr;
     FindDialog* m_dlgFind = nullptr;
     TdlgSettings* m_dlgSettings = nullptr;
     bool m_dialogsQueued = false;

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -117,11 +116,9 @@ class BadInputTest : public QObject {
     QStringList openThroughDialog(TfmMain& window, const QString& name)
     {
         ModalWatcher watcher([&](QWidget* modal) {
-            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                QVERIFY(edit);
-                edit->setText(name);
-                QTest::keyClick(edit, Qt::Key_Return);
+            if (auto* dialog = qobject_cast<quellmir::OpenDialog*>(modal)) {
+                dialog->edtFileName->setText(name);
+                QTest::keyClick(dialog->edtFileName, Qt::Key_Return);
             }
         });
         window.tbtnOpenClick();

@@ -11,7 +11,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -91,7 +90,7 @@ private slots:
         // Ctrl+O is Open.
         bool opened = false;
         {
-            ModalWatcher open([&](QWidget* modal) { opened = qobject_cast<QFileDialog*>(modal); });
+            ModalWatcher open([&](QWidget* modal) { opened = qobject_cast<quellmir::OpenDialog*>(modal); });
             QTest::keyClick(view, Qt::Key_O, Qt::ControlModifier);
         }
         QVERIFY(opened);

@@ -10,9 +10,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QLineEdit>
-#include <QListView>
+#include <QTreeView>
 #include <QMimeData>
 #include <QScreen>
 #include <QSignalSpy>
@@ -30,12 +29,10 @@ using quellmir::test::writeFile;
 namespace {
 
 // Types a name into an open file dialog's name box and presses Enter, as a user would.
-void typeFileName(QFileDialog* dialog, const QString& name)
+void typeFileName(quellmir::OpenDialog* dialog, const QString& name)
 {
-    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QVERIFY(edit);
-    edit->setText(name);
-    QTest::keyClick(edit, Qt::Key_Return);
+    dialog->edtFileName->setText(name);
+    QTest::keyClick(dialog->edtFileName, Qt::Key_Return);
 }
 
 } // namespace
@@ -179,7 +176,7 @@ private slots:
         window.show();
         const std::string before = window.mmText->text();
         ModalWatcher watcher([&](QWidget* modal) {
-            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (auto* dialog = qobject_cast<quellmir::OpenDialog*>(modal)) {
                 typeFileName(dialog, missing);
             }
         });
@@ -196,8 +193,7 @@ private slots:
         writeFile(path, "\xC9\xCD\xBB\n\xC8\xCD\xBC");
         TfmMain window({}, settingsPath());
         // Shown exactly as their captions are.
-        auto* list = window.dlgOpen()->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-        QVERIFY(list);
+        const QComboBox* list = window.dlgOpen()->cbFileType;
         QStringList captions;
         for (int i = 0; i < list->count(); ++i)
             captions.append(list->itemText(i));
@@ -206,7 +202,7 @@ private slots:
         QCOMPARE(window.dlgOpen()->selectedNameFilter(), QStringLiteral("All supported formats"));
         {
             ModalWatcher watcher([&](QWidget* modal) {
-                if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (auto* dialog = qobject_cast<quellmir::OpenDialog*>(modal)) {
                     dialog->selectNameFilter(QStringLiteral("Diz file (*.diz)"));
                     typeFileName(dialog, path);
                 }
@@ -221,10 +217,10 @@ private slots:
         QString shownName;
         QString shownFilter;
         ModalWatcher again([&](QWidget* modal) {
-            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (auto* dialog = qobject_cast<quellmir::OpenDialog*>(modal)) {
                 // The folder's listing arrives meanwhile, and must leave the name box alone.
                 QTest::qWait(200);
-                shownName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+                shownName = dialog->edtFileName->text();
                 shownFilter = list->currentText();
             }
         });
@@ -254,13 +250,12 @@ private slots:
         for (const char* name : {"a.nfo", "b.diz", "SHOUT.NFO", "README", "notes.txt"})
             writeFile(dir.filePath(QString::fromLatin1(name)), "x");
         TfmMain window({}, settingsPath());
-        QFileDialog* dialog = window.dlgOpen();
+        quellmir::OpenDialog* dialog = window.dlgOpen();
         dialog->setDirectory(dir.path());
         dialog->show();
         dialog->selectNameFilter(caption);
         QCOMPARE(dialog->selectedNameFilter(), caption);
-        const auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
-        QVERIFY(view);
+        const QTreeView* view = dialog->lvFiles;
         auto shown = [view] {
             QStringList names;
             for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
@@ -443,12 +438,12 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const auto direct = Qt::FindDirectChildrenOnly;
-        QTRY_COMPARE(window.findChildren<QFileDialog*>(QString(), direct).size(), 1);
+        QTRY_COMPARE(window.findChildren<quellmir::OpenDialog*>(QString(), direct).size(), 1);
         QTRY_COMPARE(window.findChildren<quellmir::TdlgSettings*>(QString(), direct).size(), 1);
         QCOMPARE(window.findChildren<quellmir::FindDialog*>(QString(), direct).size(), 1);
         QCOMPARE(window.dlgFind(), find);
         QCOMPARE(window.dlgFind()->findText(), QStringLiteral("abc"));
-        QCOMPARE(window.dlgOpen(), window.findChild<QFileDialog*>(QString(), direct));
+        QCOMPARE(window.dlgOpen(), window.findChild<quellmir::OpenDialog*>(QString(), direct));
         QVERIFY(!window.dlgOpen()->isVisible());
         QVERIFY(!window.dlgSettings()->isVisible());
     }

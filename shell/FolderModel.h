@@ -1,0 +1,66 @@
+#pragma once
+
+#include "shell/FolderListing.h"
+
+#include <QAbstractTableModel>
+#include <QFileIconProvider>
+#include <memory>
+#include <vector>
+
+namespace quellmir {
+
+// One folder's entries as the open dialog lists them: folders first, then the files the name
+// patterns let through, hidden entries only when asked for, sorted by the column chosen (names as
+// a file manager orders them). Names are shown as fileNames displays them; each row keeps the
+// exact name, so the dialog opens the very file listed.
+class FolderModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { Name, Size, Type, Modified, ColumnCount };
+
+    explicit FolderModel(QObject* parent = nullptr);
+    ~FolderModel() override;
+
+    // Lists the folder anew. Returns why it could not be read; empty when it could.
+    QString setFolder(const QString& folder);
+    const QString& folder() const { return m_folder; }
+
+    void setNamePatterns(const QStringList& patterns);
+    void setShowHidden(bool show);
+    bool showsHidden() const { return m_showHidden; }
+
+    const FolderEntry& entry(int row) const;
+    QString filePath(int row) const;
+    // The row of the entry with this exact name, or of the only one shown by this text; -1 when
+    // there is none.
+    int rowOf(const QString& name) const;
+    int rowShown(const QString& shownName) const;
+    // The names shown, in their order: what the name box completes.
+    QStringList shownNames() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+private:
+    void arrange();
+    bool inOrder(const FolderEntry& a, const FolderEntry& b) const;
+    QString typeOf(const FolderEntry& entry) const;
+
+    QString m_folder;
+    std::vector<FolderEntry> m_entries;
+    // Indexes into m_entries of the rows shown, in their order.
+    std::vector<std::size_t> m_rows;
+    NamePatterns m_patterns;
+    bool m_showHidden = false;
+    int m_sortColumn = Name;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    // Made when the first row is drawn: the icon theme is read then, not at start-up.
+    mutable std::unique_ptr<QFileIconProvider> m_icons;
+};
+
+} // namespace quellmir

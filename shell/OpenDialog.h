@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QCompleter;
+class QFileSystemWatcher;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QModelIndex;
+class QPushButton;
+class QStringListModel;
+class QToolButton;
+class QTreeView;
+
+namespace quellmir {
+
+class FolderModel;
+
+// The open dialog: a folder's files through a chosen filter, a name box and Open. It lists the
+// folder with the system's own calls, so a name in any encoding is listed (shown with U+FFFD for
+// what is no character) and opened as its very bytes; Qt's file dialog leaves such names out.
+//
+// Paths going in and out are text as fileNames gives it, with the platform's separators. A typed
+// name may be relative to the folder shown, start with "~", name a folder (which is then shown)
+// or hold wildcards (which then filter the list); it need not exist.
+class OpenDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    struct Filter {
+        QString caption;
+        // Wildcards, matched case aside; "*" is every file.
+        QStringList patterns;
+    };
+
+    explicit OpenDialog(const QList<Filter>& filters, QWidget* parent = nullptr);
+    ~OpenDialog() override;
+
+    // The folder shown. It is read when the dialog is shown, or at once while it is.
+    void setDirectory(const QString& folder);
+    QString directory() const;
+    // Shows the file's folder with the file's full path in the name box.
+    void selectFile(const QString& path);
+    // The file chosen, as a full path, once the dialog is accepted.
+    QString selectedFile() const { return m_selectedFile; }
+
+    void selectNameFilter(const QString& caption);
+    QString selectedNameFilter() const;
+
+    // Open: takes the name box's text, or the file current in the list when the box is empty.
+    void accept() override;
+    QSize sizeHint() const override;
+
+    QLabel* lblLookIn = nullptr;
+    QComboBox* cbLookIn = nullptr;
+    QToolButton* tbtnBack = nullptr;
+    QToolButton* tbtnForward = nullptr;
+    QToolButton* tbtnUp = nullptr;
+    QListWidget* lbPlaces = nullptr;
+    QTreeView* lvFiles = nullptr;
+    QLabel* lblStatus = nullptr;
+    QLabel* lblFileName = nullptr;
+    QLineEdit* edtFileName = nullptr;
+    QLabel* lblFileType = nullptr;
+    QComboBox* cbFileType = nullptr;
+    QPushButton* btnOpen = nullptr;
+    QPushButton* btnCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createLayout();
+    void connectLayout();
+    void addPlaces();
+    void goTo(const QString& folder);
+    void goBack();
+    void goForward();
+    void goUp();
+    // Reads the folder shown, keeping the current file where it is still listed.
+    void listFolder();
+    void fillLookIn();
+    void lookInChosen(int index);
+    void lookInTyped();
+    void fileTypeChosen(int index);
+    void fileActivated(const QModelIndex& index);
+    void currentFileChanged(const QModelIndex& index);
+    void showListMenu(const QPoint& where);
+    void setShowHidden(bool show);
+    void updateButtons();
+    // The full path a typed name stands for.
+    QString resolved(const QString& typed) const;
+
+    QList<Filter> m_filters;
+    FolderModel* m_model = nullptr;
+    QStringListModel* m_completions = nullptr;
+    QCompleter* m_completer = nullptr;
+    QFileSystemWatcher* m_watcher = nullptr;
+    // With "/" separators.
+    QString m_folder;
+    bool m_listed = false;
+    QStringList m_back;
+    QStringList m_forward;
+    // The exact path behind the name box's text, where a click or selectFile() put it there: the
+    // text shows held bytes as U+FFFD and could not give them back.
+    QString m_nameTarget;
+    QString m_selectedFile;
+    // Set while the list is read again, so that the current file found again is not taken as
+    // the user's choice.
+    bool m_relisting = false;
+};
+
+} // namespace quellmir
