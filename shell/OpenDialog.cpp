@@ -14,10 +14,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -111,8 +111,8 @@ void OpenDialog::createLayout()
     // row of a large folder.
     const QFontMetrics metrics = lvFiles->fontMetrics();
     const int padding = metrics.averageCharWidth() * 3;
-    const QString longestDate = QLocale().toString(
-        QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
+    const QString longestDate =
+        QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat);
     lvFiles->header()->resizeSection(
         FolderModel::Size, metrics.horizontalAdvance(QStringLiteral("999.9 MB")) + padding);
     lvFiles->header()->resizeSection(
@@ -174,12 +174,11 @@ void OpenDialog::createLayout()
     layout->addWidget(btnCancel, 4, 2);
     layout->setRowStretch(1, 1);
 
-    setTabOrder(edtFileName, cbFileType);
-    setTabOrder(cbFileType, btnOpen);
-    setTabOrder(btnOpen, btnCancel);
-    setTabOrder(btnCancel, cbLookIn);
-    setTabOrder(cbLookIn, lbPlaces);
-    setTabOrder(lbPlaces, lvFiles);
+    // Top to bottom, so that Shift+Tab from the name box reaches the list.
+    QWidget* const order[] = {cbLookIn, tbtnBack,    tbtnForward, tbtnUp,  lbPlaces,
+                              lvFiles,  edtFileName, cbFileType,  btnOpen, btnCancel};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void OpenDialog::addPlaces()

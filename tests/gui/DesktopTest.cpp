@@ -90,7 +90,8 @@ private slots:
         // Ctrl+O is Open.
         bool opened = false;
         {
-            ModalWatcher open([&](QWidget* modal) { opened = qobject_cast<quellmir::OpenDialog*>(modal); });
+            ModalWatcher open(
+                [&](QWidget* modal) { opened = qobject_cast<quellmir::OpenDialog*>(modal); });
             QTest::keyClick(view, Qt::Key_O, Qt::ControlModifier);
         }
         QVERIFY(opened);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 #include <QTest>
+#include <fstream>
 #include <string>
 
 namespace quellmir::test {
@@ -23,6 +24,15 @@ inline void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A file named by the file system's bytes, whatever they spell: Qt's own file classes would name
+// it in UTF-8.
+inline void writeNativeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << bytes;
+    QVERIFY(file.good());
 }
 
 } // namespace quellmir::test

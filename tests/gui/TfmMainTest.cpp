@@ -11,12 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QTreeView>
 #include <QMimeData>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <memory>
 #include <stdexcept>
 
