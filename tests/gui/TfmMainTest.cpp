@@ -5,6 +5,7 @@
 #include "GuiTest.h"
 #include "ModalWatcher.h"
 #include "TestFiles.h"
+#include "ViewImages.h"
 #include "base/IniFile.h"
 #include "settings/Associations.h"
 #include "settings/ColorSwatch.h"
@@ -48,8 +49,11 @@ using quellmir::ColorChooser;
 using quellmir::TdlgSettings;
 using quellmir::TfmMain;
 using quellmir::test::bytesOf;
+using quellmir::test::cellRect;
 using quellmir::test::ModalWatcher;
 using quellmir::test::pickWith;
+using quellmir::test::pixelsOf;
+using quellmir::test::renderViewport;
 using quellmir::test::Unprivileged;
 using quellmir::test::writeFile;
 
@@ -1336,30 +1340,6 @@ const QFileDevice::Permissions kOpenFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
     QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
 
-// The viewport as the user sees it.
-QImage render(quellmir::TextView& view)
-{
-    QImage image(view.viewport()->size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    view.viewport()->render(&image);
-    return image;
-}
-
-QRect cell(const quellmir::TextView& view, int line, int column)
-{
-    const QSize size = view.cellSize().toSize();
-    return QRect(QPoint(column * size.width(), line * size.height()), size);
-}
-
-int pixelsOf(const QImage& image, const QRect& area, QRgb color)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixel(x, y) == color;
-    return count;
-}
-
 // Lines of the old settings file that the new one no longer holds, leaving aside the program's
 // own entries, which a save rewrites.
 QList<QByteArray> lostLines(const QByteArray& before, const QByteArray& after)
@@ -1530,9 +1510,9 @@ private slots:
 
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        const QImage image = render(*window->mmText);
+        const QImage image = renderViewport(*window->mmText);
         const QRgb background = window->mmText->backgroundColor().rgb();
-        const QRect first = cell(*window->mmText, 0, 0);
+        const QRect first = cellRect(window->mmText->cellSize().toSize(), 0, 0);
         QCOMPARE(pixelsOf(image, image.rect(), qRgb(255, 0, 255)), 0);
         // Past the first cell, which holds the caret.
         const int area = image.width() * image.height() - first.width() * first.height();
@@ -1569,8 +1549,8 @@ private slots:
         const quellmir::TextBuffer& buffer = window.mmText->buffer();
         const auto column =
             static_cast<int>(buffer.displayColumn(0, 99'999'999) - buffer.leftColumn());
-        const QRect last = cell(*window.mmText, 0, column);
-        const QImage image = render(*window.mmText);
+        const QRect last = cellRect(window.mmText->cellSize().toSize(), 0, column);
+        const QImage image = renderViewport(*window.mmText);
         QVERIFY(last.right() < image.width());
         QCOMPARE(pixelsOf(image, last, window.mmText->textColor().rgb()),
                  last.width() * last.height());
