@@ -1,9 +1,9 @@
 #include "view/FindStep.h"
 
-#include "view/Cp437.h"
-#include "view/Cp437Encode.h"
+#include "TestFiles.h"
 #include "view/TextBuffer.h"
 #include "view/TextDecoding.h"
+#include "view/TextLoader.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@ namespace quellmir {
 namespace {
 
 using namespace std::string_literals;
+using test::fixture;
 
 struct Selection {
     std::size_t start;
@@ -300,20 +301,35 @@ TEST(FindStep, FindPreviousStepsBackAndNeverWraps)
              {{kFound, {3, 2}}, {kFound, {0, 2}}, {kNotFound, {0, 2}}, {kNotFound, {0, 2}}}));
 }
 
-TEST(Cp437Encode, EveryShownCharacterMapsBackToItsByte)
+TEST(FindStep, DecodedTextMatchesTheCharactersShown)
 {
-    for (int byte = 1; byte < 256; ++byte) {
-        const auto b = static_cast<unsigned char>(byte);
-        SCOPED_TRACE(byte);
-        EXPECT_EQ(cp437::fromUnicode(cp437::toUnicode(b)), b);
+    struct Case {
+        const char* file;
+        std::u32string needle;
+        bool matchCase;
+        std::size_t at; // npos for none
+    };
+    const std::size_t none = std::string_view::npos;
+    const Case cases[] = {
+        {"cp1252.txt", U"größe", false, 18},         {"cp1252.txt", U"GRÖSSE", false, none},
+        {"cp1252.txt", U"ÄNDERUNGEN", false, 54},    {"cp1252.txt", U"ÄNDERUNGEN", true, none},
+        {"cp1252.txt", U"— merci", false, 177 + 37}, {"cp1252.txt", U"4 × 1", true, 24},
+        {"utf8-wide.nfo", U"€ —", true, 9},          {"utf8-wide.nfo", U"😀 NAÏVE", false, 23},
+        {"utf8-wide.nfo", U"░▒▓█", true, 37},        {"utf8-wide.nfo", U"€€", true, none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const LoadedText loaded = loadText(fixture(c.file));
+        TextBuffer buffer;
+        buffer.setDecodedText(loaded.text, loaded.lineStarts, loaded.wide, loaded.encoding);
+        const FindResult result = findNext(buffer, c.needle, c.matchCase);
+        EXPECT_EQ(result == FindResult::Found ? buffer.selStart() : none, c.at);
+        if (result == FindResult::Found) {
+            EXPECT_EQ(buffer.selLength(), c.needle.size());
+            // The next Find Next goes on after the match.
+            EXPECT_EQ(findNext(buffer, c.needle, c.matchCase), FindResult::NotFound);
+        }
     }
-    EXPECT_EQ(cp437::fromUnicode(U'\t'), '\t');
-    for (const char32_t none : {U'\0', U'\r', U'\n', U'\x1B', U'\x7F', U'\u20AC', U'\u00C0'}) {
-        SCOPED_TRACE(static_cast<unsigned>(none));
-        EXPECT_EQ(cp437::fromUnicode(none), std::nullopt);
-    }
-    EXPECT_EQ(cp437::fromUnicode(U"A \u2588\u00ff"), "A \xDB\x98"s);
-    EXPECT_EQ(cp437::fromUnicode(U"ok\u20AC"), std::nullopt);
 }
 
 } // namespace

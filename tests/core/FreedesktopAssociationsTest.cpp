@@ -6,7 +6,6 @@
 #include "TestFiles.h"
 #include "Unprivileged.h"
 #include "base/Error.h"
-#include "settings/DesktopEntry.h"
 #include "settings/MimeAppsList.h"
 #include "settings/XdgFolders.h"
 
@@ -604,131 +603,6 @@ TEST_F(FreedesktopAssociationsTest, ExtensionsWithoutAType)
     EXPECT_EQ(errorOf([&] { routines.removeAssociation("nfo"); }), "No file type is known for nfo");
 }
 
-// Which quellmir.desktop is the program's to rewrite or delete: its own, also one written before
-// entries carried their mark, and nothing else.
-TEST(DesktopEntryTest, TellsItsOwnEntryFromOthers)
-{
-    const std::vector<std::string> types = {"text/x-nfo", "text/x-diz"};
-    DesktopEntry entry("/usr/bin/quellmir", types);
-    entry.setPreviousDefault("text/x-nfo", "other.desktop;");
-    const std::string own = entry.text();
-    std::string unmarked = own;
-    unmarked.erase(unmarked.find("X-Quellmir-Associations=true\n"), 29);
-    std::string edited = unmarked;
-    edited.replace(edited.find("Name=Quellmir"), 13, "Name=Mine");
-    const struct {
-        const char* name;
-        std::string text;
-        bool ours;
-    } rows[] = {
-        {"the program's", own, true},
-        {"the program's, from before the mark", unmarked, true},
-        {"the program's, edited by the user", edited, false},
-        {"another program path's", DesktopEntry("/opt/quellmir", types).text(), true},
-        {"the user's own", "[Desktop Entry]\nType=Application\nName=Q\nExec=q %f\n", false},
-        {"the mark outside its group", "[Other]\nX-Quellmir-Associations=true\n", false},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        DesktopEntry read("/usr/bin/quellmir", types);
-        read.readPreviousDefaults(row.text);
-        EXPECT_EQ(read.isOwnText(row.text), row.ours);
-    }
-}
-
-// The entry keeps a replaced default exactly, whatever bytes it holds: a CR at its end would
-// otherwise go with the line break when the entry is read back.
-TEST(DesktopEntryTest, PreviousDefaultsComeBackExactly)
-{
-    const std::vector<std::string> types = {"text/x-nfo", "text/x-diz"};
-    DesktopEntry entry("/usr/bin/quellmir", types);
-    entry.setPreviousDefault("text/x-nfo", "other.desktop;\r\r");
-    entry.setPreviousDefault("text/x-diz", "back\\slash;\\s tab\tend\\");
-    DesktopEntry read("/usr/bin/quellmir", types);
-    read.readPreviousDefaults(entry.text());
-    EXPECT_EQ(read.previousDefault("text/x-nfo"), "other.desktop;\r\r");
-    EXPECT_EQ(read.previousDefault("text/x-diz"), "back\\slash;\\s tab\tend\\");
-}
-
-TEST(MimeAppsListTest, EditsTouchOnlyTheTypesEntries)
-{
-    struct Case {
-        const char* name;
-        std::string before;
-        std::string afterSet;
-        // Whether removing the entry again gives the file back as it was.
-        bool roundTrip;
-    };
-    const Case cases[] = {
-        {"no file", "", "[Default Applications]\ntext/x-nfo=q.desktop;\n", true},
-        {"other group, no last line break", "[Added Associations]\na=b;",
-         "[Added Associations]\na=b;\n[Default Applications]\ntext/x-nfo=q.desktop;\n", false},
-        {"after the group's last entry", "[Default Applications]\na=b;\n\n# next\n[Other]\nc=d\n",
-         "[Default Applications]\na=b;\ntext/x-nfo=q.desktop;\n\n# next\n[Other]\nc=d\n", true},
-        {"only the first group of two",
-         "[Default Applications]\na=b;\n[Default Applications]\nc=d;\n",
-         "[Default Applications]\na=b;\ntext/x-nfo=q.desktop;\n[Default Applications]\nc=d;\n",
-         true},
-        {"Windows line breaks", "[Default Applications]\r\na=b;\r\n",
-         "[Default Applications]\r\na=b;\r\ntext/x-nfo=q.desktop;\r\n", true},
-        {"last line without a break", "[Default Applications]\na=b;",
-         "[Default Applications]\na=b;\ntext/x-nfo=q.desktop;", true},
-        {"blanks kept around the key", "[Default Applications]\n text/x-nfo =  o.desktop \n",
-         "[Default Applications]\n text/x-nfo =  q.desktop;\n", false},
-        {"same key in another group", "[Added Associations]\ntext/x-nfo=o.desktop;\n",
-         "[Added Associations]\ntext/x-nfo=o.desktop;\n[Default "
-         "Applications]\ntext/x-nfo=q.desktop;\n",
-         true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MimeAppsList list(c.before);
-        list.setDefaultApplications("text/x-nfo", "q.desktop;");
-        EXPECT_EQ(list.contents(), c.afterSet);
-        EXPECT_EQ(list.defaultApplications("text/x-nfo"), "q.desktop;");
-        list.removeDefaultApplications("text/x-nfo");
-        EXPECT_EQ(list.defaultApplications("text/x-nfo"), std::nullopt);
-        if (c.roundTrip) {
-            EXPECT_EQ(list.contents(), c.before);
-        }
-    }
-}
-
-TEST(MimeAppsListTest, DefaultIsTheLastEntryAndItsFirstApplication)
-{
-    const MimeAppsList list("[Default Applications]\n"
-                            "text/x-nfo=a.desktop;\n"
-                            "[Added Associations]\n"
-                            "text/x-nfo=b.desktop;\n"
-                            "[Default Applications]\n"
-                            "text/x-nfo = c.desktop;d.desktop; \n");
-    EXPECT_EQ(list.defaultApplications("text/x-nfo"), "c.desktop;d.desktop;");
-    EXPECT_EQ(list.defaultApplications("text/x-diz"), std::nullopt);
-    EXPECT_EQ(MimeAppsList::firstApplication("c.desktop;d.desktop;"), "c.desktop");
-    EXPECT_EQ(MimeAppsList::firstApplication(" c.desktop "), "c.desktop");
-    EXPECT_EQ(MimeAppsList::firstApplication(""), "");
-}
-
-TEST(XdgFoldersTest, VariablesAndTheirDefaults)
-{
-    struct Case {
-        const char* configHome;
-        const char* dataHome;
-        XdgFolders expected;
-    };
-    const Case cases[] = {
-        {nullptr, nullptr, {"/home/u/.config", "/home/u/.local/share"}},
-        {"", "", {"/home/u/.config", "/home/u/.local/share"}},
-        {"relative/config", "data", {"/home/u/.config", "/home/u/.local/share"}},
-        {"/etc/u", "/srv/u", {"/etc/u", "/srv/u"}},
-    };
-    for (const Case& c : cases) {
-        const XdgFolders folders = XdgFolders::resolve(c.configHome, c.dataHome, "/home/u");
-        EXPECT_EQ(folders.configHome, c.expected.configHome);
-        EXPECT_EQ(folders.dataHome, c.expected.dataHome);
-    }
-}
-
 // The lines of a key file as its readers see them: split at LF, a CR before it dropped.
 std::vector<std::string> lineTexts(std::string_view text)
 {
@@ -757,7 +631,7 @@ bool keepsEveryLine(std::string_view before, std::string_view after)
     return at == old.size();
 }
 
-TEST(MimeAppsListTest, DamagedOrLockedListLosesNothing)
+TEST_F(FreedesktopAssociationsTest, DamagedOrLockedMimeAppsListLosesNothing)
 {
     TestFolder folder("quellmir-mimeapps");
     const fs::path dir = folder.path();

@@ -2,7 +2,6 @@
 
 #include "TestFiles.h"
 #include "base/Error.h"
-#include "settings/Associations.h"
 #include "settings/MemoryRegistry.h"
 
 #include <gtest/gtest.h>
@@ -254,25 +253,6 @@ TEST_F(RegistryAssociationsTest, RemoveReportsWhatItCannotUndo)
     EXPECT_EQ(errorOf([&] { associations.removeAssociation(".nfo"); }),
               "Invalid data type for 'old'");
     EXPECT_EQ(defaultOf(".nfo"), "Quellmir.nfo");
-}
-
-TEST(AssociationsTest, FreeRoutinesUseTheBackEndThatIsSet)
-{
-    MemoryRegistry registry;
-    RegistryAssociations associations(registry, kExe);
-    AssociationBackend& platform = associationBackend();
-    setAssociationBackend(&associations);
-    EXPECT_EQ(&associationBackend(), &associations);
-
-    MakeAssociation(".diz");
-    EXPECT_TRUE(IsAssociated(".diz"));
-    EXPECT_NE(registry.dump(), "");
-    RemoveAssociation(".diz");
-    EXPECT_FALSE(IsAssociated(".diz"));
-    EXPECT_EQ(registry.dump(), "");
-
-    setAssociationBackend(nullptr);
-    EXPECT_EQ(&associationBackend(), &platform);
 }
 
 } // namespace

@@ -19,8 +19,6 @@
 #include <vector>
 
 #ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -388,20 +386,16 @@ TEST_F(SettingsFileTest, AFailingWriteLeavesTheFileAsItWas)
     settings.backgroundColor = kWhite;
     settings.left = 9;
 
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit lowered{stored.size(), old.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &lowered);
     std::string message;
-    try {
-        IniFile file(m_path.string());
-        writeSettings(file, settings);
-    } catch (const Error& error) {
-        message = error.what();
+    {
+        const FileSizeLimit limit(stored.size());
+        try {
+            IniFile file(m_path.string());
+            writeSettings(file, settings);
+        } catch (const Error& error) {
+            message = error.what();
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(message, "Unable to write to " + m_path.string());
     EXPECT_EQ(readBytes(m_path), stored);

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the core's tests share for files on disk: bytes in and out, the fixtures, a folder of the
-// test's own, and the message of an Error.
+// test's own, the message of an Error, and a disk that is full.
 
 #include "base/Error.h"
 
@@ -14,6 +14,11 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 namespace quellmir::test {
 
@@ -99,5 +104,31 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+#ifndef _WIN32
+// While it lives, a write that would make any file larger than limit bytes fails, as on a full
+// disk (the process's file-size limit; root is bound by it too).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit lowered{limit, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+#endif
 
 } // namespace quellmir::test

@@ -2,8 +2,6 @@
 
 #include "ReferenceText.h"
 #include "TestFiles.h"
-#include "view/FindStep.h"
-#include "view/TextBuffer.h"
 #include "view/TextLoader.h"
 
 #include <algorithm>
@@ -287,63 +285,6 @@ TEST(TextDecoding, SelectionCopiesAsTheFileHeldIt)
         bytes.resize(bytes.size() - sauceRecordLength(bytes));
         EXPECT_EQ(encodeShown(loaded.text, loaded.wide, loaded.encoding, 0, loaded.text.size()),
                   bytes);
-    }
-}
-
-TEST(TextDecoding, SauceRecordsAtTheEndOnly)
-{
-    const std::string record = "SAUCE00" + std::string(121, ' ');
-    std::string withComments = record;
-    withComments[104] = 2;
-    const std::string comments = "COMNT" + std::string(128, 'c');
-    struct Case {
-        const char* name;
-        std::string bytes;
-        std::size_t hidden;
-    };
-    const Case cases[] = {
-        {"no record", "text\x1a", 0},
-        {"record after the end-of-file mark", "text\x1a" + record, 129},
-        {"record without the mark", "text" + record, 128},
-        {"record with two comment lines", "text\x1a" + comments + withComments, 1 + 133 + 128},
-        {"comment lines promised but missing", "text\x1a" + withComments, 129},
-        {"record not at the very end", "text\x1a" + record + "x", 0},
-        {"just the record", record, 128},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(sauceRecordLength(c.bytes), c.hidden);
-    }
-}
-
-TEST(TextDecoding, FindMatchesTheCharactersShown)
-{
-    struct Case {
-        const char* file;
-        std::u32string needle;
-        bool matchCase;
-        std::size_t at; // npos for none
-    };
-    const std::size_t none = std::string_view::npos;
-    const Case cases[] = {
-        {"cp1252.txt", U"größe", false, 18},         {"cp1252.txt", U"GRÖSSE", false, none},
-        {"cp1252.txt", U"ÄNDERUNGEN", false, 54},    {"cp1252.txt", U"ÄNDERUNGEN", true, none},
-        {"cp1252.txt", U"— merci", false, 177 + 37}, {"cp1252.txt", U"4 × 1", true, 24},
-        {"utf8-wide.nfo", U"€ —", true, 9},          {"utf8-wide.nfo", U"😀 NAÏVE", false, 23},
-        {"utf8-wide.nfo", U"░▒▓█", true, 37},        {"utf8-wide.nfo", U"€€", true, none},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        const LoadedText loaded = loadText(fixture(c.file));
-        TextBuffer buffer;
-        buffer.setDecodedText(loaded.text, loaded.lineStarts, loaded.wide, loaded.encoding);
-        const FindResult result = findNext(buffer, c.needle, c.matchCase);
-        EXPECT_EQ(result == FindResult::Found ? buffer.selStart() : none, c.at);
-        if (result == FindResult::Found) {
-            EXPECT_EQ(buffer.selLength(), c.needle.size());
-            // The next Find Next goes on after the match.
-            EXPECT_EQ(findNext(buffer, c.needle, c.matchCase), FindResult::NotFound);
-        }
     }
 }
 

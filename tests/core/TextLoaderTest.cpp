@@ -326,6 +326,32 @@ TEST_F(TextLoaderTest, UnchangedReloadKeepsCaretSelectionAndScroll)
     EXPECT_EQ(buffer.leftColumn(), 0u);
 }
 
+TEST(TextLoader, SauceRecordsAtTheEndOnly)
+{
+    const std::string record = "SAUCE00" + std::string(121, ' ');
+    std::string withComments = record;
+    withComments[104] = 2;
+    const std::string comments = "COMNT" + std::string(128, 'c');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::size_t hidden;
+    };
+    const Case cases[] = {
+        {"no record", "text\x1a", 0},
+        {"record after the end-of-file mark", "text\x1a" + record, 129},
+        {"record without the mark", "text" + record, 128},
+        {"record with two comment lines", "text\x1a" + comments + withComments, 1 + 133 + 128},
+        {"comment lines promised but missing", "text\x1a" + withComments, 129},
+        {"record not at the very end", "text\x1a" + record + "x", 0},
+        {"just the record", record, 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(sauceRecordLength(c.bytes), c.hidden);
+    }
+}
+
 // Loads every file of a folder, each as its bytes say; how many there were.
 std::size_t expectEveryFileLoadsAsItsBytesSay(const fs::path& folder)
 {

@@ -41,7 +41,8 @@ template <typename Test> bool registerGuiTest(const char* name, GuiTestSetUp set
 
 } // namespace quellmir::test
 
-// At namespace scope after the class: QUELLMIR_GUI_TEST(TfmMainTest, ProgramWithSafetyNet)
+// At namespace scope after the class, at the start of a line, where the build looks for it to give
+// the class a test of its own: QUELLMIR_GUI_TEST(TfmMainTest, ProgramWithSafetyNet)
 #define QUELLMIR_GUI_TEST(Class, setUp)                                                            \
     namespace {                                                                                    \
     [[maybe_unused]] const bool registered##Class =                                                \

@@ -12,6 +12,7 @@
 
 #include "GuiTest.h"
 #include "ModalWatcher.h"
+#include "ViewImages.h"
 #include "shell/TfmMain.h"
 #include "view/Cp437Encode.h"
 #include "view/TextLoader.h"
@@ -33,6 +34,7 @@
 using quellmir::TextView;
 using quellmir::TfmMain;
 using quellmir::test::ModalWatcher;
+using quellmir::test::renderViewport;
 
 namespace {
 
@@ -78,14 +80,6 @@ std::vector<std::vector<Cell>> layOut(const QByteArray& bytes)
         column = byte == '\t' ? column / 8 * 8 + 8 : column + 1;
     }
     return lines;
-}
-
-QImage renderViewport(TextView& view)
-{
-    QImage image(view.viewport()->size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    view.viewport()->render(&image);
-    return image;
 }
 
 // The byte drawn alone in the first cell of a view like the window's. Every sample is shown with

@@ -9,6 +9,12 @@
 
 namespace quellmir::test {
 
+// One of the small files the tests are written against (tests/fixtures).
+inline QString fixture(const QString& name)
+{
+    return QStringLiteral(QUELLMIR_SOURCE_DIR "/tests/fixtures/%1").arg(name);
+}
+
 // A file's bytes, or none when it cannot be read.
 inline std::string bytesOf(const QString& path)
 {

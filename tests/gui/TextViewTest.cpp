@@ -2,6 +2,7 @@
 
 #include "GuiTest.h"
 #include "TestFiles.h"
+#include "ViewImages.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,6 +26,11 @@
 #include <vector>
 
 using quellmir::TextView;
+using quellmir::test::bytesOf;
+using quellmir::test::cellRect;
+using quellmir::test::fixture;
+using quellmir::test::makeView;
+using quellmir::test::renderViewport;
 
 namespace {
 
@@ -36,18 +42,6 @@ std::string repeat(char byte, std::size_t count)
     return std::string(count, byte);
 }
 
-// A view laid out as if on screen but never shown, so that it has no focus and draws no caret.
-std::unique_ptr<TextView> makeView(const std::string& text, int fontSize = 12)
-{
-    auto view = std::make_unique<TextView>();
-    view->setAttribute(Qt::WA_DontShowOnScreen);
-    view->resize(420, 300);
-    view->setFontSize(fontSize);
-    view->setText(text);
-    view->show();
-    return view;
-}
-
 // The cell in device pixels: 8x16 at size 12, 10x19 at size 14, each side rounded to whole
 // device pixels.
 QSize deviceCell(int fontSize, qreal ratio)
@@ -55,31 +49,6 @@ QSize deviceCell(int fontSize, qreal ratio)
     const QSize logical = fontSize == 14 ? QSize(10, 19) : QSize(8, 16);
     return QSize(int(std::lround(logical.width() * ratio)),
                  int(std::lround(logical.height() * ratio)));
-}
-
-std::string fixture(const QString& name)
-{
-    return QStringLiteral(QUELLMIR_SOURCE_DIR "/tests/fixtures/%1").arg(name).toStdString();
-}
-
-QByteArray readFixture(const QString& name)
-{
-    QFile file(QString::fromStdString(fixture(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QImage renderView(TextView& view, qreal ratio)
-{
-    QImage image((QSizeF(view.viewport()->size()) * ratio).toSize(), QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::magenta);
-    view.viewport()->render(&image);
-    return image;
-}
-
-QRect cellRect(QSize cell, int line, int column)
-{
-    return QRect(column * cell.width(), line * cell.height(), cell.width(), cell.height());
 }
 
 bool allPixels(const QImage& image, const QRect& area, QRgb color)
@@ -200,7 +169,7 @@ private slots:
         QFETCH(qreal, ratio);
         const std::string row = repeat('\xDB', 6);
         auto view = makeView(row + "\r\n" + row + "\r\n" + row, fontSize);
-        const QImage image = renderView(*view, ratio);
+        const QImage image = renderViewport(*view, ratio);
         const QSize cell = deviceCell(fontSize, ratio);
         const QRect block(0, 0, 6 * cell.width(), 3 * cell.height());
         // Silver on black: every pixel of the block is the text colour, and it ends exactly at
@@ -220,7 +189,7 @@ private slots:
                              "\xBA  \xBA\r\n"
                              "\xC8\xCD\xCD\xBC",
                              fontSize);
-        const QImage image = renderView(*view, ratio);
+        const QImage image = renderViewport(*view, ratio);
         const QSize cell = deviceCell(fontSize, ratio);
         const QRect box(0, 0, 4 * cell.width(), 3 * cell.height());
         const QRect margin = box.adjusted(0, 0, cell.width(), cell.height());
@@ -257,7 +226,7 @@ private slots:
     {
         QFETCH(qreal, ratio);
         auto view = makeView("\xB0\xB1\xB2");
-        const QImage image = renderView(*view, ratio);
+        const QImage image = renderViewport(*view, ratio);
         const QSize cell = deviceCell(12, ratio);
         double previous = qGray(kBlack);
         for (int column = 0; column < 3; ++column) {
@@ -281,7 +250,7 @@ private slots:
     {
         QFETCH(QByteArray, byte);
         auto view = makeView(byte.toStdString() + "  ");
-        const QImage image = renderView(*view, 1.5);
+        const QImage image = renderViewport(*view, 1.5);
         const QSize cell = deviceCell(12, 1.5);
         int inked = 0;
         const QRect glyph = cellRect(cell, 0, 0);
@@ -306,7 +275,7 @@ private slots:
         QFETCH(qreal, ratio);
         auto view = makeView("Quellmir |m@ \x01\x82\xE3", fontSize);
         QCOMPARE(view->textLook(), quellmir::TextLook::Raster);
-        const QImage image = renderView(*view, ratio);
+        const QImage image = renderViewport(*view, ratio);
         const QSize cell = deviceCell(fontSize, ratio);
         int ink = 0;
         for (int y = 0; y < cell.height(); ++y) {
@@ -345,7 +314,7 @@ private slots:
         QCOMPARE(view->shades(), quellmir::Shades::Dither);
 
         // Smoothed letters; the shade cells of text colour and background alone.
-        const QImage image = renderView(*view, 1.0);
+        const QImage image = renderViewport(*view, 1.0);
         const QSize cell = deviceCell(12, 1.0);
         const auto greys = [&](const QRect& area) {
             int count = 0;
@@ -376,7 +345,7 @@ private slots:
         QFETCH(QByteArray, line);
         QFETCH(QList<int>, inked);
         auto view = makeView(line.toStdString());
-        const QImage image = renderView(*view, 1.0);
+        const QImage image = renderViewport(*view, 1.0);
         const QSize cell = deviceCell(12, 1.0);
         for (int column = 0; column < 20; ++column) {
             const QRect area = cellRect(cell, 0, column);
@@ -393,7 +362,7 @@ private slots:
         view->setSelStart(1);
         view->setSelLength(2);
         QVERIFY(!view->hasFocus());
-        const QImage image = renderView(*view, 1.25);
+        const QImage image = renderViewport(*view, 1.25);
         const QSize cell = deviceCell(12, 1.25);
         QVERIFY(allPixels(image, cellRect(cell, 0, 0), qRgb(255, 255, 0)));
         QVERIFY(allPixels(image, cellRect(cell, 0, 1), qRgb(255, 255, 0)));
@@ -589,7 +558,7 @@ private slots:
         QTest::keyClick(view.get(), Qt::Key_End);
         const std::size_t left = view->buffer().leftColumn();
         QVERIFY(left > 0);
-        const QImage image = renderView(*view, 1.0);
+        const QImage image = renderViewport(*view, 1.0);
         const QSize cell = deviceCell(12, 1.0);
         const int last = int(200 - left) - 1;
         QVERIFY(allPixels(image, cellRect(cell, 0, 0), kSilver));
@@ -610,17 +579,17 @@ private slots:
     {
         QFETCH(QString, file);
         auto reference = makeView("");
-        reference->loadFromFile(fixture("blocks-frames.nfo"));
+        reference->loadFromFile(fixture("blocks-frames.nfo").toStdString());
         auto view = makeView("");
-        view->loadFromFile(fixture(file));
-        QCOMPARE(renderView(*view, 1.0), renderView(*reference, 1.0));
+        view->loadFromFile(fixture(file).toStdString());
+        QCOMPARE(renderViewport(*view, 1.0), renderViewport(*reference, 1.0));
     }
 
     void charactersCodePage437LacksAreDrawnAndCopied()
     {
         auto view = makeView("");
-        view->loadFromFile(fixture("utf8-wide.nfo"));
-        const QImage image = renderView(*view, 1.0);
+        view->loadFromFile(fixture("utf8-wide.nfo").toStdString());
+        const QImage image = renderViewport(*view, 1.0);
         const QSize cell = deviceCell(12, 1.0);
         // "Preis: 5 € — gut ✓": the euro, the dash and the check mark are drawn.
         for (const int column : {9, 11, 17})
@@ -630,15 +599,15 @@ private slots:
 
         view->selectAll();
         view->copyToClipboard();
-        const QByteArray bytes = readFixture("utf8-wide.nfo");
+        const QByteArray bytes = QByteArray::fromStdString(bytesOf(fixture("utf8-wide.nfo")));
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(data->text(),
                  QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         QCOMPARE(data->data(QLatin1String(TextView::kRawMimeType)), bytes);
 
         // A NUL of the file is an empty cell, and a blank on the clipboard.
-        view->loadFromFile(fixture("nul-inside.nfo"));
-        QVERIFY(allPixels(renderView(*view, 1.0), cellRect(cell, 1, 4), kBlack));
+        view->loadFromFile(fixture("nul-inside.nfo").toStdString());
+        QVERIFY(allPixels(renderViewport(*view, 1.0), cellRect(cell, 1, 4), kBlack));
         view->selectAll();
         view->copyToClipboard();
         QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -648,7 +617,7 @@ private slots:
     void encodingMenuReloadsTheFile()
     {
         auto view = makeView("");
-        view->loadFromFile(fixture("utf8.nfo"));
+        view->loadFromFile(fixture("utf8.nfo").toStdString());
         QSignalSpy changed(view.get(), &TextView::encodingChanged);
         QStringList entries;
         useContextMenu(*view, [&](QMenu& menu) {
@@ -672,10 +641,10 @@ private slots:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(view->encodingChoice(), quellmir::EncodingChoice::Cp437);
         QCOMPARE(view->encoding(), quellmir::Encoding::Cp437);
-        QVERIFY(view->text() == readFixture("utf8.nfo").toStdString());
+        QVERIFY(view->text() == bytesOf(fixture("utf8.nfo")));
 
         // Another file starts from Automatic again.
-        view->loadFromFile(fixture("utf16le.nfo"));
+        view->loadFromFile(fixture("utf16le.nfo").toStdString());
         QCOMPARE(view->encodingChoice(), quellmir::EncodingChoice::Automatic);
         QCOMPARE(view->encoding(), quellmir::Encoding::Utf16Le);
     }
@@ -736,7 +705,7 @@ private slots:
         QScrollBar* bar = view->horizontalScrollBar();
         const QSize cell = deviceCell(12, 1.0);
         const auto firstLitColumn = [&] {
-            const QImage image = renderView(*view, 1.0);
+            const QImage image = renderViewport(*view, 1.0);
             for (int column = 0; (column + 1) * cell.width() <= image.width(); ++column) {
                 if (allPixels(image, cellRect(cell, 1, column), kSilver))
                     return column;
@@ -784,7 +753,7 @@ private slots:
         large.replace(large.size() / 2, 2, "\t\t");
         view->setText(large);
         QCOMPARE(bar->maximum(), 0);
-        renderView(*view, 1.0);
+        renderViewport(*view, 1.0);
         // 40 columns, two TABs to 56, and 56 more.
         QCOMPARE(view->buffer().maxDisplayWidth(), std::size_t{112});
         QTRY_COMPARE(bar->maximum(), 112 - columns);
@@ -819,7 +788,7 @@ private slots:
         QCOMPARE(view->zoom(), zoom);
         QCOMPARE(view->fontSize(), fontSize);
         QCOMPARE(view->cellSize(), QSizeF(cell));
-        const QImage image = renderView(*view, 1.0);
+        const QImage image = renderViewport(*view, 1.0);
         const QRect square(0, 0, 2 * cell.width(), 2 * cell.height());
         QVERIFY(allPixels(image, square, kSilver));
         QVERIFY(
@@ -880,7 +849,7 @@ private slots:
         const QSize cell = deviceCell(12, 1.0);
         // The underline: the lowest rows but one of the link's cells, and no further.
         const auto underlined = [&](int line, int column) {
-            const QImage image = renderView(*view, 1.0);
+            const QImage image = renderViewport(*view, 1.0);
             const QRect rect = cellRect(cell, line, column);
             return image.pixel(rect.center().x(), rect.bottom() - 1) == kSilver;
         };
@@ -971,7 +940,7 @@ private slots:
         auto view = makeView(text);
         const QSize cell = deviceCell(12, 1.0);
         auto topRowWidth = [&] {
-            const QImage image = renderView(*view, 1.0);
+            const QImage image = renderViewport(*view, 1.0);
             int cells = 0;
             while (allPixels(image, cellRect(cell, 0, cells), kSilver))
                 ++cells;
