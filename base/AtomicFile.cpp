@@ -91,6 +91,43 @@ template <typename Attempt> bool retryWhileHeld(const fs::path& file, Attempt at
     return true;
 }
 
+bool setLength(HANDLE file, std::size_t length)
+{
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = static_cast<LONGLONG>(length);
+    return SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end);
+}
+
+// The file rewritten where it stands, for a writable file in a folder that takes no new file (a
+// program folder where the administrator has made only Quellmir.ini writable). The file is made as
+// long as the new text before a byte changes, which on Windows' file systems takes its room on the
+// disk, so a full disk leaves the old file as it was.
+bool rewriteInPlace(const fs::path& target, std::string_view contents)
+{
+    HANDLE file = INVALID_HANDLE_VALUE;
+    const bool opened = retryWhileHeld(target, [&] {
+        file = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        return file != INVALID_HANDLE_VALUE;
+    });
+    if (!opened)
+        return false;
+    LARGE_INTEGER oldSize{};
+    bool ok = GetFileSizeEx(file, &oldSize);
+    if (ok && contents.size() > static_cast<std::size_t>(oldSize.QuadPart))
+        ok = setLength(file, contents.size());
+    for (std::size_t done = 0; ok && done < contents.size();) {
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(contents.size() - done, 1u << 30));
+        DWORD written = 0;
+        ok = WriteFile(file, contents.data() + done, chunk, &written, nullptr) && written > 0;
+        done += written;
+    }
+    ok = ok && setLength(file, contents.size());
+    ok = ok && FlushFileBuffers(file);
+    return CloseHandle(file) && ok;
+}
+
 bool replaceFile(const fs::path& target, std::string_view contents)
 {
     const DWORD attributes = GetFileAttributesW(target.c_str());
@@ -109,6 +146,8 @@ bool replaceFile(const fs::path& target, std::string_view contents)
         temporary += temporarySuffix();
         fd = _wopen(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
                     _S_IREAD | _S_IWRITE);
+        if (fd < 0 && errno == EACCES && hadOld)
+            return rewriteInPlace(target, contents);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
