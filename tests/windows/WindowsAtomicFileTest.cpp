@@ -1,14 +1,10 @@
 #include "base/AtomicFile.h"
-#include "base/Error.h"
 #include "base/Win32.h"
+#include "tests/core/TestFiles.h"
 
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -20,18 +16,9 @@ namespace quellmir {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeBytes(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using test::errorOf;
+using test::readBytes;
+using test::writeBytes;
 
 std::vector<std::string> namesIn(const fs::path& folder)
 {
@@ -41,38 +28,9 @@ std::vector<std::string> namesIn(const fs::path& folder)
     return names;
 }
 
-std::string errorOf(const std::function<void()>& action)
+TEST(WindowsAtomicFileTest, AnotherProgramHoldingTheFile)
 {
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.what();
-    }
-    return {};
-}
-
-class WindowsAtomicFileTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::temp_directory_path() / (std::string("quellmir-") + info->name() + "-" +
-                                             std::to_string(GetCurrentProcessId()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
-    void TearDown() override
-    {
-        for (const fs::directory_entry& entry : fs::directory_iterator(m_dir))
-            SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
-        fs::remove_all(m_dir);
-    }
-
-    fs::path m_dir;
-};
-
-TEST_F(WindowsAtomicFileTest, AnotherProgramHoldingTheFile)
-{
+    const test::TestFolder folder("quellmir");
     const std::string old = "[Main]\r\nCopy=0\r\n[Window]\r\nLeft=300\r\n";
     const std::string replacement = "[Main]\r\nCopy=1\r\n[Window]\r\nLeft=5\r\nTop=5\r\n";
     // How long the other program keeps the file open once the write starts.
@@ -94,7 +52,7 @@ TEST_F(WindowsAtomicFileTest, AnotherProgramHoldingTheFile)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const fs::path path = m_dir / "Quellmir.ini";
+        const fs::path path = folder.path() / "Quellmir.ini";
         SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
         writeBytes(path, old);
         if (row.readOnly) {
@@ -122,7 +80,7 @@ TEST_F(WindowsAtomicFileTest, AnotherProgramHoldingTheFile)
 
         EXPECT_EQ(message, row.written ? "" : "Unable to write to " + path.string());
         EXPECT_EQ(readBytes(path), row.written ? replacement : old);
-        EXPECT_EQ(namesIn(m_dir), std::vector<std::string>{"Quellmir.ini"});
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Quellmir.ini"});
         if (row.readOnly) {
             EXPECT_TRUE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY);
         }
