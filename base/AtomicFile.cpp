@@ -55,11 +55,90 @@ std::string temporarySuffix()
 // anything fails; the target is then untouched and the temporary file gone.
 #ifdef _WIN32
 
+// A virus scanner, an indexer or a backup tool that has the file open without sharing its
+// deletion makes a rename over it, or an open for writing, fail for as long as it holds it: a
+// moment, as a rule. Windows reports that as a sharing violation, or for a rename over a file
+// open at all as access denied, which a file the user may not change gives as well; being allowed
+// to open the file for deletion tells the two apart.
+bool heldByAnotherProgram(const fs::path& file, DWORD error)
+{
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+        return true;
+    if (error != ERROR_ACCESS_DENIED)
+        return false;
+    const HANDLE probe =
+        CreateFileW(file.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION;
+    CloseHandle(probe);
+    return true;
+}
+
+// Repeats attempt (a Win32 call that sets the last error when it fails) while another program
+// holds file, for about a second: long enough for a scanner to look at a small file, short enough
+// that closing the program does not seem to hang when someone keeps it open for good.
+template <typename Attempt> bool retryWhileHeld(const fs::path& file, Attempt attempt)
+{
+    constexpr ULONGLONG kPatienceMs = 1000;
+    constexpr DWORD kPauseMs = 20;
+    const ULONGLONG deadline = GetTickCount64() + kPatienceMs;
+    while (!attempt()) {
+        if (!heldByAnotherProgram(file, GetLastError()) || GetTickCount64() >= deadline)
+            return false;
+        Sleep(kPauseMs);
+    }
+    return true;
+}
+
+bool setLength(HANDLE file, std::size_t length)
+{
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = static_cast<LONGLONG>(length);
+    return SetFileInformationByHandle(file, FileEndOfFileInfo, &end, sizeof end);
+}
+
+// The file rewritten where it stands, for a writable file in a folder that takes no new file (a
+// program folder where the administrator has made only Quellmir.ini writable). The file is made as
+// long as the new text before a byte changes, which on Windows' file systems takes its room on the
+// disk, so a full disk leaves the old file as it was.
+bool rewriteInPlace(const fs::path& target, std::string_view contents)
+{
+    HANDLE file = INVALID_HANDLE_VALUE;
+    const bool opened = retryWhileHeld(target, [&] {
+        file = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        return file != INVALID_HANDLE_VALUE;
+    });
+    if (!opened)
+        return false;
+    LARGE_INTEGER oldSize{};
+    bool ok = GetFileSizeEx(file, &oldSize);
+    if (ok && contents.size() > static_cast<std::size_t>(oldSize.QuadPart))
+        ok = setLength(file, contents.size());
+    for (std::size_t done = 0; ok && done < contents.size();) {
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(contents.size() - done, 1u << 30));
+        DWORD written = 0;
+        ok = WriteFile(file, contents.data() + done, chunk, &written, nullptr) && written > 0;
+        done += written;
+    }
+    ok = ok && setLength(file, contents.size());
+    ok = ok && FlushFileBuffers(file);
+    return CloseHandle(file) && ok;
+}
+
 bool replaceFile(const fs::path& target, std::string_view contents)
 {
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool hadOld = attributes != INVALID_FILE_ATTRIBUTES;
+    // A file the user has made read-only so that no program changes it. Windows refuses to rename
+    // over it, as the private-profile functions refuse to write it; Wine would replace it.
+    if (hadOld && (attributes & FILE_ATTRIBUTE_READONLY))
+        return false;
+
     // MoveFileEx replaces the target with the temporary file's security settings, which it
-    // inherited from the folder like the target did; it refuses a read-only target, as the
-    // private-profile functions do.
+    // inherited from the folder like the target did.
     fs::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -67,6 +146,8 @@ bool replaceFile(const fs::path& target, std::string_view contents)
         temporary += temporarySuffix();
         fd = _wopen(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
                     _S_IREAD | _S_IWRITE);
+        if (fd < 0 && errno == EACCES && hadOld)
+            return rewriteInPlace(target, contents);
         if (fd < 0 && errno != EEXIST)
             return false;
     }
@@ -82,10 +163,13 @@ bool replaceFile(const fs::path& target, std::string_view contents)
     }
     ok = ok && _commit(fd) == 0;
     ok = _close(fd) == 0 && ok;
-    ok = ok && MoveFileExW(temporary.c_str(), target.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    // A scanner may be looking at the new file as well as at the old one.
+    ok = ok && retryWhileHeld(target, [&] {
+             return MoveFileExW(temporary.c_str(), target.c_str(),
+                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+         });
     if (!ok)
-        _wunlink(temporary.c_str());
+        retryWhileHeld(temporary, [&] { return DeleteFileW(temporary.c_str()); });
     return ok;
 }
 

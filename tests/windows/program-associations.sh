@@ -3,7 +3,8 @@
 # registry, keeping the earlier owner of .nfo; opening a file whose path has a blank through the
 # association starts the program with the path split at the blank, and it joins it again;
 # clearing the boxes gives .nfo back to its owner and leaves no .diz key. Then a read-only program
-# folder: the settings go to %LOCALAPPDATA%\quellmir\Quellmir.ini instead.
+# folder: the settings go to %LOCALAPPDATA%\quellmir\Quellmir.ini instead; but where it holds a
+# Quellmir.ini the user may write, they stay there, the file rewritten where it stands.
 source "$(dirname "$0")/harness.sh"
 
 w reg add 'HKCR\.nfo' /ve /d OtherApp.File /f >/dev/null || fail "could not give .nfo an owner"
@@ -89,4 +90,49 @@ local_settings=$(compgen -G "$drive_c/users/*/AppData/Local/quellmir/Quellmir.in
   fail "no Quellmir.ini in %LOCALAPPDATA%\\quellmir"
 tr -d '\r' <"$local_settings" >"$artifacts/local.ini"
 grep -qx 'SaveWindow=1' "$artifacts/local.ini" || fail "the settings in %LOCALAPPDATA% lack SaveWindow=1"
+
+# The administrator's portable copy: a program folder the user may not write, with a Quellmir.ini
+# they may. No temporary file fits beside it, so the same file is rewritten where it stands.
+# in_place NAME LINES... -- EXPECTED...: writes LINES as that Quellmir.ini (CR LF), runs the program
+# once and checks that the same file now holds the EXPECTED lines (the geometry's numbers as #) and
+# nothing more, and that nothing else appeared beside it.
+in_place() {
+  local name=$1 inode names
+  shift
+  local -a lines=() expected=()
+  while [[ $1 != -- ]]; do
+    lines+=("$1")
+    shift
+  done
+  shift
+  expected=("$@")
+  printf '%s\r\n' "${lines[@]}" >"$settings"
+  [[ ${#as_user[@]} -eq 0 ]] || chown nobody:nogroup "$settings"
+  chmod 555 "$program_dir"
+  inode=$(stat -c %i "$settings")
+  names=$(ls -A "$program_dir")
+  start_program
+  wait_window '^Quellmir$'
+  press_in '^Quellmir$' Escape
+  wait_until "the program to end ($name)" 60 viewer_gone
+  chmod 755 "$program_dir"
+  expect "Quellmir.ini's inode ($name)" "$inode" "$(stat -c %i "$settings")"
+  expect "the files beside the program ($name)" "$names" "$(ls -A "$program_dir")"
+  printf '%s\n' "${expected[@]}" >"$artifacts/$name-expected.ini"
+  tr -d '\r' <"$settings" | sed -E 's/^(Left|Top|Width|Height)=-?[0-9]+$/\1=#/' >"$artifacts/$name.ini"
+  cmp -s "$artifacts/$name-expected.ini" "$artifacts/$name.ini" ||
+    fail "Quellmir.ini rewritten in place ($name): $(diff "$artifacts/$name-expected.ini" "$artifacts/$name.ini" | paste -sd' ')"
+}
+# Longer: the entries missing from the file are added.
+in_place longer '; mine' '[Main]' 'Copy=0' -- \
+  '; mine' '[Main]' 'Copy=0' SaveWindow=1 Large=1 Icons=1 Esc=1 '[Window]' Text=12632256 BkGrnd=0 \
+  State=0 Left=# Top=# Width=# Height=#
+# Shorter: every line ends in blanks, which a rewritten entry drops; nothing of the longer old
+# file may be left after its last line.
+b='                                        '
+in_place shorter "; mine$b" "[Main]$b" "SaveWindow=1$b" "Large=1$b" "Icons=1$b" "Copy=0$b" "Esc=1$b" \
+  "[Window]$b" "Text=12632256$b" "BkGrnd=0$b" "State=0$b" "Left=5$b" "Top=5$b" "Width=600$b" \
+  "Height=400$b" -- \
+  "; mine$b" "[Main]$b" SaveWindow=1 Large=1 Icons=1 Copy=0 Esc=1 "[Window]$b" Text=12632256 \
+  BkGrnd=0 State=0 Left=# Top=# Width=# Height=#
 echo "program-associations: ok"
