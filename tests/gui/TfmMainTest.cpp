@@ -6,6 +6,7 @@
 #include "ModalWatcher.h"
 #include "TestFiles.h"
 #include "ViewImages.h"
+#include "base/FileNames.h"
 #include "base/IniFile.h"
 #include "settings/Associations.h"
 #include "settings/ColorSwatch.h"
@@ -55,6 +56,8 @@ using quellmir::test::pixelsOf;
 using quellmir::test::renderViewport;
 using quellmir::test::Unprivileged;
 using quellmir::test::writeFile;
+using quellmir::test::writeNativeFile;
+namespace fileNames = quellmir::fileNames;
 
 namespace {
 
@@ -1244,18 +1247,23 @@ private slots:
         QCOMPARE(TfmMain::folderNeighbour(path(from), step), to.isEmpty() ? QString() : path(to));
     }
 
+    // A name in Latin-1 among them is stepped to and from as any other.
     void altArrowsStepThroughTheFolder()
     {
-        for (const char* name : {"1.nfo", "2.diz", "3.txt"})
-            writeFile(path(QString::fromLatin1(name)), name);
+        for (const char* name : {"1.nfo", "2\xE9.diz", "3.txt"})
+            writeNativeFile(fileNames::toNative(m_dir->path()) + "/" + name, name);
         auto window = activeWindow();
         QVERIFY(window);
-        window->openFile(path(QStringLiteral("2.diz")));
+        window->openFile(path(QStringLiteral("1.nfo")));
+        QTest::keyClick(window->mmText, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(window->mmText->text(), std::string("2\xE9.diz"));
+        QCOMPARE(window->windowTitle(), "Quellmir - " + path(QStringLiteral("2\uFFFD.diz")));
         QTest::keyClick(window->mmText, Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(window->mmText->text(), std::string("3.txt"));
         QTest::keyClick(window->mmText, Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(window->mmText->text(), std::string("3.txt"));
         QTest::keyClick(window->mmText, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(window->mmText->text(), std::string("2\xE9.diz"));
         QTest::keyClick(window->mmText, Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(window->windowTitle(), "Quellmir - " + path(QStringLiteral("1.nfo")));
         QCOMPARE(window->mmText->text(), std::string("1.nfo"));
@@ -1323,6 +1331,20 @@ private slots:
         QTRY_COMPARE(window.mmText->text(), std::string("\xDB dropped"));
         QCOMPARE(window.windowTitle(), "Quellmir - " + file);
         QCOMPARE(window.recentFiles().first(), file);
+
+        // A file manager sends a Latin-1 name's byte percent-encoded as it stands.
+        const std::string latin1 = fileNames::toNative(m_dir->path()) + "/caf\xE9.nfo";
+        writeNativeFile(latin1, "Latin-1 name");
+        QMimeData named;
+        named.setUrls({QUrl::fromEncoded(
+            "file://" + QByteArray::fromStdString(latin1).toPercentEncoding("/"))});
+        QDragEnterEvent enterNamed(at, Qt::CopyAction, &named, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &enterNamed);
+        QDropEvent dropNamed(at, Qt::CopyAction, &named, Qt::LeftButton, {});
+        QApplication::sendEvent(&window, &dropNamed);
+        QTRY_COMPARE(window.mmText->text(), std::string("Latin-1 name"));
+        QCOMPARE(window.windowTitle(), "Quellmir - " + path(QStringLiteral("caf\uFFFD.nfo")));
+        QCOMPARE(fileNames::toNative(window.recentFiles().first()), latin1);
     }
 };
 
