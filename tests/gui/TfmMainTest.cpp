@@ -247,19 +247,29 @@ private slots:
 
         // Next time the dialog starts with the last filter, and the file's full path in its name
         // box.
+        // The dialog stands centred horizontally on the screen, its top a third of the way down.
         QString shownName;
         QString shownFilter;
+        QString shownFolder;
+        QRect frame;
+        QRect area;
         ModalWatcher again([&](QWidget* modal) {
             if (auto* dialog = qobject_cast<quellmir::OpenDialog*>(modal)) {
                 // The folder's listing arrives meanwhile, and must leave the name box alone.
                 QTest::qWait(200);
                 shownName = dialog->edtFileName->text();
                 shownFilter = list->currentText();
+                shownFolder = dialog->directory();
+                frame = dialog->frameGeometry();
+                area = dialog->screen()->availableGeometry();
             }
         });
         window.tbtnOpenClick();
         QCOMPARE(shownName, path);
         QCOMPARE(shownFilter, QStringLiteral("Diz file (*.diz)"));
+        QCOMPARE(shownFolder, dir.path());
+        QCOMPARE(frame.left(), area.left() + (area.width() - frame.width()) / 2);
+        QCOMPARE(frame.top(), area.top() + (area.height() - frame.height()) / 3);
     }
 
     void filtersMatchWhatTheirCaptionsSay_data()
