@@ -23,9 +23,9 @@ class ArtCommands : public QObject {
 
 public:
     explicit ArtCommands(TextView* view);
-
     void addTo(QMenu& menu) const;
 
+private:
     // The export dialog's choices, in the order it lists them.
     struct Choice {
         QString filter;
@@ -38,10 +38,9 @@ public:
 
     // What the commands do once a file or printer is chosen, in the view's size, colours and look;
     // the title is the file's name, or "Quellmir" for text from no file. Throw Error on failure.
-    void exportTo(const QString& fileName, ExportFormat format, int scale = 1) const;
+    void exportTo(const QString& fileName, ExportFormat format, int scale) const;
     void print(QPagedPaintDevice& device) const;
 
-private:
     void exportClick();
     void printClick();
     QString title() const;

@@ -70,7 +70,6 @@ public:
     void setShades(Shades shades) { m_shades = shades; }
     // The bitmap font of the raster look and the dithered shades; with none every glyph comes
     // from the outline font and shades are flat.
-    const PsfFont* rasterFont() const { return m_raster.get(); }
     void setRasterFont(std::shared_ptr<const PsfFont> font);
     // Whether text glyphs come from the bitmap font: the raster look, with the font at hand and a
     // cell at least its size.

@@ -89,6 +89,7 @@ std::optional<PsfFont> PsfFont::parse(std::string_view bytes)
     }
 
     PsfFont font;
+    std::size_t count = 0;
     std::size_t headerSize = 0;
     std::size_t glyphBytes = 0;
     bool hasTable = false;
@@ -98,13 +99,13 @@ std::optional<PsfFont> PsfFont::parse(std::string_view bytes)
         headerSize = kPsf1HeaderSize;
         font.m_width = 8;
         font.m_height = byteAt(bytes, 3);
-        font.m_count = mode & kPsf1Mode512 ? 512 : 256;
+        count = mode & kPsf1Mode512 ? 512 : 256;
         glyphBytes = static_cast<std::size_t>(font.m_height);
         hasTable = (mode & (kPsf1ModeHasTable | kPsf1ModeHasSequences)) != 0;
     } else if (startsWith(bytes, kPsf2Magic, sizeof kPsf2Magic) &&
                bytes.size() >= kPsf2HeaderSize) {
         const std::uint32_t size = le32(bytes, 8);
-        const std::uint32_t count = le32(bytes, 16);
+        count = le32(bytes, 16);
         const std::uint32_t charSize = le32(bytes, 20);
         const std::uint32_t height = le32(bytes, 24);
         const std::uint32_t width = le32(bytes, 28);
@@ -115,7 +116,6 @@ std::optional<PsfFont> PsfFont::parse(std::string_view bytes)
         headerSize = size;
         font.m_width = static_cast<int>(width);
         font.m_height = static_cast<int>(height);
-        font.m_count = count;
         glyphBytes = charSize;
         hasTable = (le32(bytes, 12) & kPsf2HasTable) != 0;
         utf8Table = true;
@@ -125,7 +125,7 @@ std::optional<PsfFont> PsfFont::parse(std::string_view bytes)
     if (font.m_height == 0 || static_cast<std::uint32_t>(font.m_height) > kMaxHeight)
         return std::nullopt;
     font.m_rowBytes = (static_cast<std::size_t>(font.m_width) + 7) / 8;
-    const std::size_t bitmapSize = font.m_count * glyphBytes;
+    const std::size_t bitmapSize = count * glyphBytes;
     if (bytes.size() - headerSize < bitmapSize)
         return std::nullopt;
     font.m_bitmaps.assign(bytes.substr(headerSize, bitmapSize));
@@ -135,14 +135,14 @@ std::optional<PsfFont> PsfFont::parse(std::string_view bytes)
         font.m_glyphs.emplace(character, static_cast<int>(glyph));
     };
     if (!hasTable) {
-        for (std::size_t glyph = 1; glyph < std::min<std::size_t>(font.m_count, 256); ++glyph)
+        for (std::size_t glyph = 1; glyph < std::min<std::size_t>(count, 256); ++glyph)
             add(cp437::toUnicode(static_cast<unsigned char>(glyph)), glyph);
         return font;
     }
     // Each glyph's entry lists the characters it shows, then sequences of combining characters
     // (which a cell of one character never needs), then a separator.
     std::string_view table = bytes.substr(headerSize + bitmapSize);
-    for (std::size_t glyph = 0; glyph < font.m_count && !table.empty(); ++glyph) {
+    for (std::size_t glyph = 0; glyph < count && !table.empty(); ++glyph) {
         bool inSequences = false;
         while (!table.empty()) {
             if (utf8Table) {

@@ -23,18 +23,16 @@ public:
     // Glyph size in pixels.
     int width() const { return m_width; }
     int height() const { return m_height; }
-    std::size_t glyphCount() const { return m_count; }
 
     // The glyph that shows the character, or -1 when the font has none.
     int glyphFor(char32_t character) const;
-    // Whether pixel x, y of a glyph (below glyphCount()) is set.
+    // Whether pixel x, y of a glyph that glyphFor() gave is set.
     bool pixel(std::size_t glyph, int x, int y) const;
 
 private:
     int m_width = 0;
     int m_height = 0;
     std::size_t m_rowBytes = 0;
-    std::size_t m_count = 0;
     std::string m_bitmaps;
     std::unordered_map<char32_t, int> m_glyphs;
 };

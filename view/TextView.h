@@ -59,7 +59,6 @@ public:
     // Loads the file shown once more in the chosen encoding; the choice lasts until another file
     // is loaded. Errors propagate as for loadFromFile().
     void reloadAs(EncodingChoice choice);
-    EncodingChoice encodingChoice() const { return m_encodingChoice; }
     // Loads the file shown once more as it is now, in the encoding chosen; the view stays scrolled
     // where it was, as far as the new text reaches. Errors propagate as for loadFromFile().
     void reload();
@@ -103,11 +102,6 @@ public:
     static QSize deviceCellSize(int fontSize, int zoom, qreal ratio);
     // The view's glyph painter, for painting its text elsewhere in the same look.
     const GlyphPainter& glyphPainter() const { return m_glyphs; }
-    ArtCommands& artCommands() const { return *m_artCommands; }
-
-    // The address (http, https, ftp, mailto, www.) the pointer is over, as offsets into the text;
-    // it is underlined, and Ctrl+click opens it with the desktop's handler.
-    std::optional<std::pair<std::size_t, std::size_t>> hoveredLink() const { return m_hoveredLink; }
 
     // The character a key press types: Ctrl with a letter gives 1 to 26, ESC 27, any other key
     // the first character of its text; 0 for a key that types nothing (arrows, Shift, ...).

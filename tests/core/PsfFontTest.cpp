@@ -75,7 +75,6 @@ TEST(PsfFontTest, ReadsVersionOneWithItsTable)
     ASSERT_TRUE(font);
     EXPECT_EQ(font->width(), 8);
     EXPECT_EQ(font->height(), 16);
-    EXPECT_EQ(font->glyphCount(), 256u);
     EXPECT_EQ(font->glyphFor(U'A'), 0);
     EXPECT_EQ(font->glyphFor(U'\u2550'), 0);
     EXPECT_EQ(font->glyphFor(U' '), 1);
@@ -119,7 +118,6 @@ TEST(PsfFontTest, ReadsTheGzippedFixture)
     ASSERT_TRUE(font);
     EXPECT_EQ(font->width(), 10);
     EXPECT_EQ(font->height(), 3);
-    EXPECT_EQ(font->glyphCount(), 4u);
     EXPECT_EQ(font->glyphFor(U'A'), 1);
     EXPECT_EQ(font->glyphFor(U'\u2588'), 3);
     EXPECT_EQ(font->glyphFor(U'\u256C'), 2);

@@ -1,6 +1,6 @@
 // The console font reader: a fuzzed file, gzip-compressed or not, gives a font or nothing, never
-// a read outside it. A font it gives has a glyph size within a console font's, every glyph a
-// character maps to is one of its glyphs, and every pixel of every glyph can be read.
+// a read outside it. A font it gives has a glyph size within a console font's, and every pixel
+// of every glyph a character maps to can be read.
 
 #include "FuzzCheck.h"
 #include "view/Cp437.h"
@@ -18,17 +18,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     FUZZ_CHECK(font->width() > 0 && font->width() <= 64);
     FUZZ_CHECK(font->height() > 0 && font->height() <= 128);
-    FUZZ_CHECK(font->glyphCount() > 0);
+    // Every pixel of every glyph a code page 437 character maps to, as the painter reads them;
+    // a glyph outside the font is a read past its bitmaps.
+    std::size_t set = 0;
     for (int byte = 0; byte < 256; ++byte) {
         const int glyph =
             font->glyphFor(quellmir::cp437::toUnicode(static_cast<unsigned char>(byte)));
-        FUZZ_CHECK(glyph >= -1 && glyph < static_cast<int>(font->glyphCount()));
-    }
-    std::size_t set = 0;
-    for (std::size_t glyph = 0; glyph < font->glyphCount(); ++glyph)
+        FUZZ_CHECK(glyph >= -1);
+        if (glyph < 0)
+            continue;
         for (int y = 0; y < font->height(); ++y)
             for (int x = 0; x < font->width(); ++x)
-                set += font->pixel(glyph, x, y);
-    FUZZ_CHECK(set <= font->glyphCount() * std::size_t(font->width() * font->height()));
+                set += font->pixel(static_cast<std::size_t>(glyph), x, y);
+    }
+    FUZZ_CHECK(set <= 256 * std::size_t(font->width() * font->height()));
     return 0;
 }

@@ -3,29 +3,70 @@
 #include "GuiTest.h"
 #include "ModalWatcher.h"
 #include "TestFiles.h"
-#include "ViewImages.h"
+#include "view/ArtExport.h"
 #include "view/TextView.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
-using quellmir::ExportFormat;
+using quellmir::ArtExport;
+using quellmir::ExportStyle;
 using quellmir::TextView;
+using quellmir::test::bytesOf;
 using quellmir::test::fixture;
-using quellmir::test::makeView;
+using quellmir::test::ModalWatcher;
 
-// The view's commands that take its text out of the window.
+// The view's commands that take its text out of the window, as the user gives them: by their
+// shortcuts while the view has the focus, answering the dialogs they open.
 class ArtCommandsTest : public QObject {
     Q_OBJECT
 
+    // Shown for real, so that it can be the active window that shortcuts go to.
+    static std::unique_ptr<TextView> activeView()
+    {
+        auto view = std::make_unique<TextView>();
+        view->show();
+        view->activateWindow();
+        view->setFocus();
+        if (!QTest::qWaitForWindowActive(view.get()))
+            qWarning("The view did not become the active window");
+        return view;
+    }
+
+    // Ctrl+E, with the name typed into the export dialog's name box and the filter chosen; the
+    // bytes of the file written there.
+    static QByteArray exportWithShortcut(TextView& view, const QString& name, const QString& filter)
+    {
+        int dialogs = 0;
+        ModalWatcher watcher([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return;
+            ++dialogs;
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            dialog->selectNameFilter(filter);
+            // Typed into the name box, as a user does: selectFile() races the folder's listing.
+            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                edit->setText(name);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        QTest::keyClick(&view, Qt::Key_E, Qt::ControlModifier);
+        if (!QTest::qWaitFor([&] { return dialogs > 0 && !QApplication::activeModalWidget(); }))
+            qWarning("The export dialog did not come and go");
+        return QByteArray::fromStdString(bytesOf(name));
+    }
+
 private slots:
-    // Ctrl+E in the view asks for a name and writes the format its filter or extension names;
-    // the PNG at twice the size has cells of twice the pixels.
+    // Ctrl+E asks for a name and writes the format its filter or extension names; the PNG at
+    // twice the size has cells of twice the pixels.
     void exportShortcutWritesTheChosenFormat_data()
     {
         QTest::addColumn<QString>("typed");
@@ -52,31 +93,13 @@ private slots:
         QFETCH(QByteArray, starts);
         QFETCH(QSize, pixels);
         QTemporaryDir folder;
-        // Shown for real, so that it can be the active window that shortcuts go to.
-        TextView* view = new TextView;
-        const std::unique_ptr<TextView> owner(view);
-        view->setText(quellmir::test::bytesOf(fixture("blocks-frames.nfo")));
-        view->show();
-        view->activateWindow();
-        view->setFocus();
-        QVERIFY(QTest::qWaitForWindowActive(view));
+        const auto view = activeView();
+        view->setText(bytesOf(fixture("blocks-frames.nfo")));
         QTRY_VERIFY(view->hasFocus());
-        quellmir::test::ModalWatcher watcher([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            QVERIFY(dialog);
-            dialog->setOption(QFileDialog::DontConfirmOverwrite);
-            dialog->selectNameFilter(filter);
-            // Typed into the name box, as a user does: selectFile() races the folder's listing.
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            QVERIFY(name);
-            name->setText(folder.filePath(typed));
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier);
+        exportWithShortcut(*view, folder.filePath(typed), filter);
         const QString path = folder.filePath(written);
-        QTRY_VERIFY2(QFile::exists(path), qPrintable(QDir(folder.path()).entryList().join(' ')));
-        QCOMPARE(watcher.modalCount(), 1);
-        QVERIFY(QByteArray::fromStdString(quellmir::test::bytesOf(path)).startsWith(starts));
+        QVERIFY2(QFile::exists(path), qPrintable(QDir(folder.path()).entryList().join(' ')));
+        QVERIFY(QByteArray::fromStdString(bytesOf(path)).startsWith(starts));
         if (pixels.isValid())
             QCOMPARE(QImage(path).size(), pixels);
     }
@@ -86,14 +109,48 @@ private slots:
     void textExportIsTheShownText()
     {
         QTemporaryDir folder;
-        auto view = makeView({});
+        const auto view = activeView();
         view->loadFromFile(fixture("blocks-frames.nfo").toStdString());
-        const QString name = folder.filePath(QStringLiteral("art.txt"));
-        view->artCommands().exportTo(name, ExportFormat::Text);
-        QByteArray expected =
-            QByteArray::fromStdString(quellmir::test::bytesOf(fixture("utf8.nfo")));
+        QTRY_VERIFY(view->hasFocus());
+        QByteArray expected = QByteArray::fromStdString(bytesOf(fixture("utf8.nfo")));
         expected.replace("\r\n", "\n");
-        QCOMPARE(QByteArray::fromStdString(quellmir::test::bytesOf(name)), expected);
+        QCOMPARE(exportWithShortcut(*view, folder.filePath(QStringLiteral("art.txt")),
+                                    QStringLiteral("UTF-8 text (*.txt)")),
+                 expected);
+    }
+
+    // Ctrl+P shows the pages in a preview, which prints them; here to a PDF file.
+    void printShortcutPreviewsAndPrintsThePages()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("art.pdf"));
+        std::string text;
+        for (int line = 0; line < 150; ++line)
+            text += "\xdb line\r\n";
+        const auto view = activeView();
+        view->setText(text);
+        QTRY_VERIFY(view->hasFocus());
+        int previewed = -1;
+        std::size_t pages = 0;
+        ModalWatcher watcher([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(modal);
+            auto* preview = modal->findChild<QPrintPreviewWidget*>();
+            if (!dialog || !preview)
+                return;
+            QPrinter& printer = *dialog->printer();
+            pages = ArtExport(view->buffer(), view->glyphPainter(), ExportStyle())
+                        .pageLayout(printer)
+                        .pages;
+            previewed = preview->pageCount();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            preview->print();
+        });
+        QTest::keyClick(view.get(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(previewed >= 0 && !QApplication::activeModalWidget());
+        QVERIFY(pages >= 2);
+        QCOMPARE(std::size_t(previewed), pages);
+        QVERIFY(QByteArray::fromStdString(bytesOf(pdf)).startsWith("%PDF-"));
     }
 };
 

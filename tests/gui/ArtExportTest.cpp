@@ -3,7 +3,6 @@
 #include "GuiTest.h"
 #include "TestFiles.h"
 #include "ViewImages.h"
-#include "view/ArtCommands.h"
 #include "view/TextView.h"
 
 #include <QDir>
@@ -276,9 +275,9 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        view->artCommands().print(printer);
-        const ArtExport::PageLayout layout =
-            ArtExport(view->buffer(), view->glyphPainter(), ExportStyle()).pageLayout(printer);
+        const ArtExport art(view->buffer(), view->glyphPainter(), ExportStyle());
+        art.print(printer, QStringLiteral("Quellmir"));
+        const ArtExport::PageLayout layout = art.pageLayout(printer);
         QVERIFY(layout.pages >= 2);
 
         constexpr int kDpi = 72;

@@ -132,6 +132,31 @@ void useContextMenu(TextView& view, const std::function<void(QMenu&)>& act)
     QApplication::sendEvent(view.viewport(), &event);
 }
 
+// The entries of the context menu's Encoding submenu, a checked one marked " (checked)", after
+// triggering the one named choose, if any.
+QStringList useEncodingMenu(TextView& view, const QString& choose = {})
+{
+    QStringList entries;
+    useContextMenu(view, [&](QMenu& menu) {
+        QMenu* encodings = nullptr;
+        for (QAction* action : menu.actions()) {
+            if (action->text() == QStringLiteral("&Encoding"))
+                encodings = action->menu();
+        }
+        if (!encodings || !encodings->isEnabled())
+            return;
+        QAction* chosen = nullptr;
+        for (QAction* action : encodings->actions()) {
+            entries << action->text() + (action->isChecked() ? " (checked)" : "");
+            if (action->text() == choose)
+                chosen = action;
+        }
+        if (chosen)
+            chosen->trigger();
+    });
+    return entries;
+}
+
 // Both text sizes at the whole and fractional pixel ratios screens use.
 void addSizesAndRatios()
 {
@@ -619,33 +644,19 @@ private slots:
         auto view = makeView("");
         view->loadFromFile(fixture("utf8.nfo").toStdString());
         QSignalSpy changed(view.get(), &TextView::encodingChanged);
-        QStringList entries;
-        useContextMenu(*view, [&](QMenu& menu) {
-            QMenu* encodings = nullptr;
-            for (QAction* action : menu.actions()) {
-                if (action->text() == QStringLiteral("&Encoding"))
-                    encodings = action->menu();
-            }
-            QVERIFY(encodings && encodings->isEnabled());
-            QAction* cp437 = nullptr;
-            for (QAction* action : encodings->actions()) {
-                entries << action->text() + (action->isChecked() ? " (checked)" : "");
-                if (action->text() == QStringLiteral("&CP437"))
-                    cp437 = action;
-            }
-            QVERIFY(cp437);
-            cp437->trigger();
-        });
-        QCOMPARE(entries, (QStringList{"&Automatic (UTF-8) (checked)", "&CP437", "UTF-&8",
-                                       "UTF-&16", "&Windows-1252"}));
+        QCOMPARE(useEncodingMenu(*view, QStringLiteral("&CP437")),
+                 (QStringList{"&Automatic (UTF-8) (checked)", "&CP437", "UTF-&8", "UTF-&16",
+                              "&Windows-1252"}));
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(view->encodingChoice(), quellmir::EncodingChoice::Cp437);
         QCOMPARE(view->encoding(), quellmir::Encoding::Cp437);
         QVERIFY(view->text() == bytesOf(fixture("utf8.nfo")));
+        QCOMPARE(useEncodingMenu(*view).filter(QStringLiteral("(checked)")),
+                 QStringList{"&CP437 (checked)"});
 
         // Another file starts from Automatic again.
         view->loadFromFile(fixture("utf16le.nfo").toStdString());
-        QCOMPARE(view->encodingChoice(), quellmir::EncodingChoice::Automatic);
+        QCOMPARE(useEncodingMenu(*view).filter(QStringLiteral("(checked)")),
+                 QStringList{"&Automatic (UTF-16LE) (checked)"});
         QCOMPARE(view->encoding(), quellmir::Encoding::Utf16Le);
     }
 
@@ -861,16 +872,12 @@ private slots:
             QApplication::sendEvent(area, &move);
         };
         hover(cellPoint(*view, 0, 8));
-        QVERIFY(view->hoveredLink().has_value());
-        QCOMPARE(view->hoveredLink()->first, std::size_t{4});
-        QCOMPARE(view->hoveredLink()->second, std::size_t{18});
         QCOMPARE(area->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(underlined(0, 4) && underlined(0, 17));
         QVERIFY(!underlined(0, 3) && !underlined(0, 18));
 
         // Past the line's end is over no link.
         hover(cellPoint(*view, 1, 12));
-        QVERIFY(!view->hoveredLink().has_value());
         QCOMPARE(area->cursor().shape(), Qt::IBeamCursor);
         QVERIFY(!underlined(0, 8));
 
