@@ -62,8 +62,6 @@ public:
     // Opens a file as Open does once its dialog has chosen it: the caption names it first, then
     // it is loaded, remembered among the recent files and watched for changes. An error is shown.
     void openFile(const QString& name);
-    // The recently opened files, newest first, as full paths: the Open button's drop-down.
-    const QStringList& recentFiles() const { return m_recentFiles; }
     // The .nfo, .diz or .txt file step places after (or before) path in its folder, in the order
     // a file manager lists them (digits by value, case aside); empty past either end.
     static QString folderNeighbour(const QString& path, int step);
