@@ -330,16 +330,6 @@ void IniFile::writeEntries(const std::vector<Entry>& entries)
     AtomicFile::write(m_path, encoded(*text), AtomicFile::Folders::MustExist);
 }
 
-void IniFile::writeInteger(std::string_view section, std::string_view key, int value)
-{
-    writeString(section, key, std::to_string(value));
-}
-
-void IniFile::writeBool(std::string_view section, std::string_view key, bool value)
-{
-    writeString(section, key, value ? "1" : "0");
-}
-
 std::optional<int> IniFile::toInteger(std::string_view text)
 {
     text = trimmed(text);

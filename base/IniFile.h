@@ -74,10 +74,6 @@ public:
     // two copies writing at once each leave a whole file with all their entries. The entries go in
     // as their calls in this order would put them; nothing is written when anything fails.
     void writeEntries(const std::vector<Entry>& entries);
-    // Signed decimal.
-    void writeInteger(std::string_view section, std::string_view key, int value);
-    // "1" or "0".
-    void writeBool(std::string_view section, std::string_view key, bool value);
 
     // The integer a value text stands for: decimal with an optional sign, or hexadecimal after
     // "$", "x" or "0x" (either case, no sign) with at most 8 significant digits, taken as the

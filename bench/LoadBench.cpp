@@ -38,17 +38,18 @@ void setBytes(benchmark::State& state, std::size_t size)
                             static_cast<std::int64_t>(size));
 }
 
-// What opening a file costs, as the view does it: read, normalise and index in one pass. The
-// previous text is dropped inside setText(), as when the view replaces its text.
+// What opening a file in code page 437 costs, as the view does it: read, normalise and index in
+// one pass. The previous text is dropped inside setDecodedText(), as when the view replaces its
+// text.
 void BM_LoadFile(benchmark::State& state)
 {
     const auto size = static_cast<std::size_t>(state.range(0));
     const std::string& path = fileOf(size);
     quellmir::TextBuffer buffer;
     for (auto _ : state) {
-        quellmir::TextBuffer::LineStarts lineStarts;
-        std::string text = quellmir::loadTextFile(path, quellmir::kTextCapacity, &lineStarts);
-        buffer.setText(std::move(text), std::move(lineStarts));
+        quellmir::LoadedText loaded = quellmir::loadText(path, quellmir::EncodingChoice::Cp437);
+        buffer.setDecodedText(std::move(loaded.text), std::move(loaded.lineStarts), {},
+                              quellmir::Encoding::Cp437);
         benchmark::DoNotOptimize(buffer.lineCount());
     }
     setBytes(state, size);

@@ -25,8 +25,8 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        const auto view =
-            quellmir::bench::makeScreenView(quellmir::loadTextFile(argv[1]), std::stoi(argv[2]));
+        const auto view = quellmir::bench::makeScreenView(
+            quellmir::loadText(argv[1], quellmir::EncodingChoice::Cp437).text, std::stoi(argv[2]));
         if (!view) {
             std::fputs("quellmir_paintprobe: the viewport did not get the screen's size\n", stderr);
             return 1;

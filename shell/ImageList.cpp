@@ -35,9 +35,4 @@ void ImageList::load() const
     }
 }
 
-QPixmap ImageList::pixmap(int index) const
-{
-    return icon(index).pixmap(m_size, 1.0);
-}
-
 } // namespace quellmir

@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QList>
-#include <QPixmap>
 #include <QSize>
 #include <QString>
 
@@ -22,10 +21,7 @@ public:
     ImageList(QSize size, const QString& resourceFolder);
 
     QSize size() const { return m_size; }
-    int count() const { return kCount; }
     QIcon icon(int index) const;
-    // The picture at the set's size, for a device pixel ratio of 1.
-    QPixmap pixmap(int index) const;
 
 private:
     void load() const;

@@ -54,8 +54,6 @@ public:
     // it is loaded, remembered among the recent files and watched for changes. An error is shown.
     // The name is text as fileNames gives it, so a name in any encoding opens.
     void openFile(const QString& name);
-    // The recently opened files, newest first, as full paths: the Open button's drop-down.
-    const QStringList& recentFiles() const { return m_recentFiles; }
     // The .nfo, .diz or .txt file step places after (or before) path in its folder, in the order
     // a file manager lists them (digits by value, case aside); empty past either end.
     static QString folderNeighbour(const QString& path, int step);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 
 #ifdef QUELLMIR_HAVE_ZLIB
@@ -15,7 +14,7 @@ namespace quellmir {
 
 namespace {
 
-// A console font is a few kilobytes; anything near this is no font.
+// A console font is a few kilobytes; anything that unpacks to near this is no font.
 constexpr std::size_t kMaxFileSize = 4 << 20;
 // Glyph sizes in pixels that any console font stays within.
 constexpr std::uint32_t kMaxWidth = 64;
@@ -175,21 +174,6 @@ std::optional<PsfFont> PsfFont::parse(std::string_view bytes)
         }
     }
     return font;
-}
-
-std::optional<PsfFont> PsfFont::load(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::string bytes;
-    char buffer[16384];
-    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(file.gcount()));
-        if (bytes.size() > kMaxFileSize)
-            return std::nullopt;
-    }
-    return parse(bytes);
 }
 
 int PsfFont::glyphFor(char32_t character) const

@@ -17,8 +17,6 @@ public:
     // Parses a font file's bytes, gzip-compressed or not. Nothing when they are not a whole
     // font, or when they are compressed and the program was built without zlib.
     static std::optional<PsfFont> parse(std::string_view bytes);
-    // Reads and parses a file; nothing when it cannot be read or holds no font.
-    static std::optional<PsfFont> load(const std::string& path);
 
     // Glyph size in pixels.
     int width() const { return m_width; }

@@ -86,7 +86,7 @@ TextBuffer::TextBuffer() : m_lineStarts{0} {}
 
 void TextBuffer::setText(std::string text)
 {
-    setText(std::move(text), {});
+    setDecodedText(std::move(text), {}, {}, Encoding::Cp437);
 }
 
 bool TextBuffer::replaceText(std::string text)
@@ -95,11 +95,6 @@ bool TextBuffer::replaceText(std::string text)
         return false;
     setText(std::move(text));
     return true;
-}
-
-void TextBuffer::setText(std::string text, LineStarts lineStarts)
-{
-    setDecodedText(std::move(text), std::move(lineStarts), {}, Encoding::Cp437);
 }
 
 void TextBuffer::setDecodedText(std::string text, LineStarts lineStarts, WideChars wide,
@@ -116,11 +111,6 @@ void TextBuffer::setDecodedText(std::string text, LineStarts lineStarts, WideCha
     m_anchor = m_caret = 0;
     m_topLine = m_leftColumn = 0;
     collapseDesiredColumn();
-}
-
-bool TextBuffer::replaceText(std::string text, LineStarts lineStarts)
-{
-    return replaceDecodedText(std::move(text), std::move(lineStarts), {}, Encoding::Cp437);
 }
 
 bool TextBuffer::replaceDecodedText(std::string text, LineStarts lineStarts, WideChars wide,
@@ -171,15 +161,6 @@ void TextBuffer::selectAll()
     m_anchor = 0;
     m_caret = m_text.size();
     collapseDesiredColumn();
-}
-
-std::string TextBuffer::selectedText() const
-{
-    std::string selected;
-    selected.reserve(selLength());
-    adviseHugePages(selected.data(), selected.capacity());
-    selected.append(m_text, selStart(), selLength());
-    return selected;
 }
 
 void TextBuffer::select(std::size_t anchor, std::size_t caret)

@@ -62,13 +62,10 @@ public:
     // Replaces the text unless it is byte for byte the current one; an unchanged text keeps the
     // caret, the selection and the scroll position. Returns whether anything changed.
     bool replaceText(std::string text);
-    // The same with the text's line index already made (as the loader makes it while reading),
-    // so that the text is not read again.
-    void setText(std::string text, LineStarts lineStarts);
-    bool replaceText(std::string text, LineStarts lineStarts);
 
-    // A decoded text: its characters outside code page 437 and its encoding. Empty lineStarts are
-    // made here. setText() and replaceText() above make a code page 437 text.
+    // A decoded text: its characters outside code page 437 and its encoding, and its line index
+    // when the loader made it while reading, so that the text is not read again (empty
+    // lineStarts are made here). setText() and replaceText() above make a code page 437 text.
     void setDecodedText(std::string text, LineStarts lineStarts, WideChars wide, Encoding encoding);
     bool replaceDecodedText(std::string text, LineStarts lineStarts, WideChars wide,
                             Encoding encoding);
@@ -93,7 +90,6 @@ public:
     void setSelLength(std::size_t length);
     // Selects the whole text; does not scroll.
     void selectAll();
-    std::string selectedText() const;
 
     std::size_t anchor() const { return m_anchor; }
     std::size_t caret() const { return m_caret; }

@@ -355,14 +355,6 @@ private:
     std::size_t m_left = 0;
 };
 
-// Reads a file through the normaliser.
-void normaliseFile(FileReader& reader, LineBreakNormaliser& normaliser)
-{
-    while (const std::size_t got = reader.read(normaliser.piece(), kChunk))
-        normaliser.take(got);
-    normaliser.finish();
-}
-
 // Decodes UTF-8 pieces on their way into the text, so that a UTF-8 file's bytes pass once from
 // the file into the text and its line index. Bytes that are taken for UTF-8 only because they
 // have been UTF-8 so far are decoded strictly: at the first byte that is no UTF-8, decoding
@@ -623,18 +615,6 @@ std::string prepareText(std::string_view bytes, std::size_t capacity)
     bytes.remove_suffix(
         sauceRecordLength(bytes.substr(bytes.size() - std::min(bytes.size(), kSauceTail))));
     return normalise(bytes, capacity);
-}
-
-std::string loadTextFile(const std::string& name, std::size_t capacity,
-                         std::vector<std::uint32_t>* lineStarts)
-{
-    // The bytes go straight from a small piece into the text, normalised on the way, so the file
-    // is never held twice. A regular file's size says how much text is coming.
-    FileReader reader(name, capacity);
-    std::string text;
-    LineBreakNormaliser normaliser(text, capacity, reader.size(), kChunk, lineStarts);
-    normaliseFile(reader, normaliser);
-    return text;
 }
 
 LoadedText loadText(const std::string& name, EncodingChoice choice, std::size_t capacity)

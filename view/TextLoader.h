@@ -20,16 +20,6 @@ inline constexpr std::size_t kTextCapacity = std::size_t{1} << 31;
 // the bytes or the result are larger than the capacity.
 std::string prepareText(std::string_view bytes, std::size_t capacity = kTextCapacity);
 
-// Reads the named file and prepares its text, in pieces, so that the file is never held twice.
-// A regular file larger than the capacity is refused from its size, before it is read; reading
-// anything else stops once more bytes than the capacity have arrived, so that an endless stream
-// costs no more than the capacity. With lineStarts, the text's line index
-// (the offset of every line's first byte, as TextBuffer keeps it) is made in the same pass, so
-// that loading a file reads its bytes once. Throws Error("Cannot open file " + name), with the
-// name exactly as passed, when the file cannot be opened or read.
-std::string loadTextFile(const std::string& name, std::size_t capacity = kTextCapacity,
-                         std::vector<std::uint32_t>* lineStarts = nullptr);
-
 // A file's text as the view shows it, one byte per character (see WideChars).
 struct LoadedText {
     std::string text;
@@ -40,10 +30,15 @@ struct LoadedText {
     Encoding encoding = Encoding::Cp437;
 };
 
-// Loads and prepares a file as loadTextFile() does, and decodes it: with Automatic in the
-// encoding EncodingDetector finds while the bytes are read, otherwise in the one chosen. A
-// UTF-8 or UTF-16 byte-order mark is not part of the text. Running out of memory throws
-// Error("Not enough memory to open " + name).
+// Reads the named file and prepares its text as prepareText() does, in pieces, so that the file
+// is never held twice, and decodes it: with Automatic in the encoding EncodingDetector finds
+// while the bytes are read, otherwise in the one chosen. A UTF-8 or UTF-16 byte-order mark is not
+// part of the text. The text's line index is made in the same pass, so that loading a file reads
+// its bytes once. A regular file larger than the capacity is refused from its size, before it is
+// read; reading anything else stops once more bytes than the capacity have arrived, so that an
+// endless stream costs no more than the capacity. Throws Error("Cannot open file " + name), with
+// the name exactly as passed, when the file cannot be opened or read, and Error("Not enough
+// memory to open " + name) when memory runs out.
 LoadedText loadText(const std::string& name, EncodingChoice choice = EncodingChoice::Automatic,
                     std::size_t capacity = kTextCapacity);
 

@@ -217,9 +217,9 @@ TEST_F(IniFileTest, RereadsTheFileForEveryValue)
     EXPECT_EQ(file.readInteger("Main", "Key", 0), 1);
     writeBytes(m_path, "[Main]\r\nKey=2\r\n");
     EXPECT_EQ(file.readInteger("Main", "Key", 0), 2);
-    file.writeInteger("Main", "Key", 3);
+    file.writeString("Main", "Key", "3");
     writeBytes(m_path, "[Main]\r\nOther=4\r\n");
-    file.writeInteger("Main", "Key", 5);
+    file.writeString("Main", "Key", "5");
     EXPECT_EQ(readBytes(m_path), "[Main]\r\nOther=4\r\nKey=5\r\n");
 }
 
@@ -278,7 +278,7 @@ TEST_F(IniFileTest, WriteChangesOneLineAndKeepsTheRest)
         fs::remove(m_path);
         if (!c.before.empty())
             writeBytes(m_path, c.before);
-        file.writeInteger("Main", "Key", 1);
+        file.writeString("Main", "Key", "1");
         EXPECT_EQ(readBytes(m_path), c.after);
         EXPECT_EQ(IniFile::withValue(c.before, "Main", "Key", "1"), c.after);
         EXPECT_EQ(file.readInteger("Main", "Key", 0), 1);
@@ -286,16 +286,12 @@ TEST_F(IniFileTest, WriteChangesOneLineAndKeepsTheRest)
     EXPECT_TRUE(strayFiles().empty());
 }
 
-TEST_F(IniFileTest, WritesTypedValues)
+TEST_F(IniFileTest, WritesNamesWithoutTheirBlanksAndValuesAsGiven)
 {
     IniFile file(m_path.string());
-    file.writeInteger(" Window ", " Left ", -300);
-    file.writeInteger("Window", "Text", INT_MIN);
-    file.writeBool("Main", "Copy", true);
-    file.writeBool("Main", "Esc", false);
+    file.writeString(" Window ", " Left ", "-300");
     file.writeString("Main", "Name", " as given ");
-    EXPECT_EQ(readBytes(m_path), "[Window]\r\nLeft=-300\r\nText=-2147483648\r\n"
-                                 "[Main]\r\nCopy=1\r\nEsc=0\r\nName= as given \r\n");
+    EXPECT_EQ(readBytes(m_path), "[Window]\r\nLeft=-300\r\n[Main]\r\nName= as given \r\n");
 }
 
 TEST_F(IniFileTest, FailedWriteReportsThePathAndChangesNothing)
@@ -304,14 +300,14 @@ TEST_F(IniFileTest, FailedWriteReportsThePathAndChangesNothing)
     writeBytes(m_path, expectedBytes);
 
     const fs::path noFolder = m_dir / "missing" / "Quellmir.ini";
-    EXPECT_EQ(errorOf([&] { IniFile(noFolder.string()).writeBool("Main", "Key", true); }),
+    EXPECT_EQ(errorOf([&] { IniFile(noFolder.string()).writeString("Main", "Key", "1"); }),
               "Unable to write to " + noFolder.string());
     EXPECT_FALSE(fs::exists(noFolder.parent_path()));
 
     // A folder where the file should be: it cannot be read, so it is not replaced either.
     const fs::path folder = m_dir / "folder.ini";
     fs::create_directory(folder);
-    EXPECT_EQ(errorOf([&] { IniFile(folder.string()).writeBool("Main", "Key", true); }),
+    EXPECT_EQ(errorOf([&] { IniFile(folder.string()).writeString("Main", "Key", "1"); }),
               "Unable to write to " + folder.string());
     EXPECT_TRUE(fs::is_directory(folder));
 
@@ -328,12 +324,12 @@ TEST_F(IniFileTest, FullDiskLeavesTheOldFileWhole)
     {
         // Room for the file as it is, not for one more byte: the longer value fails midway.
         const FileSizeLimit limit(old.size());
-        EXPECT_EQ(errorOf([&] { file.writeInteger("Main", "Key", 10); }),
+        EXPECT_EQ(errorOf([&] { file.writeString("Main", "Key", "10"); }),
                   "Unable to write to " + m_path.string());
         EXPECT_EQ(readBytes(m_path), old);
         EXPECT_TRUE(strayFiles().empty());
         // A value of the same length fits.
-        file.writeInteger("Main", "Key", 1);
+        file.writeString("Main", "Key", "1");
     }
     EXPECT_EQ(readBytes(m_path), "[Main]\r\nKey=1\r\n; " + std::string(100, 'x') + "\r\n");
 }
@@ -343,7 +339,7 @@ TEST_F(IniFileTest, ReplacementKeepsPermissionsAndLinks)
     writeBytes(m_path, "[Main]\r\nKey=0\r\n");
     fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     IniFile file(m_path.string());
-    file.writeBool("Main", "Key", true);
+    file.writeString("Main", "Key", "1");
     EXPECT_EQ(fs::status(m_path).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
@@ -351,7 +347,7 @@ TEST_F(IniFileTest, ReplacementKeepsPermissionsAndLinks)
     const fs::path elsewhere = m_dir / "elsewhere.ini";
     fs::rename(m_path, elsewhere);
     fs::create_symlink(elsewhere.filename(), m_path);
-    file.writeBool("Main", "Key", false);
+    file.writeString("Main", "Key", "0");
     EXPECT_TRUE(fs::is_symlink(m_path));
     EXPECT_EQ(readBytes(elsewhere), "[Main]\r\nKey=0\r\n");
 }

@@ -114,7 +114,7 @@ TEST(PsfFontTest, ReadsTheGzippedFixture)
 {
     if (!canGunzip())
         GTEST_SKIP() << "built without zlib";
-    const auto font = PsfFont::load(fixture("tiny-font.psf.gz"));
+    const auto font = PsfFont::parse(readBytes(fixture("tiny-font.psf.gz")));
     ASSERT_TRUE(font);
     EXPECT_EQ(font->width(), 10);
     EXPECT_EQ(font->height(), 3);
@@ -159,7 +159,6 @@ TEST(PsfFontTest, RefusesWhatIsNoWholeFont)
     std::string far = two;
     far[8] = '\x7F';
     EXPECT_FALSE(PsfFont::parse(far));
-    EXPECT_FALSE(PsfFont::load(fixture("no-such-font.psf")));
 }
 
 } // namespace

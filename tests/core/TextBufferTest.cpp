@@ -25,6 +25,12 @@ std::string numberedLines(std::size_t count, std::size_t width)
     return text;
 }
 
+// The selected bytes, as a copy takes them.
+std::string selected(const TextBuffer& buffer)
+{
+    return buffer.text().substr(buffer.selStart(), buffer.selLength());
+}
+
 // The caret's cell lies inside the viewport.
 testing::AssertionResult caretVisible(const TextBuffer& buffer)
 {
@@ -252,7 +258,7 @@ TEST_F(TextBufferSelection, SetSelLengthSelectsFromStartAndShowsTheCaret)
     EXPECT_EQ(buffer.selLength(), 40u);
     EXPECT_EQ(buffer.anchor(), start);
     EXPECT_EQ(buffer.caret(), start + 40);
-    EXPECT_EQ(buffer.selectedText(), buffer.text().substr(start, 40));
+    EXPECT_EQ(selected(buffer), buffer.text().substr(start, 40));
     // Scrolled down and sideways to the caret at line 50, column 42.
     EXPECT_GT(buffer.topLine(), 0u);
     EXPECT_GT(buffer.leftColumn(), 0u);
@@ -286,7 +292,7 @@ TEST_F(TextBufferSelection, SelectAllDoesNotScroll)
     buffer.selectAll();
     EXPECT_EQ(buffer.selStart(), 0u);
     EXPECT_EQ(buffer.selLength(), buffer.size());
-    EXPECT_EQ(buffer.selectedText(), buffer.text());
+    EXPECT_EQ(selected(buffer), buffer.text());
     EXPECT_EQ(buffer.topLine(), 40u);
     EXPECT_EQ(buffer.leftColumn(), 7u);
 }
@@ -298,8 +304,8 @@ TEST_F(TextBufferSelection, SelectKeepsDirectionAndClamps)
     EXPECT_EQ(buffer.caret(), 60u);
     EXPECT_EQ(buffer.selStart(), 60u);
     EXPECT_EQ(buffer.selLength(), 10u);
-    EXPECT_EQ(buffer.selectedText(), buffer.text().substr(60, 10));
-    EXPECT_EQ(buffer.selectedText().substr(0, 2), "\r\n") << "a break counts two characters";
+    EXPECT_EQ(selected(buffer), buffer.text().substr(60, 10));
+    EXPECT_EQ(selected(buffer).substr(0, 2), "\r\n") << "a break counts two characters";
     EXPECT_EQ(buffer.topLine(), 0u);
 
     buffer.select(1'000'000, 5);

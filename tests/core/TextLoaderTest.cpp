@@ -73,13 +73,19 @@ INSTANTIATE_TEST_SUITE_P(Scans, TextLoaderScanTest, testing::Values(false, true)
                              return info.param ? "Avx2" : "Baseline";
                          });
 
+// A file's text in code page 437: its bytes with their line breaks made CR LF, nothing decoded.
+std::string loadedText(const std::string& name, std::size_t capacity = kTextCapacity)
+{
+    return loadText(name, EncodingChoice::Cp437, capacity).text;
+}
+
 // The text and its line index as the reference says, for bytes loaded from a file.
 void expectLoadedAsReference(const std::string& name, std::string_view bytes)
 {
-    TextBuffer::LineStarts starts;
-    const std::string text = loadTextFile(name, kTextCapacity, &starts);
-    ASSERT_EQ(text, referenceText(bytes)) << testing::PrintToString(std::string(bytes));
-    ASSERT_EQ(starts, referenceLineStarts(text)) << testing::PrintToString(std::string(bytes));
+    const LoadedText loaded = loadText(name, EncodingChoice::Cp437);
+    ASSERT_EQ(loaded.text, referenceText(bytes)) << testing::PrintToString(std::string(bytes));
+    ASSERT_EQ(loaded.lineStarts, referenceLineStarts(loaded.text))
+        << testing::PrintToString(std::string(bytes));
 }
 
 TEST_P(TextLoaderScanTest, LoadsFilesAsTheViewShowsThem)
@@ -112,7 +118,7 @@ TEST_P(TextLoaderScanTest, LoadsFilesAsTheViewShowsThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(prepareText(c.bytes), c.text);
-        const std::string loaded = loadTextFile(writeFile("case.nfo", c.bytes));
+        const std::string loaded = loadedText(writeFile("case.nfo", c.bytes));
         EXPECT_EQ(loaded, c.text);
 
         TextBuffer buffer;
@@ -165,7 +171,7 @@ TEST_P(TextLoaderScanTest, LargeFilesMatchTheReferenceAcrossReadPieces)
 
         const std::string name = writeFile("large.nfo", bytes);
         expectLoadedAsReference(name, bytes);
-        ASSERT_EQ(loadTextFile(name), referenceText(bytes));
+        ASSERT_EQ(loadedText(name), referenceText(bytes));
     }
 }
 
@@ -218,9 +224,9 @@ TEST_F(TextLoaderTest, TextBeyondCapacityIsRefused)
         const std::string name = writeFile("big.nfo", c.bytes);
         const std::string expected = c.fits ? "" : "Text exceeds memo capacity";
         EXPECT_EQ(errorOf([&] { prepareText(c.bytes, 6); }), expected);
-        EXPECT_EQ(errorOf([&] { loadTextFile(name, 6); }), expected);
+        EXPECT_EQ(errorOf([&] { loadedText(name, 6); }), expected);
         if (c.fits) {
-            EXPECT_EQ(loadTextFile(name, 6), referenceText(c.bytes));
+            EXPECT_EQ(loadedText(name, 6), referenceText(c.bytes));
         }
     }
 }
@@ -229,7 +235,7 @@ TEST_F(TextLoaderTest, TextBeyondCapacityIsRefused)
 TEST(TextLoader, EndlessStreamStopsAtTheCapacity)
 {
     // /dev/zero has no size and never ends: reading stops once the capacity is passed.
-    EXPECT_EQ(errorOf([] { loadTextFile("/dev/zero", 1 << 20); }), "Text exceeds memo capacity");
+    EXPECT_EQ(errorOf([] { loadedText("/dev/zero", 1 << 20); }), "Text exceeds memo capacity");
     EXPECT_EQ(errorOf([] { loadText("/dev/zero", EncodingChoice::Automatic, 1 << 20); }),
               "Text exceeds memo capacity");
 }
@@ -278,16 +284,16 @@ TEST_F(TextLoaderTest, RunningOutOfMemorySaysSo)
 TEST_F(TextLoaderTest, UnreadableFileNamesItExactlyAsPassed)
 {
     const std::string missing = (m_dir / "no such dir" / "missing file.nfo").string();
-    EXPECT_EQ(errorOf([&] { loadTextFile(missing); }), "Cannot open file " + missing);
+    EXPECT_EQ(errorOf([&] { loadedText(missing); }), "Cannot open file " + missing);
 
     // Named as spelled, not as resolved.
     const std::string indirect = (m_dir / "sub" / ".." / "missing.nfo").string();
-    EXPECT_EQ(errorOf([&] { loadTextFile(indirect); }), "Cannot open file " + indirect);
+    EXPECT_EQ(errorOf([&] { loadedText(indirect); }), "Cannot open file " + indirect);
 
     const std::string directory = m_dir.string();
-    EXPECT_EQ(errorOf([&] { loadTextFile(directory); }), "Cannot open file " + directory);
+    EXPECT_EQ(errorOf([&] { loadedText(directory); }), "Cannot open file " + directory);
 
-    EXPECT_EQ(errorOf([] { loadTextFile(""); }), "Cannot open file ");
+    EXPECT_EQ(errorOf([] { loadedText(""); }), "Cannot open file ");
 }
 
 TEST_F(TextLoaderTest, UnchangedReloadKeepsCaretSelectionAndScroll)
@@ -299,12 +305,12 @@ TEST_F(TextLoaderTest, UnchangedReloadKeepsCaretSelectionAndScroll)
 
     TextBuffer buffer;
     buffer.setViewport(10, 20);
-    ASSERT_TRUE(buffer.replaceText(loadTextFile(name)));
+    ASSERT_TRUE(buffer.replaceText(loadedText(name)));
     buffer.select(buffer.offsetOf(60, 2), buffer.offsetOf(55, 1));
     buffer.setTopLine(50);
     buffer.setLeftColumn(3);
 
-    EXPECT_FALSE(buffer.replaceText(loadTextFile(name)));
+    EXPECT_FALSE(buffer.replaceText(loadedText(name)));
     EXPECT_EQ(buffer.anchor(), buffer.offsetOf(60, 2));
     EXPECT_EQ(buffer.caret(), buffer.offsetOf(55, 1));
     EXPECT_EQ(buffer.topLine(), 50u);
@@ -314,12 +320,12 @@ TEST_F(TextLoaderTest, UnchangedReloadKeepsCaretSelectionAndScroll)
     std::string crlf;
     for (int i = 0; i < 100; ++i)
         crlf += "line " + std::to_string(i) + "\r\n";
-    EXPECT_FALSE(buffer.replaceText(loadTextFile(writeFile("crlf.nfo", crlf))));
+    EXPECT_FALSE(buffer.replaceText(loadedText(writeFile("crlf.nfo", crlf))));
     EXPECT_EQ(buffer.topLine(), 50u);
 
     // A changed file puts the caret at the start and shows the first line.
     writeFile("reload.nfo", bytes + "one more\n");
-    EXPECT_TRUE(buffer.replaceText(loadTextFile(name)));
+    EXPECT_TRUE(buffer.replaceText(loadedText(name)));
     EXPECT_EQ(buffer.anchor(), 0u);
     EXPECT_EQ(buffer.caret(), 0u);
     EXPECT_EQ(buffer.topLine(), 0u);
@@ -363,7 +369,7 @@ std::size_t expectEveryFileLoadsAsItsBytesSay(const fs::path& folder)
         SCOPED_TRACE(entry.path().filename().string());
         std::string bytes = readBytes(entry.path());
         bytes.resize(bytes.size() - sauceRecordLength(bytes));
-        EXPECT_EQ(loadTextFile(entry.path().string()), referenceText(bytes));
+        EXPECT_EQ(loadedText(entry.path().string()), referenceText(bytes));
         ++files;
     }
     return files;
@@ -389,7 +395,7 @@ ViewAfterLoad load(const std::string& name, std::size_t capacity)
     view.select(3, 12);
     ViewAfterLoad after;
     try {
-        view.replaceText(loadTextFile(name, capacity));
+        view.replaceText(loadedText(name, capacity));
     } catch (const Error& error) {
         after.error = error.what();
     }
@@ -469,7 +475,7 @@ TEST_F(TextLoaderTest, OneHundredMegabyteLine)
         bytes[i] = static_cast<char>('A' + i % 26);
     TextBuffer view;
     view.setViewport(25, 80);
-    view.setText(loadTextFile(file("line.nfo", bytes).string()));
+    view.setText(loadedText(file("line.nfo", bytes).string()));
     EXPECT_TRUE(view.text() == bytes);
     ASSERT_EQ(view.lineCount(), 1u);
     EXPECT_EQ(view.maxDisplayWidth(), bytes.size());

@@ -277,10 +277,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             .write(contents.data(), static_cast<std::streamsize>(contents.size()));
         IniFile file(path.string());
         if (valueKind == 0) {
-            file.writeInteger(section, key, integer);
+            file.writeString(section, key, std::to_string(integer));
             FUZZ_CHECK(file.readInteger(section, key, integer ^ 1) == integer);
         } else if (valueKind == 1) {
-            file.writeBool(section, key, integer % 2);
+            file.writeString(section, key, integer % 2 ? "1" : "0");
             FUZZ_CHECK(file.readBool(section, key, !(integer % 2)) ==
                        static_cast<bool>(integer % 2));
         } else {

@@ -139,7 +139,6 @@ void checkSelection(const TextBuffer& buffer, const Model& model)
     FUZZ_CHECK(buffer.caret() == model.caret);
     FUZZ_CHECK(buffer.selStart() == model.selStart());
     FUZZ_CHECK(buffer.selLength() == model.selLength());
-    FUZZ_CHECK(buffer.selectedText() == model.text.substr(model.selStart(), model.selLength()));
     FUZZ_CHECK(buffer.topLine() <= buffer.maxTopLine());
 }
 
@@ -304,7 +303,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     TextBuffer::LineStarts lineStarts;
     if (smallCapacity) {
         try {
-            loaded = quellmir::loadTextFile(name, capacity, &lineStarts);
+            quellmir::LoadedText file =
+                quellmir::loadText(name, quellmir::EncodingChoice::Cp437, capacity);
+            loaded = std::move(file.text);
+            lineStarts = std::move(file.lineStarts);
             FUZZ_CHECK(expected.size() <= capacity);
         } catch (const quellmir::Error& error) {
             // Refused from the file's size, or from the text's.
@@ -313,7 +315,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             return 0;
         }
     } else {
-        loaded = quellmir::loadTextFile(name, quellmir::kTextCapacity, &lineStarts);
+        quellmir::LoadedText file = quellmir::loadText(name, quellmir::EncodingChoice::Cp437);
+        loaded = std::move(file.text);
+        lineStarts = std::move(file.lineStarts);
     }
     FUZZ_CHECK(loaded == expected);
     FUZZ_CHECK(quellmir::prepareText(fileBytes) == expected);
@@ -348,7 +352,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 
     TextBuffer buffer;
     // The line index made while loading, as the view takes it: checkLines holds it to the model.
-    FUZZ_CHECK(buffer.replaceText(loaded, lineStarts) == !loaded.empty());
+    FUZZ_CHECK(buffer.replaceDecodedText(loaded, lineStarts, {}, quellmir::Encoding::Cp437) ==
+               !loaded.empty());
     Model model(loaded);
     checkLines(buffer, model);
     checkSelection(buffer, model);
@@ -433,7 +438,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             break;
         case 9:
             // Loading the same file again changes nothing, not even the scroll position.
-            FUZZ_CHECK(!buffer.replaceText(quellmir::loadTextFile(name)));
+            FUZZ_CHECK(!buffer.replaceText(
+                quellmir::loadText(name, quellmir::EncodingChoice::Cp437).text));
             FUZZ_CHECK(buffer.topLine() == top && buffer.leftColumn() == left);
             break;
         }

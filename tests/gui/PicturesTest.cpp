@@ -43,6 +43,12 @@ QImage argb(const QImage& image)
     return result;
 }
 
+// The set's picture for a button at its size and a device pixel ratio of 1.
+QImage pictureOf(const ImageList& set, int index)
+{
+    return argb(set.icon(index).pixmap(set.size(), 1.0).toImage());
+}
+
 QImage rendered(const QString& path, QSize size, qreal ratio = 1.0)
 {
     return argb(Icons::load(path).pixmap(size, ratio).toImage());
@@ -189,7 +195,7 @@ private slots:
     {
         const ImageList set(QSize(32, 32), QStringLiteral(":/toolbar/large"));
         for (int i = 0; i < ImageList::kCount; ++i) {
-            const QImage image = argb(set.pixmap(i).toImage());
+            const QImage image = pictureOf(set, i);
             QVERIFY2(opaqueColors(image).size() > 16, ImageList::kNames[i]);
             int shadow = 0;
             for (int y = 16; y < 32; ++y) {
@@ -350,9 +356,12 @@ private slots:
         const ImageList large(QSize(32, 32), QStringLiteral(":/toolbar/large"));
         const ImageList small(QSize(16, 16), QStringLiteral(":/toolbar/small"));
         for (int i : {2, 3}) {
-            const QImage expected = argb(large.pixmap(i).toImage().scaled(
-                16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            const QImage actual = argb(small.pixmap(i).toImage());
+            const QImage expected =
+                argb(large.icon(i)
+                         .pixmap(large.size(), 1.0)
+                         .toImage()
+                         .scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            const QImage actual = pictureOf(small, i);
             qint64 difference = 0;
             for (int y = 0; y < 16; ++y) {
                 for (int x = 0; x < 16; ++x) {
@@ -383,8 +392,8 @@ private slots:
             for (int i = 0; i < buttons.size(); ++i) {
                 QCOMPARE(buttons[i]->iconSize(), shown.size());
                 const QImage screen = argb(buttons[i]->grab().toImage());
-                QVERIFY2(shows(screen, argb(shown.pixmap(i).toImage())), ImageList::kNames[i]);
-                QVERIFY2(!shows(screen, argb(hidden.pixmap(i).toImage())), ImageList::kNames[i]);
+                QVERIFY2(shows(screen, pictureOf(shown, i)), ImageList::kNames[i]);
+                QVERIFY2(!shows(screen, pictureOf(hidden, i)), ImageList::kNames[i]);
             }
         };
 

@@ -117,6 +117,15 @@ QPoint cellPoint(const TextView& view, int line, int column)
                   int(line * cell.height() + cell.height() / 2));
 }
 
+// The selection as the clipboard gets it from a copy, in the text's own bytes.
+std::string copied(const TextView& view)
+{
+    view.copyToClipboard();
+    const QByteArray bytes =
+        QGuiApplication::clipboard()->mimeData()->data(QLatin1String(TextView::kRawMimeType));
+    return bytes.toStdString();
+}
+
 // Opens the view's context menu over its second cell and hands it to act, which picks from it;
 // the menu closes after.
 void useContextMenu(TextView& view, const std::function<void(QMenu&)>& act)
@@ -426,7 +435,7 @@ private slots:
         QCOMPARE(clicked.count(), 0);
         QTest::mouseRelease(area, Qt::LeftButton, {}, cellPoint(*view, 1, 5));
         QCOMPARE(view->selStart(), std::size_t{6});
-        QCOMPARE(view->buffer().selectedText(), std::string("beta gamma\r\ndelta"));
+        QCOMPARE(copied(*view), std::string("beta gamma\r\ndelta"));
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(doubleClicked.count(), 0);
     }
@@ -440,7 +449,7 @@ private slots:
         QTest::mousePress(area, Qt::LeftButton, {}, cellPoint(*view, 0, 6));
         QTest::mouseMove(area, outside);
         QTest::mouseRelease(area, Qt::LeftButton, {}, outside);
-        QCOMPARE(view->buffer().selectedText(), std::string("beta gamma"));
+        QCOMPARE(copied(*view), std::string("beta gamma"));
         QCOMPARE(clicked.count(), 0);
     }
 
@@ -469,7 +478,7 @@ private slots:
         QWidget* area = view->viewport();
         QTest::mouseClick(area, Qt::LeftButton, {}, cellPoint(*view, 0, 6));
         QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, cellPoint(*view, 1, 2));
-        QCOMPARE(view->buffer().selectedText(), std::string("beta gamma\r\nde"));
+        QCOMPARE(copied(*view), std::string("beta gamma\r\nde"));
         QTest::mouseClick(area, Qt::LeftButton, {}, cellPoint(*view, 1, 2));
         QCOMPARE(view->selLength(), std::size_t{0});
         QCOMPARE(view->selStart(), std::size_t{20});
@@ -482,7 +491,7 @@ private slots:
         QSignalSpy doubleClicked(view.get(), &TextView::doubleClicked);
         std::string selectedAtDoubleClick;
         connect(view.get(), &TextView::doubleClicked,
-                [&] { selectedAtDoubleClick = view->buffer().selectedText(); });
+                [&] { selectedAtDoubleClick = copied(*view); });
         QWidget* area = view->viewport();
         // What the system sends for a double-click: press, release, double-click, release.
         const QPoint at = cellPoint(*view, 1, 8);
@@ -492,7 +501,7 @@ private slots:
         QCOMPARE(selectedAtDoubleClick, std::string("epsilon"));
         QCOMPARE(doubleClicked.count(), 1);
         QTest::mouseRelease(area, Qt::LeftButton, {}, at);
-        QCOMPARE(view->buffer().selectedText(), std::string("epsilon"));
+        QCOMPARE(copied(*view), std::string("epsilon"));
         QCOMPARE(clicked.count(), 1);
     }
 

@@ -1100,6 +1100,27 @@ private slots:
 
 QUELLMIR_GUI_TEST(TfmMainSettingsDialogTest, ProgramWithSafetyNet)
 
+namespace {
+
+// The files the Open button's arrow lists, newest first, as it lists them when it opens.
+QStringList recentInMenu(TfmMain& window)
+{
+    QMenu* menu = window.tbtnOpen->menu();
+    if (!menu)
+        return {};
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    QStringList files;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            break;
+        if (action->isEnabled())
+            files << action->text().section(QStringLiteral("  "), 1).replace("&&", "&");
+    }
+    return files;
+}
+
+} // namespace
+
 // What the main window offers beyond its toolbar: the usual keys, recent files, the folder's
 // other files, reloading a file that changes, and files dropped on it.
 class TfmMainDesktopTest : public QObject {
@@ -1201,7 +1222,7 @@ private slots:
             window.openFile(files[5]);
             const QStringList expected{files[5], files[11], files[10], files[9], files[8],
                                        files[7], files[6],  files[4],  files[3], files[2]};
-            QCOMPARE(window.recentFiles(), expected);
+            QCOMPARE(recentInMenu(window), expected);
             window.mmText->setZoom(150);
             window.close();
         }
@@ -1214,19 +1235,17 @@ private slots:
         // the command line comes first.
         TfmMain window({files[0]}, settingsPath());
         QCOMPARE(window.mmText->zoom(), 150);
-        QCOMPARE(window.recentFiles().size(), 10);
-        QCOMPARE(window.recentFiles().first(), QFileInfo(files[0]).absoluteFilePath());
-        QMenu* menu = window.tbtnOpen->menu();
-        QVERIFY(menu);
+        const QStringList listed = recentInMenu(window);
+        QCOMPARE(listed.size(), 10);
+        QCOMPARE(listed.first(), QFileInfo(files[0]).absoluteFilePath());
         QCOMPARE(window.tbtnOpen->popupMode(), QToolButton::MenuButtonPopup);
-        QMetaObject::invokeMethod(menu, "aboutToShow");
-        const QList<QAction*> entries = menu->actions();
+        const QList<QAction*> entries = window.tbtnOpen->menu()->actions();
         QCOMPARE(entries.first()->text(), "&1  " + files[0]);
         QCOMPARE(entries[9]->text(), "1&0  " + files[3]);
         entries[2]->trigger();
         QCOMPARE(window.windowTitle(), "Quellmir - " + files[11]);
         QCOMPARE(window.mmText->text(), std::string("file 11"));
-        QCOMPARE(window.recentFiles().first(), files[11]);
+        QCOMPARE(recentInMenu(window).first(), files[11]);
     }
 
     void neighboursInTheFolderAsAFileManagerListsThem_data()
@@ -1340,9 +1359,10 @@ private slots:
         QVERIFY(drop.isAccepted());
         QTRY_COMPARE(window.mmText->text(), std::string("\xDB dropped"));
         QCOMPARE(window.windowTitle(), "Quellmir - " + file);
-        QCOMPARE(window.recentFiles().first(), file);
+        QCOMPARE(recentInMenu(window).first(), file);
 
-        // A file manager sends a Latin-1 name's byte percent-encoded as it stands.
+        // A file manager sends a Latin-1 name's byte percent-encoded as it stands; the recent
+        // files show it with U+FFFD and keep its bytes.
         const std::string latin1 = fileNames::toNative(m_dir->path()) + "/caf\xE9.nfo";
         writeNativeFile(latin1, "Latin-1 name");
         QMimeData named;
@@ -1353,8 +1373,12 @@ private slots:
         QDropEvent dropNamed(at, Qt::CopyAction, &named, Qt::LeftButton, {});
         QApplication::sendEvent(&window, &dropNamed);
         QTRY_COMPARE(window.mmText->text(), std::string("Latin-1 name"));
-        QCOMPARE(window.windowTitle(), "Quellmir - " + path(QStringLiteral("caf\uFFFD.nfo")));
-        QCOMPARE(fileNames::toNative(window.recentFiles().first()), latin1);
+        const QString shown = path(QStringLiteral("caf\uFFFD.nfo"));
+        QCOMPARE(window.windowTitle(), "Quellmir - " + shown);
+        QCOMPARE(recentInMenu(window).first(), shown);
+        window.close();
+        const quellmir::IniFile ini(QFile::encodeName(settingsPath()).toStdString());
+        QCOMPARE(ini.readString("Recent", "File1", ""), latin1);
     }
 };
 
