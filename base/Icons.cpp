@@ -1,7 +1,5 @@
 #include "base/Icons.h"
 
-#include "base/LazyIconEngine.h"
-
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -30,67 +28,12 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A drawing rendered at build time, one image for each device pixel ratio, smallest first. An
-// image becomes a pixmap only when a request is for more pixels than the ones made so far have:
-// a window on an ordinary screen never copies the larger two.
-class RenderedIconEngine final : public LazyIconEngine {
-public:
-    struct Image {
-        qsizetype offset = 0; // of its first pixel in the bytes
-        QSize size;
-    };
-
-    RenderedIconEngine(QByteArray bytes, QList<Image> images)
-        : m_bytes(std::move(bytes)), m_images(std::move(images))
-    {}
-
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        QList<QSize> sizes;
-        if (mode == QIcon::Normal && state == QIcon::Off) {
-            for (const Image& image : m_images)
-                sizes.append(image.size);
-        }
-        return sizes;
-    }
-
-    bool isNull() override { return false; }
-
-    QIconEngine* clone() const override { return new RenderedIconEngine(*this); }
-
-protected:
-    const QIcon& iconFor(QSize size) override
-    {
-        while (m_made < m_images.size() &&
-               (m_made == 0 || m_images[m_made - 1].size.width() < size.width() ||
-                m_images[m_made - 1].size.height() < size.height())) {
-            m_icon.addPixmap(QPixmap::fromImage(image(m_images[m_made])));
-            ++m_made;
-        }
-        return m_icon;
-    }
-
-private:
-    QImage image(const Image& at) const
-    {
-        QImage image(at.size, QImage::Format_ARGB32_Premultiplied);
-        const char* row = m_bytes.constData() + at.offset;
-        for (int y = 0; y < image.height(); ++y, row += qsizetype(image.width()) * 4)
-            qFromLittleEndian<quint32>(row, image.width(), image.scanLine(y));
-        return image;
-    }
-
-    QByteArray m_bytes;
-    QList<Image> m_images;
-    QIcon m_icon;
-    qsizetype m_made = 0;
-};
-
-// A drawing rendered at build time; a null icon unless the bytes hold whole images.
-QIcon renderedPicture(QByteArray bytes)
+// A drawing rendered at build time, one image for each device pixel ratio, smallest first; a
+// null icon unless the bytes hold whole images.
+QIcon renderedPicture(const QByteArray& bytes)
 {
     constexpr quint32 kLargest = 4096;
-    QList<RenderedIconEngine::Image> images;
+    QList<QImage> images;
     qsizetype at = 0;
     while (at < bytes.size()) {
         if (bytes.size() - at < 8)
@@ -101,12 +44,16 @@ QIcon renderedPicture(QByteArray bytes)
         if (width == 0 || height == 0 || width > kLargest || height > kLargest ||
             (bytes.size() - at) / 4 / width < height)
             return {};
-        images.append({at, QSize(static_cast<int>(width), static_cast<int>(height))});
-        at += qsizetype(width) * height * 4;
+        QImage image(static_cast<int>(width), static_cast<int>(height),
+                     QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height(); ++y, at += qsizetype(width) * 4)
+            qFromLittleEndian<quint32>(bytes.constData() + at, image.width(), image.scanLine(y));
+        images.append(std::move(image));
     }
-    if (images.isEmpty())
-        return {};
-    return QIcon(new RenderedIconEngine(std::move(bytes), std::move(images)));
+    QIcon icon;
+    for (const QImage& image : images)
+        icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
 }
 
 // An XPM file is C source whose string literals, in order, are the picture; Qt's XPM reader

@@ -57,6 +57,22 @@ void BM_LoadFile(benchmark::State& state)
 }
 BENCHMARK(BM_LoadFile)->Arg(kMB)->Arg(100 * kMB)->Unit(benchmark::kMillisecond);
 
+// The widest line of 100 MB, which the view measures once after a large text's first frame, for
+// its horizontal scroll bar. Each run starts from a fresh text, which forgets the last width.
+void BM_WidestLine(benchmark::State& state)
+{
+    const quellmir::LoadedText loaded =
+        quellmir::loadText(fileOf(100 * kMB), quellmir::EncodingChoice::Cp437);
+    quellmir::TextBuffer buffer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        buffer.setDecodedText(loaded.text, loaded.lineStarts, {}, quellmir::Encoding::Cp437);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(buffer.maxDisplayWidth());
+    }
+}
+BENCHMARK(BM_WidestLine)->Unit(benchmark::kMillisecond);
+
 // Line-break normalisation and the NUL cut alone, from bytes in memory.
 void BM_PrepareText(benchmark::State& state)
 {

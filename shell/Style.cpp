@@ -1,8 +1,8 @@
 #include "shell/Style.h"
 
-#include "base/LazyIconEngine.h"
-
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
@@ -14,13 +14,29 @@ namespace quellmir {
 namespace {
 
 // An icon made the first time it is drawn or measured.
-class DeferredIconEngine final : public LazyIconEngine {
+class DeferredIconEngine final : public QIconEngine {
 public:
     explicit DeferredIconEngine(std::function<QIcon()> make) : m_make(std::move(make)) {}
 
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        // The size is in device pixels already; the icon must not scale it again.
+        return icon().pixmap(size, 1.0, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        return iconFor({}).availableSizes(mode, state);
+        return icon().availableSizes(mode, state);
     }
 
     // A style's picture is there to be drawn; asking whether it is must not make it.
@@ -28,8 +44,8 @@ public:
 
     QIconEngine* clone() const override { return new DeferredIconEngine(*this); }
 
-protected:
-    const QIcon& iconFor(QSize) override
+private:
+    const QIcon& icon()
     {
         if (!m_made) {
             m_icon = m_make();
@@ -38,7 +54,6 @@ protected:
         return m_icon;
     }
 
-private:
     std::function<QIcon()> m_make;
     QIcon m_icon;
     bool m_made = false;

@@ -262,9 +262,8 @@ private slots:
         }
     }
 
-    // A rendered drawing's larger images are made only when asked for: one icon serves every
-    // ratio whatever order they come in, down as well as up, painted as well as taken as a
-    // pixmap, and lists all its sizes before any is made.
+    // One icon of a rendered drawing serves every ratio whatever order they come in, down as well
+    // as up, painted as well as taken as a pixmap, and lists all its sizes.
     void renderedDrawingServesRatiosInAnyOrder()
     {
         const QString path = QStringLiteral(":/toolbar/large/open.svg");
