@@ -221,10 +221,9 @@ void OpenDialog::connectLayout()
     connect(tbtnUp, &QToolButton::clicked, this, &OpenDialog::goUp);
     connect(cbLookIn, qOverload<int>(&QComboBox::activated), this, &OpenDialog::lookInChosen);
     connect(cbFileType, qOverload<int>(&QComboBox::activated), this, &OpenDialog::fileTypeChosen);
-    connect(lbPlaces, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { goTo(item->data(kPathRole).toString()); });
-    connect(lbPlaces, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { goTo(item->data(kPathRole).toString()); });
+    // A click, or a double-click (which some styles give as a click as well).
+    connect(lbPlaces, &QListWidget::itemActivated, this, &OpenDialog::placeChosen);
+    connect(lbPlaces, &QListWidget::itemClicked, this, &OpenDialog::placeChosen);
     connect(lvFiles, &QTreeView::activated, this, &OpenDialog::fileActivated);
     connect(lvFiles->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &OpenDialog::currentFileChanged);
@@ -244,6 +243,7 @@ void OpenDialog::connectLayout()
             [this] { setShowHidden(!m_model->showsHidden()); });
 
     lvFiles->installEventFilter(this);
+    lbPlaces->installEventFilter(this);
     cbLookIn->lineEdit()->installEventFilter(this);
 }
 
@@ -330,8 +330,8 @@ bool OpenDialog::eventFilter(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    // Enter opens what the list or the folder box holds, and goes no further: the dialog would
-    // take it for Open as well.
+    // Enter opens what the list, the places or the folder box hold, and goes no further: the
+    // dialog would take it for Open as well.
     if (watched == lvFiles && enter) {
         if (lvFiles->currentIndex().isValid())
             fileActivated(lvFiles->currentIndex());
@@ -339,6 +339,10 @@ bool OpenDialog::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == lvFiles && key->key() == Qt::Key_Backspace && key->modifiers() == 0) {
         goUp();
+        return true;
+    }
+    if (watched == lbPlaces && enter) {
+        placeChosen(lbPlaces->currentItem());
         return true;
     }
     if (watched == cbLookIn->lineEdit() && enter) {
@@ -452,6 +456,15 @@ void OpenDialog::fillLookIn()
         folder = parent;
     }
     cbLookIn->setCurrentIndex(0);
+}
+
+void OpenDialog::placeChosen(QListWidgetItem* item)
+{
+    if (!item)
+        return;
+    const QString folder = item->data(kPathRole).toString();
+    if (folder != m_folder)
+        goTo(folder);
 }
 
 void OpenDialog::lookInChosen(int index)

@@ -11,6 +11,7 @@ class QFileSystemWatcher;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QModelIndex;
 class QPushButton;
 class QStringListModel;
@@ -86,6 +87,7 @@ private:
     // Reads the folder shown, keeping the current file where it is still listed.
     void listFolder();
     void fillLookIn();
+    void placeChosen(QListWidgetItem* item);
     void lookInChosen(int index);
     void lookInTyped();
     void fileTypeChosen(int index);

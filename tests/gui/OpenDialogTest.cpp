@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -200,6 +201,16 @@ private slots:
         QCOMPARE(m_dialog->directory(), QDir::toNativeSeparators(m_dir->path()));
         QVERIFY(m_dialog->lblStatus->isVisible());
         QVERIFY(m_dialog->lblStatus->text().contains(QStringLiteral("gone")));
+
+        // Enter on a place goes there, and opens nothing of what the name box holds.
+        m_dialog->edtFileName->setText(QStringLiteral("a.nfo"));
+        QListWidget* places = m_dialog->lbPlaces;
+        places->setCurrentItem(
+            places->findItems(QStringLiteral("Computer"), Qt::MatchExactly).value(0));
+        QVERIFY(places->currentItem());
+        QTest::keyClick(places, Qt::Key_Return);
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(m_dialog->directory(), QDir::toNativeSeparators(QDir::rootPath()));
     }
 
     void filterAndHiddenFilesChangeTheList()
