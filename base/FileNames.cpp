@@ -1,6 +1,8 @@
 #include "base/FileNames.h"
 
-#include <QChar>
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringView>
 
 namespace quellmir::fileNames {
 
@@ -8,130 +10,85 @@ namespace {
 
 constexpr char16_t kHeldByteBase = 0xDC00;
 
-bool isHeldByte(QChar c)
+// How many bytes the UTF-8 sequence a lead byte starts takes; 0 for a byte that starts none.
+qsizetype sequenceLength(unsigned char lead)
 {
-    return c.unicode() >= kHeldByteBase + 0x80 && c.unicode() <= kHeldByteBase + 0xFF;
-}
-
-bool isContinuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
-// The length of the valid UTF-8 sequence at the start of bytes and its code point, or 0 when it
-// is none: a stray or missing continuation, an overlong form, a surrogate or a value past
-// U+10FFFF.
-std::size_t sequenceAt(std::string_view bytes, char32_t& codePoint)
-{
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t smallest = 0;
-    if (lead < 0x80) {
-        codePoint = lead;
+    if (lead < 0x80)
         return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-        smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-        smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-        smallest = 0x10000;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (!isContinuation(byte))
-            return 0;
-        value = (value << 6) | (byte & 0x3F);
-    }
-    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return 0;
-    codePoint = value;
-    return length;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    return (lead & 0xF8) == 0xF0 ? 4 : 0;
 }
 
-void appendUtf8(std::string& out, char32_t codePoint)
+// Whether the character at i is half a surrogate pair without the other half.
+bool isLoneSurrogate(const QString& name, qsizetype i)
 {
-    if (codePoint < 0x80) {
-        out += static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        out += static_cast<char>(0xC0 | (codePoint >> 6));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else if (codePoint < 0x10000) {
-        out += static_cast<char>(0xE0 | (codePoint >> 12));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (codePoint >> 18));
-        out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
+    const QChar c = name[i];
+    if (c.isHighSurrogate())
+        return i + 1 == name.size() || !name[i + 1].isLowSurrogate();
+    if (c.isLowSurrogate())
+        return i == 0 || !name[i - 1].isHighSurrogate();
+    return false;
+}
+
+bool isHeldByte(const QString& name, qsizetype i)
+{
+    const char16_t c = name[i].unicode();
+    return c >= kHeldByteBase + 0x80 && c <= kHeldByteBase + 0xFF && isLoneSurrogate(name, i);
 }
 
 } // namespace
 
 QString fromNative(std::string_view bytes)
 {
+    const QByteArrayView all(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (all.isValidUtf8())
+        return QString::fromUtf8(all);
+    // Valid runs are decoded by Qt, which also refuses overlong forms, surrogates and values past
+    // U+10FFFF; each byte between them is held.
     QString name;
-    name.reserve(static_cast<qsizetype>(bytes.size()));
-    while (!bytes.empty()) {
-        char32_t codePoint = 0;
-        const std::size_t length = sequenceAt(bytes, codePoint);
-        if (length == 0) {
-            name +=
-                QChar(static_cast<char16_t>(kHeldByteBase + static_cast<unsigned char>(bytes[0])));
-            bytes.remove_prefix(1);
+    qsizetype run = 0;
+    qsizetype at = 0;
+    while (at < all.size()) {
+        const qsizetype length = sequenceLength(static_cast<unsigned char>(all[at]));
+        if (length != 0 && at + length <= all.size() && all.sliced(at, length).isValidUtf8()) {
+            at += length;
             continue;
         }
-        if (QChar::requiresSurrogates(codePoint)) {
-            name += QChar(QChar::highSurrogate(codePoint));
-            name += QChar(QChar::lowSurrogate(codePoint));
-        } else {
-            name += QChar(static_cast<char16_t>(codePoint));
-        }
-        bytes.remove_prefix(length);
+        name += QString::fromUtf8(all.sliced(run, at - run));
+        name += QChar(static_cast<char16_t>(kHeldByteBase + static_cast<unsigned char>(all[at])));
+        run = ++at;
     }
+    name += QString::fromUtf8(all.sliced(run));
     return name;
 }
 
 std::string toNative(const QString& name)
 {
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(name.size()));
+    qsizetype run = 0;
+    auto appendRun = [&](qsizetype end) {
+        const QByteArray utf8 = QStringView(name).sliced(run, end - run).toUtf8();
+        bytes.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    };
     for (qsizetype i = 0; i < name.size(); ++i) {
-        const QChar c = name[i];
-        if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
-            appendUtf8(bytes, QChar::surrogateToUcs4(c, name[i + 1]));
-            ++i;
-        } else if (isHeldByte(c)) {
-            bytes += static_cast<char>(c.unicode() - kHeldByteBase);
-        } else if (c.isSurrogate()) {
-            // No name gives such text; it is spelt as the replacement character, as Qt spells it.
-            appendUtf8(bytes, QChar::ReplacementCharacter);
-        } else {
-            appendUtf8(bytes, c.unicode());
-        }
+        if (!isHeldByte(name, i))
+            continue;
+        appendRun(i);
+        bytes += static_cast<char>(name[i].unicode() - kHeldByteBase);
+        run = i + 1;
     }
+    appendRun(name.size());
     return bytes;
 }
 
 QString displayed(const QString& name)
 {
     QString shown = name;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (shown[i].isHighSurrogate() && i + 1 < shown.size() && shown[i + 1].isLowSurrogate())
-            ++i;
-        else if (shown[i].isSurrogate())
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (isLoneSurrogate(name, i))
             shown[i] = QChar::ReplacementCharacter;
     }
     return shown;
@@ -140,9 +97,7 @@ QString displayed(const QString& name)
 bool isPlain(const QString& name)
 {
     for (qsizetype i = 0; i < name.size(); ++i) {
-        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate())
-            ++i;
-        else if (name[i].isSurrogate())
+        if (isLoneSurrogate(name, i))
             return false;
     }
     return true;

@@ -17,6 +17,10 @@ QString FolderModel::setFolder(const QString& folder)
     beginResetModel();
     m_folder = folder;
     m_entries = std::move(listing.entries);
+    m_types.clear();
+    m_types.reserve(m_entries.size());
+    for (const FolderEntry& entry : m_entries)
+        m_types.push_back(typeOf(entry));
     arrange();
     endResetModel();
     return listing.error;
@@ -106,7 +110,7 @@ QVariant FolderModel::data(const QModelIndex& index, int role) const
                 return {};
             return QLocale().formattedDataSize(shown.size, 1, QLocale::DataSizeTraditionalFormat);
         case Type:
-            return typeOf(shown);
+            return m_types[m_rows[static_cast<std::size_t>(index.row())]];
         case Modified:
             return QLocale().toString(shown.modified, QLocale::ShortFormat);
         default:
@@ -166,11 +170,13 @@ void FolderModel::arrange()
         m_rows.push_back(i);
     }
     std::sort(m_rows.begin(), m_rows.end(),
-              [this](std::size_t a, std::size_t b) { return inOrder(m_entries[a], m_entries[b]); });
+              [this](std::size_t a, std::size_t b) { return inOrder(a, b); });
 }
 
-bool FolderModel::inOrder(const FolderEntry& a, const FolderEntry& b) const
+bool FolderModel::inOrder(std::size_t first, std::size_t second) const
 {
+    const FolderEntry& a = m_entries[first];
+    const FolderEntry& b = m_entries[second];
     const bool folderA = a.kind == FolderEntry::Kind::Folder;
     const bool folderB = b.kind == FolderEntry::Kind::Folder;
     // Folders first in either order.
@@ -186,7 +192,7 @@ bool FolderModel::inOrder(const FolderEntry& a, const FolderEntry& b) const
             return descending ? a.size > b.size : a.size < b.size;
         return byName();
     case Type: {
-        const int order = QString::compare(typeOf(a), typeOf(b), Qt::CaseInsensitive);
+        const int order = QString::compare(m_types[first], m_types[second], Qt::CaseInsensitive);
         if (order != 0)
             return descending ? order > 0 : order < 0;
         return byName();
@@ -200,7 +206,7 @@ bool FolderModel::inOrder(const FolderEntry& a, const FolderEntry& b) const
     }
 }
 
-QString FolderModel::typeOf(const FolderEntry& entry) const
+QString FolderModel::typeOf(const FolderEntry& entry)
 {
     switch (entry.kind) {
     case FolderEntry::Kind::Folder:

@@ -48,11 +48,15 @@ public:
 
 private:
     void arrange();
-    bool inOrder(const FolderEntry& a, const FolderEntry& b) const;
-    QString typeOf(const FolderEntry& entry) const;
+    // Whether entry first comes before entry second.
+    bool inOrder(std::size_t first, std::size_t second) const;
+    static QString typeOf(const FolderEntry& entry);
 
     QString m_folder;
     std::vector<FolderEntry> m_entries;
+    // Each entry's Type column, made once as the folder is read rather than at every comparison
+    // of a sort by type.
+    std::vector<QString> m_types;
     // Indexes into m_entries of the rows shown, in their order.
     std::vector<std::size_t> m_rows;
     NamePatterns m_patterns;

@@ -224,6 +224,9 @@ void OpenDialog::connectLayout()
     // A click, or a double-click (which some styles give as a click as well).
     connect(lbPlaces, &QListWidget::itemActivated, this, &OpenDialog::placeChosen);
     connect(lbPlaces, &QListWidget::itemClicked, this, &OpenDialog::placeChosen);
+    // The name box completes from what the list shows, whatever changed it.
+    connect(m_model, &QAbstractItemModel::modelReset, this,
+            [this] { m_completions->setStringList(m_model->shownNames()); });
     connect(lvFiles, &QTreeView::activated, this, &OpenDialog::fileActivated);
     connect(lvFiles->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &OpenDialog::currentFileChanged);
@@ -240,7 +243,7 @@ void OpenDialog::connectLayout()
     for (const auto& [key, command] : keys)
         connect(new QShortcut(key, this), &QShortcut::activated, this, command);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this), &QShortcut::activated, this,
-            [this] { setShowHidden(!m_model->showsHidden()); });
+            [this] { m_model->setShowHidden(!m_model->showsHidden()); });
 
     lvFiles->installEventFilter(this);
     lbPlaces->installEventFilter(this);
@@ -303,7 +306,6 @@ void OpenDialog::accept()
         path = resolved(typed);
     if (holdsWildcards(typed) && fileNames::isPlain(path) && !QFileInfo::exists(path)) {
         m_model->setNamePatterns(typed.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-        m_completions->setStringList(m_model->shownNames());
         edtFileName->clear();
         return;
     }
@@ -319,8 +321,8 @@ void OpenDialog::accept()
 void OpenDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_listed)
-        listFolder();
+    // Read afresh each time: the folder may have changed while the dialog was closed.
+    listFolder();
     edtFileName->setFocus();
 }
 
@@ -364,27 +366,24 @@ void OpenDialog::goTo(const QString& folder)
     m_folder = folder;
     if (isVisible())
         listFolder();
-    else
-        m_listed = false;
-    updateButtons();
 }
 
 void OpenDialog::goBack()
 {
-    if (m_back.isEmpty())
-        return;
-    m_forward.prepend(m_folder);
-    m_folder = m_back.takeLast();
-    m_nameTarget.clear();
-    listFolder();
+    retrace(m_back, m_forward);
 }
 
 void OpenDialog::goForward()
 {
-    if (m_forward.isEmpty())
+    retrace(m_forward, m_back);
+}
+
+void OpenDialog::retrace(QStringList& from, QStringList& to)
+{
+    if (from.isEmpty())
         return;
-    m_back.append(m_folder);
-    m_folder = m_forward.takeFirst();
+    to.append(m_folder);
+    m_folder = from.takeLast();
     m_nameTarget.clear();
     listFolder();
 }
@@ -397,32 +396,32 @@ void OpenDialog::goUp()
         return;
     goTo(parent);
     // The folder just left is the current entry, as in a file manager.
-    if (const int row = m_model->rowOf(nameOf(child)); row >= 0) {
-        m_relisting = true;
-        lvFiles->setCurrentIndex(m_model->index(row, FolderModel::Name));
-        m_relisting = false;
-    }
+    makeCurrent(m_model->rowOf(nameOf(child)));
+}
+
+void OpenDialog::makeCurrent(int row)
+{
+    if (row < 0)
+        return;
+    m_movingCurrent = true;
+    lvFiles->setCurrentIndex(m_model->index(row, FolderModel::Name));
+    m_movingCurrent = false;
 }
 
 void OpenDialog::listFolder()
 {
     const QModelIndex current = lvFiles->currentIndex();
-    const QString currentName = current.isValid() && m_listed && m_model->folder() == m_folder
+    const QString currentName = current.isValid() && m_model->folder() == m_folder
                                     ? m_model->entry(current.row()).name
                                     : QString();
     const QString error = m_model->setFolder(m_folder);
-    m_listed = true;
     lblStatus->setText(
         error.isEmpty()
             ? QString()
             : QStringLiteral("Cannot open folder %1: %2").arg(shownPath(m_folder), error));
     lblStatus->setVisible(!error.isEmpty());
-    m_completions->setStringList(m_model->shownNames());
-    if (const int row = currentName.isEmpty() ? -1 : m_model->rowOf(currentName); row >= 0) {
-        m_relisting = true;
-        lvFiles->setCurrentIndex(m_model->index(row, FolderModel::Name));
-        m_relisting = false;
-    }
+    if (!currentName.isEmpty())
+        makeCurrent(m_model->rowOf(currentName));
     fillLookIn();
     updateButtons();
 
@@ -495,7 +494,6 @@ void OpenDialog::fileTypeChosen(int index)
     if (index < 0 || index >= m_filters.size())
         return;
     m_model->setNamePatterns(m_filters[index].patterns);
-    m_completions->setStringList(m_model->shownNames());
 }
 
 void OpenDialog::fileActivated(const QModelIndex& index)
@@ -516,7 +514,7 @@ void OpenDialog::fileActivated(const QModelIndex& index)
 
 void OpenDialog::currentFileChanged(const QModelIndex& index)
 {
-    if (m_relisting || !index.isValid())
+    if (m_movingCurrent || !index.isValid())
         return;
     const FolderEntry& entry = m_model->entry(index.row());
     if (entry.kind == FolderEntry::Kind::Folder)
@@ -533,13 +531,7 @@ void OpenDialog::showListMenu(const QPoint& where)
     hidden->setChecked(m_model->showsHidden());
     hidden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     if (menu.exec(lvFiles->viewport()->mapToGlobal(where)) == hidden)
-        setShowHidden(hidden->isChecked());
-}
-
-void OpenDialog::setShowHidden(bool show)
-{
-    m_model->setShowHidden(show);
-    m_completions->setStringList(m_model->shownNames());
+        m_model->setShowHidden(hidden->isChecked());
 }
 
 void OpenDialog::updateButtons()

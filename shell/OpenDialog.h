@@ -83,6 +83,8 @@ private:
     void goTo(const QString& folder);
     void goBack();
     void goForward();
+    // One step back or forward: from the end of one history to the end of the other.
+    void retrace(QStringList& from, QStringList& to);
     void goUp();
     // Reads the folder shown, keeping the current file where it is still listed.
     void listFolder();
@@ -94,7 +96,8 @@ private:
     void fileActivated(const QModelIndex& index);
     void currentFileChanged(const QModelIndex& index);
     void showListMenu(const QPoint& where);
-    void setShowHidden(bool show);
+    // Makes the row current (none when -1) without taking it for the user's choice.
+    void makeCurrent(int row);
     void updateButtons();
     // The full path a typed name stands for.
     QString resolved(const QString& typed) const;
@@ -106,16 +109,15 @@ private:
     QFileSystemWatcher* m_watcher = nullptr;
     // With "/" separators.
     QString m_folder;
-    bool m_listed = false;
+    // The folders Back and Forward go to, the nearest last.
     QStringList m_back;
     QStringList m_forward;
     // The exact path behind the name box's text, where a click or selectFile() put it there: the
     // text shows held bytes as U+FFFD and could not give them back.
     QString m_nameTarget;
     QString m_selectedFile;
-    // Set while the list is read again, so that the current file found again is not taken as
-    // the user's choice.
-    bool m_relisting = false;
+    // Set while makeCurrent() moves the current row.
+    bool m_movingCurrent = false;
 };
 
 } // namespace quellmir
