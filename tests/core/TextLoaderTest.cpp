@@ -363,6 +363,9 @@ std::size_t expectEveryFileLoadsAsItsBytesSay(const fs::path& folder)
 {
     std::size_t files = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
+        // The corpus keeps its ANSI art in a folder of its own.
+        if (!entry.is_regular_file())
+            continue;
         const std::string extension = entry.path().extension().string();
         if (extension == ".md" || extension == ".py")
             continue;
