@@ -22,7 +22,13 @@ TEST(XdgFoldersTest, VariablesAndTheirDefaults)
         {"/etc/u", "/srv/u", {"/etc/u", "/srv/u"}},
     };
     for (const Case& c : cases) {
-        const XdgFolders folders = XdgFolders::resolve(c.configHome, c.dataHome, "/home/u");
+        const XdgFolders folders = XdgFolders::resolve(
+            [&](std::string_view name) -> const char* {
+                return name == "XDG_CONFIG_HOME" ? c.configHome
+                       : name == "XDG_DATA_HOME" ? c.dataHome
+                                                 : nullptr;
+            },
+            "/home/u");
         EXPECT_EQ(folders.configHome, c.expected.configHome);
         EXPECT_EQ(folders.dataHome, c.expected.dataHome);
     }
