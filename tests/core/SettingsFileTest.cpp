@@ -432,6 +432,46 @@ TEST_F(SettingsFileTest, ChoosesTheFolderOfTheSettingsFile)
 #endif
 }
 
+// An installed copy (bin/ with the install's share/ beside it, for the system or for one user)
+// keeps every user's settings in their configuration folder, root's too: its folder is writable
+// for root, and a Quellmir.ini there (one an earlier version left) is not read. Any other folder
+// is a portable copy's.
+TEST_F(SettingsFileTest, InstalledCopiesKeepSettingsInTheUsersFolder)
+{
+    const std::string configDir = (m_dir / "config" / "quellmir").string();
+    const auto writable = [](const std::string&) { return true; };
+    struct Row {
+        const char* name;
+        std::string executableDir;
+        std::vector<std::string> files; // made under m_dir
+        bool installed;
+    };
+    const Row rows[] = {
+        {"system prefix", "usr/bin", {"usr/share/applications/quellmir.desktop"}, true},
+        {"system prefix, with a Quellmir.ini root left",
+         "usr/local/bin",
+         {"usr/local/share/applications/quellmir.desktop", "usr/local/bin/Quellmir.ini"},
+         true},
+        {"per-user prefix",
+         "home/u/.local/bin/",
+         {"home/u/.local/share/applications/quellmir.desktop"},
+         true},
+        {"build tree", "build/default", {"build/default/freedesktop/quellmir.desktop"}, false},
+        {"a bin of its own, no install beside", "portable/bin", {"portable/share/fonts/x"}, false},
+        {"portable folder holding Quellmir.ini", "quellmir", {"quellmir/Quellmir.ini"}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path exeDir = m_dir / row.executableDir;
+        fs::create_directories(exeDir);
+        for (const std::string& file : row.files)
+            writeBytes(m_dir / file, "");
+        EXPECT_EQ(isInstalledCopy(exeDir.string()), row.installed);
+        EXPECT_EQ(settingsFilePath(exeDir.string(), configDir, writable),
+                  ((row.installed ? fs::path(configDir) : exeDir) / "Quellmir.ini").string());
+    }
+}
+
 // Damaged settings files and settings that cannot be written: a damaged file reads as defaults
 // where it is damaged and keeps every line the program does not own, a failed write leaves the
 // old file whole.
