@@ -5,7 +5,10 @@
 
 #include "TestFiles.h"
 #include "Unprivileged.h"
+#include "WriteTargets.h"
 #include "base/Error.h"
+#include "settings/DesktopEntry.h"
+#include "settings/DizMimeType.h"
 #include "settings/MimeAppsList.h"
 #include "settings/XdgFolders.h"
 
@@ -648,6 +651,44 @@ TEST_F(FreedesktopAssociationsTest, FileThatCannotBeReadStopsTheRoutinesBeforeAn
             EXPECT_EQ(errorOf([&] { routines.removeAssociation(extension); }), cannotOpen);
         }
         EXPECT_FALSE(fs::exists(dataHome / "applications"));
+    }
+}
+
+// Each file an association writes, whatever is under its name: only a regular file is replaced
+// (through a link too, its owner and mode kept); the rest is refused with the file's name, read
+// first, and left as it was.
+TEST_F(FreedesktopAssociationsTest, WritesOnlyRegularFiles)
+{
+    const auto routines = [](const fs::path& folder) {
+        return FreedesktopAssociations({(folder / "config").string(), (folder / "data").string()},
+                                       "/usr/bin/quellmir");
+    };
+    const std::string cannotOpen = "Cannot open file ";
+    {
+        SCOPED_TRACE("mimeapps.list");
+        expectSafeWrites(root / "list", [&](const fs::path& folder) {
+            return WriterCase{folder / "config" / "mimeapps.list",
+                              "[Default Applications]\ntext/html=browser.desktop;\n",
+                              [=] { routines(folder).makeAssociation(".nfo"); }, cannotOpen};
+        });
+    }
+    {
+        SCOPED_TRACE("the desktop entry");
+        // One an association wrote for a copy of the program that has moved since.
+        const std::string earlier = DesktopEntry("/opt/old/quellmir", {"text/x-nfo"}).text();
+        expectSafeWrites(root / "entry", [&](const fs::path& folder) {
+            return WriterCase{folder / "data" / "applications" / "quellmir.desktop", earlier,
+                              [=] { routines(folder).makeAssociation(".nfo"); }, cannotOpen};
+        });
+    }
+    {
+        SCOPED_TRACE("the MIME package");
+        std::string earlier = diz::associationPackage();
+        earlier.replace(earlier.find("DIZ description"), 15, "DIZ file");
+        expectSafeWrites(root / "package", [&](const fs::path& folder) {
+            return WriterCase{folder / "data" / "mime" / "packages" / "quellmir-diz.xml", earlier,
+                              [=] { routines(folder).makeAssociation(".diz"); }, cannotOpen};
+        });
     }
 }
 

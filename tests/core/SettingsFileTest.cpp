@@ -2,6 +2,7 @@
 
 #include "TestFiles.h"
 #include "Unprivileged.h"
+#include "WriteTargets.h"
 #include "base/Error.h"
 #include "base/IniFile.h"
 
@@ -731,6 +732,21 @@ TEST_F(SettingsFileTest, SettingsFileThatIsNoRegularFile)
         EXPECT_EQ(fs::status(row.target).type(), kind);
         EXPECT_EQ(fs::is_symlink(path), row.link);
     }
+}
+
+// The settings file, whatever is under its name: only a regular file is replaced (through a link
+// too, its owner and mode kept); the rest is refused and left as it was.
+TEST_F(SettingsFileTest, WritesOnlyRegularFiles)
+{
+    test::expectSafeWrites(m_dir / "targets", [](const fs::path& folder) {
+        const fs::path path = folder / "Quellmir.ini";
+        return test::WriterCase{path, "[Main]\r\nCopy=0\r\n",
+                                [=] {
+                                    IniFile file(path.string());
+                                    writeSettings(file, SettingsSnapshot{});
+                                },
+                                "Unable to write to "};
+    });
 }
 
 // A settings file the user may write in a folder they may not (the administrator's portable
