@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# A per-user install, laid out as `cmake --install --prefix ~/.local` makes it, started by root as
-# every scenario is: its settings go to the user's configuration folder and never beside the
-# program (a relative XDG_CONFIG_HOME is ignored, as the XDG rules ask), and associating both
-# types through the settings dialog and clearing them again leaves the installed desktop entry and
-# MIME package as they were installed, with nothing of the associations' left behind.
+# Installed copies, started by root as every scenario is. A per-user install, laid out as
+# `cmake --install --prefix ~/.local` makes it: associating both types through the settings dialog
+# and clearing them again leaves the installed desktop entry and MIME package as they were
+# installed, with nothing of the associations' left behind, and its settings go to the user's
+# configuration folder, never beside the program (a relative XDG_CONFIG_HOME is ignored, as the
+# XDG rules ask). A system install keeps root's settings in root's folder too.
 source "$(dirname "$0")/harness.sh"
 
 : "${QUELLMIR_FREEDESKTOP:?the folder of desktop files the build installs}"
@@ -79,4 +80,23 @@ wait_until "the program to end" 20 viewer_gone
 [[ -e $work/relative-config ]] && fail "the relative XDG_CONFIG_HOME was used"
 [[ -f $HOME/.config/quellmir/Quellmir.ini ]] || fail "no settings file in ~/.config/quellmir"
 [[ -e $prefix/bin/Quellmir.ini ]] && fail "the settings file was written beside the installed program"
+
+# Installed for the system, as the package and `cmake --install` to /usr/local lay it out, and
+# started by root, whose folder /usr/bin is writable: root's settings are root's own, and a
+# Quellmir.ini an earlier version left beside the program is not read.
+system=$work/usr
+mkdir -p "$system/bin" "$system/share/applications"
+cp "$QUELLMIR" "$system/bin/quellmir"
+cp "$QUELLMIR_FREEDESKTOP/quellmir.desktop" "$system/share/applications/"
+printf '[Main]\r\nLarge=0\r\n' >"$system/bin/Quellmir.ini"
+rm -rf "$XDG_CONFIG_HOME/quellmir"
+program=$system/bin/quellmir
+start_viewer
+wait_window '^Quellmir$'
+press_in '^Quellmir$' Escape
+wait_until "the program to end" 20 viewer_gone
+expect "the settings file left beside the program" "$(printf '[Main]\r\nLarge=0\r\n')" \
+  "$(cat "$system/bin/Quellmir.ini")"
+tr -d '\r' <"$XDG_CONFIG_HOME/quellmir/Quellmir.ini" | grep -qx 'Large=1' ||
+  fail "root's settings are not in $XDG_CONFIG_HOME/quellmir, or were read from beside the program"
 echo "installed: ok"
