@@ -238,9 +238,13 @@ bool replaceFile(const fs::path& target, std::string_view contents)
     bool ok = true;
     if (hadOld) {
         // Owner first: changing it may clear the mode's set-id bits. Only root may give the file
-        // away, so a failure there is no failure of the write.
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
+        // away: another's file that this user may write is rewritten where it stands instead, so
+        // that it stays theirs.
+        if ((old.st_uid != ::geteuid() || old.st_gid != ::getegid()) &&
+            ::fchown(fd, old.st_uid, old.st_gid) != 0) {
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            return rewriteInPlace(target, contents);
         }
         ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     }

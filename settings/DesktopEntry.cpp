@@ -129,8 +129,9 @@ template <typename Take> void forEachEntry(std::string_view text, Take take)
 
 } // namespace
 
-DesktopEntry::DesktopEntry(std::string executablePath, std::vector<std::string> mimeTypes)
-    : m_executablePath(std::move(executablePath)), m_mimeTypes(std::move(mimeTypes))
+DesktopEntry::DesktopEntry(std::string executablePath, std::vector<std::string> mimeTypes,
+                           Kind kind)
+    : m_executablePath(std::move(executablePath)), m_mimeTypes(std::move(mimeTypes)), m_kind(kind)
 {}
 
 std::optional<std::string> DesktopEntry::previousDefault(const std::string& mimeType) const
@@ -164,15 +165,19 @@ void DesktopEntry::readPreviousDefaults(std::string_view text)
 bool DesktopEntry::isOwnText(std::string_view text) const
 {
     bool marked = false;
-    forEachEntry(text, [&marked](std::string_view key, std::string_view value) {
+    bool byFullPath = false;
+    forEachEntry(text, [&](std::string_view key, std::string_view value) {
         marked = marked || (key == kOwnKey && value == "true");
+        if (key == "Exec")
+            byFullPath = value.starts_with('/') || value.starts_with("\"/");
     });
     if (marked)
-        return true;
+        return byFullPath;
     try {
         std::string unmarked = this->text();
         const std::string mark = std::string(kOwnKey) + "=true\n";
-        unmarked.erase(unmarked.find(mark), mark.size());
+        if (const std::size_t at = unmarked.find(mark); at != std::string::npos)
+            unmarked.erase(at, mark.size());
         return text == unmarked;
     } catch (const Error&) {
         return false;
@@ -198,7 +203,7 @@ std::string DesktopEntry::text() const
                        "Categories=Utility;Viewer;\n"
                        "MimeType=" +
                        mimeTypes + "\n" + (m_hidden ? "NoDisplay=true\n" : "") +
-                       std::string(kOwnKey) + "=true\n";
+                       (m_kind == Kind::Association ? std::string(kOwnKey) + "=true\n" : "");
     // Escaped, so that they come back exactly as they stood in mimeapps.list: a CR at the end of
     // a value would otherwise be read as part of the line break.
     for (const std::string& mimeType : m_mimeTypes) {

@@ -76,6 +76,12 @@ struct FreedesktopAssociations::OwnEntry {
     bool exists = false;
 };
 
+struct FreedesktopAssociations::OwnPackage {
+    std::string path; // "" when none is written: the install's serves, or both names are taken
+    bool exists = false;
+    bool blocked = false; // both names are taken by files the program did not write
+};
+
 FreedesktopAssociations::FreedesktopAssociations(XdgFolders folders, std::string executablePath)
     : m_folders(std::move(folders)), m_executablePath(std::move(executablePath))
 {}
@@ -102,9 +108,9 @@ std::string FreedesktopAssociations::desktopEntryPath(std::string_view id) const
     return m_folders.dataHome + "/applications/" + std::string(id);
 }
 
-std::string FreedesktopAssociations::mimePackagePath() const
+std::string FreedesktopAssociations::mimePackagePath(std::string_view name) const
 {
-    return m_folders.dataHome + "/mime/packages/" + std::string(diz::kPackageFileName);
+    return m_folders.dataHome + "/mime/packages/" + std::string(name);
 }
 
 bool FreedesktopAssociations::isAssociated(const std::string& extension)
@@ -112,11 +118,7 @@ bool FreedesktopAssociations::isAssociated(const std::string& extension)
     const auto mimeType = mimeTypeOf(extension);
     if (!mimeType)
         return false;
-    try {
-        return isOurs(readMimeAppsList(), *mimeType);
-    } catch (const Error&) {
-        return false;
-    }
+    return isOurs(readMimeAppsList(), *mimeType);
 }
 
 void FreedesktopAssociations::makeAssociation(const std::string& extension)
@@ -127,6 +129,9 @@ void FreedesktopAssociations::makeAssociation(const std::string& extension)
     MimeAppsList list = readMimeAppsList();
     OwnEntry own = ownEntry();
     const bool ours = isOurs(list, mimeType);
+    const OwnPackage package = mimeType == diz::kMimeType ? ownPackage() : OwnPackage{};
+    if (package.blocked)
+        throw Error("Unable to write to " + mimePackagePath(diz::kSparePackageFileName));
     if (!ours) {
         // Like the registry's "old": an earlier saved default stays when the type has none now.
         const auto current = list.defaultApplications(mimeType);
@@ -138,8 +143,8 @@ void FreedesktopAssociations::makeAssociation(const std::string& extension)
     try {
         // What the new default names must be in place before mimeapps.list names it.
         undo.write(own.path, own.entry.text());
-        if (mimeType == diz::kMimeType) {
-            undo.write(mimePackagePath(), diz::kPackage);
+        if (!package.path.empty()) {
+            undo.write(package.path, diz::associationPackage());
             updateMimeDatabase();
         }
         if (!ours) {
@@ -148,7 +153,7 @@ void FreedesktopAssociations::makeAssociation(const std::string& extension)
         }
     } catch (const Error&) {
         undo.rollBack();
-        if (mimeType == diz::kMimeType)
+        if (!package.path.empty())
             runProgram(mimeDatabaseUpdate());
         throw;
     }
@@ -170,13 +175,16 @@ void FreedesktopAssociations::removeAssociation(const std::string& extension)
     }
     own.entry.clearPreviousDefault(mimeType);
     // The entry stays while anything in mimeapps.list names it, for this program's types or for
-    // any other the user has given it: a name there must not come to point at nothing.
-    const bool stillUsed = list.namesApplication(own.id);
+    // any other the user has given it: a name there must not come to point at nothing. Where an
+    // installed entry of the same id answers for the name, the one bound to this program's path
+    // goes (the user may have named it before there was an association).
+    const bool stillUsed = list.namesApplication(own.id) && !isInstalledEntry(own.id);
     // Made before anything is written: it fails for a program path no entry can hold.
     const std::string entryText = stillUsed ? own.entry.text() : std::string();
 
     Undo undo;
-    const bool package = mimeType == diz::kMimeType && exists(mimePackagePath());
+    const OwnPackage ownDiz = mimeType == diz::kMimeType ? ownPackage() : OwnPackage{};
+    const std::string package = ownDiz.exists ? ownDiz.path : std::string();
     try {
         if (ours)
             writeMimeAppsList(list, undo);
@@ -184,13 +192,13 @@ void FreedesktopAssociations::removeAssociation(const std::string& extension)
             undo.write(own.path, entryText);
         else if (own.exists)
             undo.remove(own.path);
-        if (package) {
-            undo.remove(mimePackagePath());
+        if (!package.empty()) {
+            undo.remove(package);
             updateMimeDatabase();
         }
     } catch (const Error&) {
         undo.rollBack();
-        if (package)
+        if (!package.empty())
             runProgram(mimeDatabaseUpdate());
         throw;
     }
@@ -234,6 +242,42 @@ FreedesktopAssociations::OwnEntry FreedesktopAssociations::ownEntry() const
     if (!missing)
         throw Error("Unable to write to " + desktopEntryPath(DesktopEntry::kSpareId));
     return *missing;
+}
+
+bool FreedesktopAssociations::isInstalledEntry(std::string_view id) const
+{
+    const std::string own = desktopEntryPath(id);
+    for (const std::string& folder : m_folders.dataDirs) {
+        const std::string path = folder + "/applications/" + std::string(id);
+        if (path != own && exists(path))
+            return true;
+    }
+    return false;
+}
+
+FreedesktopAssociations::OwnPackage FreedesktopAssociations::ownPackage() const
+{
+    std::optional<std::string> missing;
+    bool installed = false;
+    for (const std::string_view name : {diz::kPackageFileName, diz::kSparePackageFileName}) {
+        const std::string path = mimePackagePath(name);
+        const auto text = AtomicFile::read(path);
+        if (!text) {
+            if (!missing)
+                missing = path;
+        } else if (diz::isAssociationPackage(*text)) {
+            return {path, true};
+        } else if (*text == diz::kPackage) {
+            // The install's (`cmake --install --prefix ~/.local`), or one an association wrote
+            // before packages were marked: either defines the type, and neither is removed.
+            installed = true;
+        }
+    }
+    if (installed)
+        return {};
+    if (!missing)
+        return {{}, false, true};
+    return {*missing, false};
 }
 
 bool FreedesktopAssociations::isOurs(const MimeAppsList& list, const std::string& mimeType) const

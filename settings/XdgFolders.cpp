@@ -1,6 +1,7 @@
 #include "settings/XdgFolders.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #ifndef _WIN32
 #include <pwd.h>
@@ -22,22 +23,42 @@ std::string homeFolder()
     return {};
 }
 
+bool isAbsolute(std::string_view folder)
+{
+    return folder.starts_with('/');
+}
+
 std::string folderOr(const char* value, const std::string& fallback)
 {
-    return value && value[0] == '/' ? std::string(value) : fallback;
+    return value && isAbsolute(value) ? std::string(value) : fallback;
+}
+
+// A colon-separated list: its absolute folders in order, or the fallback when it has none.
+std::vector<std::string> foldersOr(const char* value, std::vector<std::string> fallback)
+{
+    std::vector<std::string> folders;
+    for (std::string_view rest = value ? value : ""; !rest.empty();) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view folder = rest.substr(0, colon);
+        if (isAbsolute(folder))
+            folders.emplace_back(folder);
+        rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
+    }
+    return folders.empty() ? fallback : folders;
 }
 
 } // namespace
 
 XdgFolders XdgFolders::fromEnvironment()
 {
-    return resolve(std::getenv("XDG_CONFIG_HOME"), std::getenv("XDG_DATA_HOME"), homeFolder());
+    return resolve([](const char* name) { return std::getenv(name); }, homeFolder());
 }
 
-XdgFolders XdgFolders::resolve(const char* configHome, const char* dataHome,
-                               const std::string& home)
+XdgFolders XdgFolders::resolve(const Variables& variables, const std::string& home)
 {
-    return {folderOr(configHome, home + "/.config"), folderOr(dataHome, home + "/.local/share")};
+    return {folderOr(variables("XDG_CONFIG_HOME"), home + "/.config"),
+            folderOr(variables("XDG_DATA_HOME"), home + "/.local/share"),
+            foldersOr(variables("XDG_DATA_DIRS"), {"/usr/local/share", "/usr/share"})};
 }
 
 } // namespace quellmir

@@ -187,10 +187,27 @@ std::string settingsFilePath(const std::string& executableDir, const std::string
                              const std::function<bool(const std::string& folder)>& isWritable)
 {
     const fs::path beside = fs::path(executableDir) / kSettingsFileName;
+    const fs::path inUserConfig = fs::path(userConfigDir) / kSettingsFileName;
     std::error_code error;
-    if (userConfigDir.empty() || fs::exists(beside, error) || isWritable(executableDir))
+    if (userConfigDir.empty())
         return beside.string();
-    return (fs::path(userConfigDir) / kSettingsFileName).string();
+    // A file beside an installed copy is no portable copy's: root may write /usr/bin, and a file
+    // it left there would be every user's.
+    if (isInstalledCopy(executableDir))
+        return inUserConfig.string();
+    if (fs::exists(beside, error) || isWritable(executableDir))
+        return beside.string();
+    return inUserConfig.string();
+}
+
+bool isInstalledCopy(const std::string& executableDir)
+{
+    fs::path folder(executableDir);
+    if (!folder.has_filename())
+        folder = folder.parent_path();
+    std::error_code error;
+    return folder.filename() == "bin" &&
+           fs::exists(folder.parent_path() / "share" / "applications" / "quellmir.desktop", error);
 }
 
 } // namespace quellmir

@@ -107,10 +107,16 @@ std::vector<std::string> readRecentFiles(const IniFile& file);
 // failing write throws its Error and leaves the file as it was.
 void writeSettings(IniFile& file, const SettingsSnapshot& settings);
 
-// Where the settings file lives: kSettingsFileName in the executable's folder, so that a portable
-// copy carries its settings along; but when that folder is not writable (a system-wide install)
-// and holds no settings file yet, in userConfigDir instead (which writeSettings creates on the
-// first exit). An empty userConfigDir keeps the file beside the executable.
+// Whether the executable is an installed copy: its folder is a bin/ with the install's share/
+// beside it (share/applications/quellmir.desktop there), as `cmake --install` and the package lay
+// it out, for the system (/usr, /usr/local) or for one user (~/.local).
+bool isInstalledCopy(const std::string& executableDir);
+
+// Where the settings file lives. An installed copy keeps each user's in userConfigDir (which
+// writeSettings creates on the first exit), root's too, whatever the executable's folder holds.
+// Any other copy is portable: kSettingsFileName in the executable's folder, so that it carries its
+// settings along; but when that folder is not writable and holds no settings file yet, in
+// userConfigDir. An empty userConfigDir keeps the file beside the executable.
 std::string settingsFilePath(const std::string& executableDir, const std::string& userConfigDir);
 // The same with the writability check given, for tests that cannot make a folder read-only.
 std::string settingsFilePath(const std::string& executableDir, const std::string& userConfigDir,

@@ -5,6 +5,7 @@
 #include "settings/Associations.h"
 #include "settings/ColorSwatch.h"
 #include "settings/TdlgSettings.h"
+#include "settings/XdgFolders.h"
 #include "shell/Application.h"
 #include "shell/CommandLine.h"
 #include "shell/FolderListing.h"
@@ -435,13 +436,20 @@ void TfmMain::FormCreate(const QStringList& parameters)
 
 QString TfmMain::defaultIniFileName()
 {
+#ifdef _WIN32
     const QString configDir =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const std::string path = settingsFilePath(
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+    const std::string userConfigDir =
         configDir.isEmpty()
             ? std::string()
-            : QFile::encodeName(configDir + QStringLiteral("/quellmir")).toStdString());
+            : QFile::encodeName(configDir + QStringLiteral("/quellmir")).toStdString();
+#else
+    // XDG_CONFIG_HOME taken as the associations take it (a relative one is ignored); Qt's own
+    // lookup would take it relative to the working folder.
+    const std::string userConfigDir = XdgFolders::fromEnvironment().configHome + "/quellmir";
+#endif
+    const std::string path = settingsFilePath(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), userConfigDir);
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 

@@ -3,8 +3,9 @@
 //   quellmir_freedesktopfiles folder
 //
 // quellmir.desktop is the entry the association routines write for one user, with the program
-// started by its bare name from PATH instead of by the running program's path, and listed in the
-// menus among the viewers; quellmir-diz.xml is the ".diz" MIME package they install. Both come
+// started by its bare name from PATH instead of by the running program's path, without the
+// associations' mark (so that they never take it for theirs), and listed in the menus among the
+// viewers; quellmir-diz.xml is the ".diz" MIME package they install. Both come
 // from the same code, so the installed files cannot drift from the per-user ones.
 // quellmir.thumbnailer lets file managers that read freedesktop .thumbnailer files show the top
 // of a file of those types, drawn by the program's command-line renderer.
@@ -46,7 +47,7 @@ int main(int argc, char** argv)
     std::vector<std::string> mimeTypes;
     for (const char* extension : {".nfo", ".diz"})
         mimeTypes.push_back(*FreedesktopAssociations::mimeTypeOf(extension));
-    const DesktopEntry entry("quellmir", mimeTypes);
+    const DesktopEntry entry("quellmir", mimeTypes, DesktopEntry::Kind::Installed);
 
     const std::string entryText = entry.text();
     std::string thumbnailer = "[Thumbnailer Entry]\n"

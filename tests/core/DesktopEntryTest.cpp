@@ -22,6 +22,12 @@ TEST(DesktopEntryTest, TellsItsOwnEntryFromOthers)
     unmarked.erase(unmarked.find("X-Quellmir-Associations=true\n"), 29);
     std::string edited = unmarked;
     edited.replace(edited.find("Name=Quellmir"), 13, "Name=Mine");
+    // What `cmake --install` puts in share/applications; before the install's entry went
+    // unmarked it carried the associations' mark with its bare program name.
+    const std::string installed =
+        DesktopEntry("quellmir", types, DesktopEntry::Kind::Installed).text();
+    std::string installedMarked = installed;
+    installedMarked.insert(installedMarked.find("MimeType="), "X-Quellmir-Associations=true\n");
     const struct {
         const char* name;
         std::string text;
@@ -33,6 +39,10 @@ TEST(DesktopEntryTest, TellsItsOwnEntryFromOthers)
         {"another program path's", DesktopEntry("/opt/quellmir", types).text(), true},
         {"the user's own", "[Desktop Entry]\nType=Application\nName=Q\nExec=q %f\n", false},
         {"the mark outside its group", "[Other]\nX-Quellmir-Associations=true\n", false},
+        {"an installed one", installed, false},
+        {"an installed one from when it was marked", installedMarked, false},
+        {"a path with blanks, quoted", DesktopEntry("/opt/my quellmir/quellmir", types).text(),
+         true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

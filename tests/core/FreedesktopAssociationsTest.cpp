@@ -5,7 +5,10 @@
 
 #include "TestFiles.h"
 #include "Unprivileged.h"
+#include "WriteTargets.h"
 #include "base/Error.h"
+#include "settings/DesktopEntry.h"
+#include "settings/DizMimeType.h"
 #include "settings/MimeAppsList.h"
 #include "settings/XdgFolders.h"
 
@@ -14,9 +17,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -165,7 +170,7 @@ protected:
 
     FreedesktopAssociations associations(const fs::path& executable)
     {
-        return {XdgFolders{configHome.string(), dataHome.string()}, executable.string()};
+        return {XdgFolders{configHome.string(), dataHome.string(), dataDirs}, executable.string()};
     }
     FreedesktopAssociations associations() { return associations(program); }
 
@@ -250,9 +255,44 @@ protected:
                        " --other %f\nMimeType=text/x-nfo;text/x-diz;\n");
     }
 
+    // Lays out a per-user install as `cmake --install --prefix ~/.local` makes it: the program in
+    // ~/.local/bin, the build's desktop entry and ".diz" MIME package in ~/.local/share, which is
+    // XDG_DATA_HOME, and the MIME database brought up to date as the install does.
+    void installForTheUser()
+    {
+        const fs::path prefix = root / "home" / ".local";
+        dataHome = prefix / "share";
+        program = prefix / "bin" / "quellmir";
+        installProgram(program);
+        installFiles(dataHome);
+        tool({"update-mime-database", (dataHome / "mime").string()});
+    }
+    // The build's installed files under share.
+    static void installFiles(const fs::path& share)
+    {
+        const fs::path built = QUELLMIR_FREEDESKTOP_DIR;
+        for (const auto& [file, folder] : {std::pair{"quellmir.desktop", "applications"},
+                                           {"quellmir-diz.xml", "mime/packages"}}) {
+            fs::create_directories(share / folder);
+            fs::copy_file(built / file, share / folder / file);
+        }
+    }
+
+    // Every file under the folder with its bytes, for seeing what a change left.
+    static std::map<std::string, std::string> filesUnder(const fs::path& folder)
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (entry.is_regular_file())
+                files[fs::relative(entry.path(), folder).string()] = readBytes(entry.path());
+        }
+        return files;
+    }
+
     fs::path root;
     fs::path configHome;
     fs::path dataHome;
+    std::vector<std::string> dataDirs;
     fs::path program;
 };
 
@@ -388,6 +428,125 @@ TEST_F(FreedesktopAssociationsTest, EntryStaysWhileOneTypeIsStillTheProgramsAndC
     EXPECT_FALSE(fs::exists(desktopEntry()));
 }
 
+// `cmake --install --prefix ~/.local` puts the installed desktop entry and MIME package in the very
+// folders the associations write to. Associating uses them and leaves them as installed, the
+// program's own entry going under the spare name, and clearing removes only what associating wrote.
+TEST_F(FreedesktopAssociationsTest, PerUserInstallIsLeftAsInstalled)
+{
+    installForTheUser();
+    const auto installed = filesUnder(dataHome / "applications");
+    const std::string package = readBytes(dataHome / "mime" / "packages" / "quellmir-diz.xml");
+    const fs::path spare = dataHome / "applications" / "quellmir-associations.desktop";
+    const fs::path nfo = root / "x.nfo";
+    const fs::path diz = root / "FILE_ID.DIZ";
+    writeBytes(nfo, "A demo\r\n");
+    writeBytes(diz, "A demo\r\n");
+    EXPECT_EQ(fileType(diz), "text/x-diz\n");
+    const std::vector<std::vector<const char*>> rows = {{".nfo"}, {".diz"}, {".diz", ".nfo"}};
+    for (const auto& extensions : rows) {
+        SCOPED_TRACE(extensions.size() == 2 ? "both" : extensions[0]);
+        auto routines = associations();
+        // The install is no association.
+        EXPECT_FALSE(routines.isAssociated(".nfo"));
+        EXPECT_FALSE(routines.isAssociated(".diz"));
+        for (const char* extension : extensions)
+            routines.makeAssociation(extension);
+        for (const char* extension : extensions) {
+            const std::string type = *FreedesktopAssociations::mimeTypeOf(extension);
+            EXPECT_TRUE(routines.isAssociated(extension));
+            EXPECT_EQ(xdgMimeDefault(type), "quellmir-associations.desktop\n");
+            tool({"gio", "open", (type == "text/x-nfo" ? nfo : diz).string()});
+            EXPECT_EQ(launched(), (std::vector<std::string>{program.string(),
+                                                            (type == "text/x-nfo" ? nfo : diz)}));
+        }
+        EXPECT_EQ(readBytes(dataHome / "applications" / "quellmir.desktop"),
+                  installed.at("quellmir.desktop"));
+        EXPECT_EQ(readBytes(dataHome / "mime" / "packages" / "quellmir-diz.xml"), package);
+
+        for (const char* extension : extensions)
+            routines.removeAssociation(extension);
+        EXPECT_FALSE(routines.isAssociated(".nfo"));
+        EXPECT_FALSE(routines.isAssociated(".diz"));
+        EXPECT_EQ(filesUnder(dataHome / "applications"), installed);
+        EXPECT_EQ(filesUnder(dataHome / "mime" / "packages"),
+                  (std::map<std::string, std::string>{{"quellmir-diz.xml", package}}));
+        EXPECT_FALSE(fs::exists(mimeAppsList()));
+        EXPECT_FALSE(fs::exists(spare));
+        // The installed type stays.
+        EXPECT_EQ(fileType(diz), "text/x-diz\n");
+    }
+}
+
+// A quellmir-diz.xml of the user's own in their MIME database is neither replaced nor deleted:
+// the association's package takes the spare name.
+TEST_F(FreedesktopAssociationsTest, UsersOwnMimePackageIsLeftAlone)
+{
+    const fs::path packages = dataHome / "mime" / "packages";
+    const std::string own = "<?xml version=\"1.0\"?>\n"
+                            "<mime-info xmlns=\"http://www.freedesktop.org/standards/"
+                            "shared-mime-info\">\n"
+                            "  <mime-type type=\"application/x-mine\"><glob pattern=\"*.mine\"/>"
+                            "</mime-type>\n</mime-info>\n";
+    writeBytes(packages / "quellmir-diz.xml", own);
+    tool({"update-mime-database", (dataHome / "mime").string()});
+    const fs::path diz = root / "x.diz";
+    writeBytes(diz, "A demo\r\n");
+
+    auto routines = associations();
+    routines.makeAssociation(".diz");
+    EXPECT_EQ(readBytes(packages / "quellmir-diz.xml"), own);
+    EXPECT_TRUE(fs::exists(packages / "quellmir-diz-associations.xml"));
+    EXPECT_EQ(fileType(diz), "text/x-diz\n");
+    EXPECT_EQ(xdgMimeDefault("text/x-diz"), "quellmir.desktop\n");
+
+    routines.removeAssociation(".diz");
+    EXPECT_EQ(filesUnder(packages),
+              (std::map<std::string, std::string>{{"quellmir-diz.xml", own}}));
+    EXPECT_NE(fileType(diz), "text/x-diz\n");
+    EXPECT_FALSE(routines.isAssociated(".diz"));
+}
+
+// The user's mimeapps.list named quellmir.desktop before there was an association (chosen in the
+// file manager for the installed entry): associating and clearing both types gives the list back
+// as it was and leaves no entry bound to the program's path, with the program installed for the
+// system (its entry in XDG_DATA_DIRS) or for the user (in XDG_DATA_HOME).
+TEST_F(FreedesktopAssociationsTest, NamedBeforeLeavesNoPathBoundEntry)
+{
+    const std::string before = "[Added Associations]\ntext/x-nfo=quellmir.desktop;\n"
+                               "[Default Applications]\ntext/plain=quellmir.desktop;\n";
+    for (const bool perUser : {false, true}) {
+        SCOPED_TRACE(perUser ? "installed for the user" : "installed for the system");
+        if (perUser) {
+            installForTheUser();
+        } else {
+            installFiles(root / "usr" / "share");
+            dataDirs = {(root / "usr" / "share").string(), "/usr/share"};
+        }
+        const auto installed = filesUnder(dataHome);
+        writeBytes(mimeAppsList(), before);
+        auto routines = associations();
+        for (const char* extension : {".nfo", ".diz"})
+            routines.makeAssociation(extension);
+        EXPECT_TRUE(routines.isAssociated(".nfo"));
+        EXPECT_TRUE(routines.isAssociated(".diz"));
+        for (const char* extension : {".diz", ".nfo"})
+            routines.removeAssociation(extension);
+        EXPECT_EQ(readBytes(mimeAppsList()), before);
+        auto left = filesUnder(dataHome);
+        // The MIME database's own files are made anew by update-mime-database.
+        std::erase_if(left, [](const auto& file) {
+            return file.first.starts_with("mime/") && !file.first.starts_with("mime/packages/");
+        });
+        std::erase_if(left, [&](const auto& file) { return installed.count(file.first) == 1; });
+        EXPECT_EQ(left, (std::map<std::string, std::string>{}));
+        for (const auto& [name, bytes] : installed) {
+            if (name.starts_with("applications/") || name.starts_with("mime/packages/")) {
+                EXPECT_EQ(readBytes(dataHome / name), bytes) << name;
+            }
+        }
+    }
+}
+
 TEST_F(FreedesktopAssociationsTest, ExecStartsTheProgramWhateverCharactersItsPathHolds)
 {
     const std::string folders[] = {
@@ -457,16 +616,80 @@ TEST_F(FreedesktopAssociationsTest, MalformedMimeAppsListKeepsAllItHeld)
     EXPECT_EQ(readBytes(mimeAppsList()), restored);
 }
 
+// A mimeapps.list that is there but cannot be read says nothing of the associations: asking is an
+// error (the settings dialog then does not open), and no routine writes anything.
 TEST_F(FreedesktopAssociationsTest, FileThatCannotBeReadStopsTheRoutinesBeforeAnyWrite)
 {
-    fs::create_directories(mimeAppsList());
-    auto routines = associations();
-    EXPECT_FALSE(routines.isAssociated(".nfo"));
-    EXPECT_EQ(errorOf([&] { routines.makeAssociation(".nfo"); }),
-              "Cannot open file " + mimeAppsList().string());
-    EXPECT_EQ(errorOf([&] { routines.removeAssociation(".nfo"); }),
-              "Cannot open file " + mimeAppsList().string());
-    EXPECT_FALSE(fs::exists(desktopEntry()));
+    const std::string cannotOpen = "Cannot open file " + mimeAppsList().string();
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } rows[] = {
+        {"a folder of that name", [&] { fs::create_directories(mimeAppsList()); }},
+        {"no permission to read it",
+         [&] {
+             writeBytes(mimeAppsList(), "[Default Applications]\ntext/x-nfo=quellmir.desktop;\n");
+             fs::permissions(mimeAppsList(), fs::perms::owner_write);
+         }},
+    };
+    fs::permissions(root, fs::perms::all);
+    fs::permissions(configHome, fs::perms::all);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(mimeAppsList());
+        row.make();
+        const test::Unprivileged unprivileged;
+        if (!test::Unprivileged::permissionsBind()) {
+            std::cout << "[ SKIPPED  ] " << row.name
+                      << ": running as root, and the user nobody is not available\n";
+            continue;
+        }
+        auto routines = associations();
+        for (const char* extension : {".nfo", ".diz"}) {
+            EXPECT_EQ(errorOf([&] { routines.isAssociated(extension); }), cannotOpen);
+            EXPECT_EQ(errorOf([&] { routines.makeAssociation(extension); }), cannotOpen);
+            EXPECT_EQ(errorOf([&] { routines.removeAssociation(extension); }), cannotOpen);
+        }
+        EXPECT_FALSE(fs::exists(dataHome / "applications"));
+    }
+}
+
+// Each file an association writes, whatever is under its name: only a regular file is replaced
+// (through a link too, its owner and mode kept); the rest is refused with the file's name, read
+// first, and left as it was.
+TEST_F(FreedesktopAssociationsTest, WritesOnlyRegularFiles)
+{
+    const auto routines = [](const fs::path& folder) {
+        return FreedesktopAssociations({(folder / "config").string(), (folder / "data").string()},
+                                       "/usr/bin/quellmir");
+    };
+    const std::string cannotOpen = "Cannot open file ";
+    {
+        SCOPED_TRACE("mimeapps.list");
+        expectSafeWrites(root / "list", [&](const fs::path& folder) {
+            return WriterCase{folder / "config" / "mimeapps.list",
+                              "[Default Applications]\ntext/html=browser.desktop;\n",
+                              [=] { routines(folder).makeAssociation(".nfo"); }, cannotOpen};
+        });
+    }
+    {
+        SCOPED_TRACE("the desktop entry");
+        // One an association wrote for a copy of the program that has moved since.
+        const std::string earlier = DesktopEntry("/opt/old/quellmir", {"text/x-nfo"}).text();
+        expectSafeWrites(root / "entry", [&](const fs::path& folder) {
+            return WriterCase{folder / "data" / "applications" / "quellmir.desktop", earlier,
+                              [=] { routines(folder).makeAssociation(".nfo"); }, cannotOpen};
+        });
+    }
+    {
+        SCOPED_TRACE("the MIME package");
+        std::string earlier = diz::associationPackage();
+        earlier.replace(earlier.find("DIZ description"), 15, "DIZ file");
+        expectSafeWrites(root / "package", [&](const fs::path& folder) {
+            return WriterCase{folder / "data" / "mime" / "packages" / "quellmir-diz.xml", earlier,
+                              [=] { routines(folder).makeAssociation(".diz"); }, cannotOpen};
+        });
+    }
 }
 
 TEST_F(FreedesktopAssociationsTest, LinkedMimeAppsListIsWrittenThroughTheLink)

@@ -2,6 +2,7 @@
 
 #include "TestFiles.h"
 #include "Unprivileged.h"
+#include "WriteTargets.h"
 #include "base/Error.h"
 #include "base/IniFile.h"
 
@@ -432,6 +433,46 @@ TEST_F(SettingsFileTest, ChoosesTheFolderOfTheSettingsFile)
 #endif
 }
 
+// An installed copy (bin/ with the install's share/ beside it, for the system or for one user)
+// keeps every user's settings in their configuration folder, root's too: its folder is writable
+// for root, and a Quellmir.ini there (one an earlier version left) is not read. Any other folder
+// is a portable copy's.
+TEST_F(SettingsFileTest, InstalledCopiesKeepSettingsInTheUsersFolder)
+{
+    const std::string configDir = (m_dir / "config" / "quellmir").string();
+    const auto writable = [](const std::string&) { return true; };
+    struct Row {
+        const char* name;
+        std::string executableDir;
+        std::vector<std::string> files; // made under m_dir
+        bool installed;
+    };
+    const Row rows[] = {
+        {"system prefix", "usr/bin", {"usr/share/applications/quellmir.desktop"}, true},
+        {"system prefix, with a Quellmir.ini root left",
+         "usr/local/bin",
+         {"usr/local/share/applications/quellmir.desktop", "usr/local/bin/Quellmir.ini"},
+         true},
+        {"per-user prefix",
+         "home/u/.local/bin/",
+         {"home/u/.local/share/applications/quellmir.desktop"},
+         true},
+        {"build tree", "build/default", {"build/default/freedesktop/quellmir.desktop"}, false},
+        {"a bin of its own, no install beside", "portable/bin", {"portable/share/fonts/x"}, false},
+        {"portable folder holding Quellmir.ini", "quellmir", {"quellmir/Quellmir.ini"}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const fs::path exeDir = m_dir / row.executableDir;
+        fs::create_directories(exeDir);
+        for (const std::string& file : row.files)
+            writeBytes(m_dir / file, "");
+        EXPECT_EQ(isInstalledCopy(exeDir.string()), row.installed);
+        EXPECT_EQ(settingsFilePath(exeDir.string(), configDir, writable),
+                  ((row.installed ? fs::path(configDir) : exeDir) / "Quellmir.ini").string());
+    }
+}
+
 // Damaged settings files and settings that cannot be written: a damaged file reads as defaults
 // where it is damaged and keeps every line the program does not own, a failed write leaves the
 // old file whole.
@@ -691,6 +732,21 @@ TEST_F(SettingsFileTest, SettingsFileThatIsNoRegularFile)
         EXPECT_EQ(fs::status(row.target).type(), kind);
         EXPECT_EQ(fs::is_symlink(path), row.link);
     }
+}
+
+// The settings file, whatever is under its name: only a regular file is replaced (through a link
+// too, its owner and mode kept); the rest is refused and left as it was.
+TEST_F(SettingsFileTest, WritesOnlyRegularFiles)
+{
+    test::expectSafeWrites(m_dir / "targets", [](const fs::path& folder) {
+        const fs::path path = folder / "Quellmir.ini";
+        return test::WriterCase{path, "[Main]\r\nCopy=0\r\n",
+                                [=] {
+                                    IniFile file(path.string());
+                                    writeSettings(file, SettingsSnapshot{});
+                                },
+                                "Unable to write to "};
+    });
 }
 
 // A settings file the user may write in a folder they may not (the administrator's portable

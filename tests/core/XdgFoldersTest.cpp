@@ -4,27 +4,52 @@
 #include "settings/XdgFolders.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace quellmir {
 namespace {
 
+// A value that is empty or not an absolute path counts as unset, as XDG Base Directory asks; so
+// does each such folder of a list, and a list left with none gives the default.
 TEST(XdgFoldersTest, VariablesAndTheirDefaults)
 {
+    const std::vector<std::string> systemData = {"/usr/local/share", "/usr/share"};
     struct Case {
-        const char* configHome;
-        const char* dataHome;
+        const char* name;
+        std::map<std::string, std::string> variables;
         XdgFolders expected;
     };
     const Case cases[] = {
-        {nullptr, nullptr, {"/home/u/.config", "/home/u/.local/share"}},
-        {"", "", {"/home/u/.config", "/home/u/.local/share"}},
-        {"relative/config", "data", {"/home/u/.config", "/home/u/.local/share"}},
-        {"/etc/u", "/srv/u", {"/etc/u", "/srv/u"}},
+        {"unset", {}, {"/home/u/.config", "/home/u/.local/share", systemData}},
+        {"empty",
+         {{"XDG_CONFIG_HOME", ""}, {"XDG_DATA_HOME", ""}, {"XDG_DATA_DIRS", ""}},
+         {"/home/u/.config", "/home/u/.local/share", systemData}},
+        {"relative",
+         {{"XDG_CONFIG_HOME", "relative/config"},
+          {"XDG_DATA_HOME", "data"},
+          {"XDG_DATA_DIRS", "share:./usr/share:~/share"}},
+         {"/home/u/.config", "/home/u/.local/share", systemData}},
+        {"absolute",
+         {{"XDG_CONFIG_HOME", "/etc/u"},
+          {"XDG_DATA_HOME", "/srv/u"},
+          {"XDG_DATA_DIRS", "/opt/share:/usr/share"}},
+         {"/etc/u", "/srv/u", {"/opt/share", "/usr/share"}}},
+        {"a list with relative and empty folders among absolute ones",
+         {{"XDG_DATA_DIRS", "rel::/opt/share:share/:/usr/share:"}},
+         {"/home/u/.config", "/home/u/.local/share", {"/opt/share", "/usr/share"}}},
     };
     for (const Case& c : cases) {
-        const XdgFolders folders = XdgFolders::resolve(c.configHome, c.dataHome, "/home/u");
+        SCOPED_TRACE(c.name);
+        const XdgFolders folders = XdgFolders::resolve(
+            [&](const char* name) -> const char* {
+                const auto found = c.variables.find(name);
+                return found == c.variables.end() ? nullptr : found->second.c_str();
+            },
+            "/home/u");
         EXPECT_EQ(folders.configHome, c.expected.configHome);
         EXPECT_EQ(folders.dataHome, c.expected.dataHome);
+        EXPECT_EQ(folders.dataDirs, c.expected.dataDirs);
     }
 }
 

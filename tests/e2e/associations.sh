@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Associations through the settings dialog, in fresh XDG folders where another program is the
 # default for .nfo files: checking the box makes Quellmir the default, unchecking gives the
-# default back, and a refused change leaves nothing behind.
+# default back, a refused change leaves nothing behind, and a mimeapps.list that cannot be read
+# keeps the dialog closed.
 source "$(dirname "$0")/harness.sh"
 
 mkdir -p "$XDG_DATA_HOME/applications"
@@ -49,6 +50,19 @@ wait_until "the main window after the error" 10 main_active
 [[ -e $XDG_DATA_HOME/applications/quellmir.desktop ]] && fail "the desktop entry was left behind"
 default_is other.desktop || fail "the default changed: $(xdg-mime query default text/x-nfo)"
 chmod 644 "$XDG_CONFIG_HOME/mimeapps.list"
+
+# A mimeapps.list that cannot be read (a folder of that name; root reads any file) tells nothing
+# of the associations: the error is shown and the settings dialog does not open.
+mv "$XDG_CONFIG_HOME/mimeapps.list" "$work/mimeapps.list"
+mkdir "$XDG_CONFIG_HOME/mimeapps.list"
+press_in '^Quellmir$' alt+s
+wait_until "the error box about the unreadable mimeapps.list" 10 box_active
+press_in '^Quellmir$' Return
+wait_until "the main window after the error" 10 main_active
+sleep 0.5
+has_window '^Settings$' && fail "the settings dialog opened over an unreadable mimeapps.list"
+rmdir "$XDG_CONFIG_HOME/mimeapps.list"
+mv "$work/mimeapps.list" "$XDG_CONFIG_HOME/mimeapps.list"
 press_in '^Quellmir$' Escape
 wait_until "the program to end" 20 viewer_gone
 echo "associations: ok"

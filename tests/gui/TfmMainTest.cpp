@@ -10,6 +10,7 @@
 #include "base/IniFile.h"
 #include "settings/Associations.h"
 #include "settings/ColorSwatch.h"
+#include "settings/FreedesktopAssociations.h"
 #include "settings/TdlgSettings.h"
 #include "shell/Application.h"
 
@@ -1055,6 +1056,26 @@ private slots:
         m_backend.onCall = nullptr;
         QCOMPARE(openSettings(*window, [](TdlgSettings&) {}), 1);
     }
+
+#ifndef _WIN32
+    // The Linux back end over a mimeapps.list that cannot be read: the box names the file, and the
+    // dialog stays closed rather than showing two clear boxes that say nothing.
+    void unreadableMimeAppsListKeepsTheDialogClosed()
+    {
+        const QString config = m_dir->filePath(QStringLiteral("config"));
+        const QString list = config + QStringLiteral("/mimeapps.list");
+        QVERIFY(QDir().mkpath(list));
+        quellmir::FreedesktopAssociations freedesktop(
+            {QFile::encodeName(config).toStdString(),
+             QFile::encodeName(m_dir->filePath(QStringLiteral("data"))).toStdString()},
+            "/usr/bin/quellmir");
+        quellmir::setAssociationBackend(&freedesktop);
+        const auto window = startWindow();
+        QCOMPARE(openSettings(*window, [](TdlgSettings&) {}), 0);
+        QCOMPARE(m_boxes, QStringList{"Quellmir|Cannot open file " + list + "."});
+        QVERIFY(!window->dlgSettings()->isVisible());
+    }
+#endif
 
     void errorWhileApplyingSkipsTheLaterSteps_data()
     {
