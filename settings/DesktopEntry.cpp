@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::string_view kGroup = "[Desktop Entry]";
 constexpr std::string_view kOwnKey = "X-Quellmir-Associations";
+// Keys the entry gained after it had its mark: an unmarked entry, written before both, lacks them.
+constexpr std::string_view kLaterKeys = "Keywords=nfo;diz;ansi;ascii art;release notes;\n"
+                                        "StartupNotify=true\n";
 
 bool isUtf8(std::string_view text)
 {
@@ -173,6 +176,7 @@ bool DesktopEntry::isOwnText(std::string_view text) const
         std::string unmarked = this->text();
         const std::string mark = std::string(kOwnKey) + "=true\n";
         unmarked.erase(unmarked.find(mark), mark.size());
+        unmarked.erase(unmarked.find(kLaterKeys), kLaterKeys.size());
         return text == unmarked;
     } catch (const Error&) {
         return false;
@@ -195,10 +199,9 @@ std::string DesktopEntry::text() const
                        "\n"
                        "Icon=quellmir\n"
                        "Terminal=false\n"
-                       "Categories=Utility;Viewer;\n"
-                       "MimeType=" +
-                       mimeTypes + "\n" + (m_hidden ? "NoDisplay=true\n" : "") +
-                       std::string(kOwnKey) + "=true\n";
+                       "Categories=Utility;Viewer;\n" +
+                       std::string(kLaterKeys) + "MimeType=" + mimeTypes + "\n" +
+                       (m_hidden ? "NoDisplay=true\n" : "") + std::string(kOwnKey) + "=true\n";
     // Escaped, so that they come back exactly as they stood in mimeapps.list: a CR at the end of
     // a value would otherwise be read as part of the line break.
     for (const std::string& mimeType : m_mimeTypes) {

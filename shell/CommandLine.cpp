@@ -45,16 +45,25 @@ std::string helpText()
            "With no FILE it shows its welcome picture. A FILE split at its blanks is joined\n"
            "again, so the pieces of an unquoted path name one file.\n"
            "\n"
-           "  -h, --help     show this help and exit\n"
-           "      --version  show the version and exit\n"
-           "      --         end the options: every argument after it names the file\n"
-           "      --export   draw FILE into OUT without a window (the format from OUT's\n"
-           "                 extension; \"-\" for standard input or output)\n"
-           "      --thumbnail  draw the top of FILE into a square PNG of SIZE pixels\n"
+           "  -h, --help         show this help and exit\n"
+           "      --version      show the version and exit\n"
+           "      --             end the options: every argument after it names the file\n"
+           "      --export OUT   draw FILE into OUT without a window (the format from OUT's\n"
+           "                     extension; \"-\" for standard input or output)\n"
+           "      --format FORMAT  with --export: png, svg, html, txt or pdf\n"
+           "      --size POINTS  with --export: the text size, 4 to 96 (default 12)\n"
+           "      --text COLOR   with --export: the text colour, #rrggbb or a name (silver)\n"
+           "      --background COLOR  with --export: the background colour (black)\n"
+           "      --columns N    with --export: the width in columns (the widest line's)\n"
+           "      --scale N      with --export: N times the size, 1 to 16 (default 1)\n"
+           "      --thumbnail SIZE  draw the top of FILE into a square PNG of SIZE pixels\n"
            "\n"
            "Every other argument names the file, even one that starts with \"-\". The toolkit's\n"
            "own settings come from its environment variables (QT_QPA_PLATFORM, QT_SCALE_FACTOR,\n"
-           "...), never from the command line.\n";
+           "...), never from the command line.\n"
+           "\n"
+           "Exit status: 0 when done; with --export or --thumbnail, 1 when a file cannot be\n"
+           "read or written and 2 for arguments it does not understand.\n";
 }
 
 std::string versionText()
