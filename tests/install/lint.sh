@@ -51,7 +51,7 @@ sed -n 's/^ *\(-[^ ].*\)$/\1/p' "$work/help.txt" | sed 's/  .*//' | tr 'A-Z' 'a-
 [[ -s $work/help-options.txt ]] || fail "no options in --help: $(cat "$work/help.txt")"
 diff "$work/man-options.txt" "$work/help-options.txt" >"$work/options.diff" ||
   fail "the options of the manual page (<) and of --help (>) differ: $(cat "$work/options.diff")"
-# The version the page names is the program's.
-expect "the manual page's version" "$("$program" --version)" \
+# The version the page names is the program's ("Quellmir v1.4" says "Quellmir 1.4").
+expect "the manual page's version" "$("$program" --version | sed 's/ v\([0-9]\)/ \1/')" \
   "$(sed -n 's/^\.TH [^"]*"\([^"]*\)".*/\1/p' "$page")"
 echo "lint: ok"
