@@ -39,13 +39,14 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-dejavu-cor
 done
 dpkg-checkbuilddeps -d "$depends" /dev/null 2>"$artifacts/unmet.txt" ||
   fail "dependencies no package here satisfies: $(cat "$artifacts/unmet.txt")"
-# Installing asks no question: what apt brings along by default (Depends and Recommends) holds
-# no package that may ask one through debconf, but for those every system has already (libc6).
+# Installing asks no question: what the package names for apt to bring along by default (Depends
+# and Recommends) holds no package with debconf questions, but libc6, which every system has.
 # console-data, whose console font the raster look reads, asks for a keymap policy, so it is only
 # suggested; without it the text is drawn in the outline look.
 expect "Recommends" "fonts-pc" "$(dpkg-deb -f "$deb" Recommends)"
 expect "Suggests" "console-data" "$(dpkg-deb -f "$deb" Suggests)"
-for package in $(dpkg-deb -f "$deb" Depends Recommends | sed 's/^[A-Za-z]*: //; s/([^)]*)//g; s/[,|]/ /g'); do
+brought=$(dpkg-deb -f "$deb" Depends Recommends | sed 's/^[A-Za-z]*: //; s/([^)]*)//g; s/[,|]/ /g')
+for package in $brought; do
   [[ $package == libc6 ]] && continue
   dpkg-query -W "$package" >/dev/null 2>&1 || fail "$package is not installed here to be checked"
   asks=$(dpkg-query --control-path "$package" templates)

@@ -25,7 +25,8 @@ done
 # unpacked release) has nothing to say here.
 if git -C "$source_dir" rev-parse --git-dir >/dev/null 2>&1; then
   (cd "$source_dir" && reuse lint) >"$work/reuse.txt" 2>&1 ||
-    fail "reuse lint: $(grep -v '^$' "$work/reuse.txt" | head -n 40)"
+    fail "reuse lint (scripts/spdx-headers gives new files their lines):
+$(grep -v '^$' "$work/reuse.txt" | head -n 40)"
 else
   echo "reuse lint: skipped, $source_dir is no git checkout"
 fi
@@ -44,9 +45,9 @@ groff -ww -man -z "$page" >"$work/groff.txt" 2>&1 || true
 MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$page" 2>"$work/man-errors.txt" | col -bx >"$work/man.txt"
 [[ ! -s $work/man-errors.txt ]] || fail "man -l: $(cat "$work/man-errors.txt")"
 sed -n '/^OPTIONS$/,/^[A-Z]/p' "$work/man.txt" | sed -n 's/^       \(-.*\)$/\1/p' |
-  sed 's/  .*//' | tr 'A-Z' 'a-z' | sort >"$work/man-options.txt"
+  sed 's/  .*//' | tr '[:upper:]' '[:lower:]' | sort >"$work/man-options.txt"
 "$program" --help >"$work/help.txt"
-sed -n 's/^ *\(-[^ ].*\)$/\1/p' "$work/help.txt" | sed 's/  .*//' | tr 'A-Z' 'a-z' |
+sed -n 's/^ *\(-[^ ].*\)$/\1/p' "$work/help.txt" | sed 's/  .*//' | tr '[:upper:]' '[:lower:]' |
   sort >"$work/help-options.txt"
 [[ -s $work/help-options.txt ]] || fail "no options in --help: $(cat "$work/help.txt")"
 diff "$work/man-options.txt" "$work/help-options.txt" >"$work/options.diff" ||
