@@ -1,8 +1,8 @@
 # Installing and packaging the program: `cmake --install` puts the executable in bin and, on Linux
 # and the BSDs, what the desktop needs to list it in its menus and "Open with" lists: the desktop
-# entry, the AppStream metainfo, the ".diz" MIME type and the hicolor icons. CPack makes a .deb of
-# the same files. On Windows the executable carries its icons and version information, and Qt's
-# libraries are installed beside it.
+# entry, the AppStream metainfo, the ".diz" MIME type and the hicolor icons; and the manual page,
+# the copyright and the changelog. CPack makes a .deb of the same files. On Windows the executable
+# carries its icons and version information, and Qt's libraries are installed beside it.
 
 # On Windows the program's folder is the prefix itself: quellmir.exe at its top, as in the zip.
 if(WIN32)
