@@ -1,8 +1,8 @@
 # Installing and packaging the program: `cmake --install` puts the executable in bin and, on Linux
 # and the BSDs, what the desktop needs to list it in its menus and "Open with" lists: the desktop
-# entry, the AppStream metainfo, the ".diz" MIME type and the hicolor icons. CPack makes a .deb of
-# the same files. On Windows the executable carries its icons and version information, and Qt's
-# libraries are installed beside it.
+# entry, the AppStream metainfo, the ".diz" MIME type and the hicolor icons; and the manual page,
+# the copyright and the changelog. CPack makes a .deb of the same files. On Windows the executable
+# carries its icons and version information, and Qt's libraries are installed beside it.
 
 # On Windows the program's folder is the prefix itself: quellmir.exe at its top, as in the zip.
 if(WIN32)
@@ -73,6 +73,23 @@ elseif(UNIX AND NOT APPLE)
     endif()
   ]] update_caches @ONLY)
   install(CODE "${update_caches}" COMPONENT quellmir)
+
+  # The manual page, and the package's copyright (Debian's machine-readable form) and changelog
+  # where Debian's policy puts them. Compressed as Debian's tools compress them, with gzip -9n: no
+  # name and no time in the header, so that the same sources make the same package.
+  set(doc ${PROJECT_BINARY_DIR}/doc)
+  configure_file(${PROJECT_SOURCE_DIR}/resources/quellmir.1 ${doc}/quellmir.1 @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/resources/changelog ${doc}/changelog COPYONLY)
+  find_program(QUELLMIR_GZIP gzip REQUIRED)
+  add_custom_command(OUTPUT ${doc}/quellmir.1.gz ${doc}/changelog.gz
+    COMMAND ${QUELLMIR_GZIP} -9nkf ${doc}/quellmir.1 ${doc}/changelog
+    DEPENDS ${doc}/quellmir.1 ${doc}/changelog
+    COMMENT "Compressing the manual page and the changelog"
+    VERBATIM)
+  add_custom_target(quellmir_docs ALL DEPENDS ${doc}/quellmir.1.gz ${doc}/changelog.gz)
+  install(FILES ${doc}/quellmir.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT quellmir)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/copyright ${doc}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quellmir COMPONENT quellmir)
 endif()
 
 set(CPACK_PACKAGE_NAME quellmir)
@@ -93,13 +110,23 @@ else()
 endif()
 
 # quellmir_1.4_amd64.deb. dpkg-shlibdeps (package dpkg-dev) finds the libraries the executable
-# links, Qt's among them. What it cannot see is added by hand: the bitmap console font of the raster
-# look (console-data's default8x16), the fixed-pitch outline font for the outline look and the
-# glyphs the bitmap font lacks, and Qt's SVG plugins, without which the file dialog shows none of the
-# icon theme's SVG pictures (the program's own come rendered). The desktop's caches need no maintainer scripts (see the install step above).
+# links, Qt's among them. What it cannot see is added by hand. Depends: the fixed-pitch outline
+# font, which draws the outline look, every glyph the bitmap font lacks and all text when that font
+# is missing; and Qt's SVG plugins, without which the file dialog shows none of the icon theme's SVG
+# pictures (the program's own come rendered). Recommends: fonts-pc, the IBM PC ROM fonts (no
+# question when installed), which the raster look is to read next. Suggests: console-data, whose
+# default8x16 the raster look reads today: it asks a keymap question when installed, at debconf's
+# high priority, so the package never pulls it in; without it the text is drawn in the outline
+# look. The desktop's caches need no maintainer scripts (see the install step above).
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "console-data, fonts-dejavu-core, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6svg6")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-pc")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "console-data")
+# Modes as dpkg-deb would give them (lintian checks them): control files 644, folders 755.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
+    GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 include(CPack)

@@ -93,8 +93,9 @@ endif()
 install(FILES ${QUELLMIR_WINDOWS_FONTS} DESTINATION ${CMAKE_INSTALL_BINDIR}/fonts
         COMPONENT quellmir)
 
-# The licences of what travels with the program, from the Debian packages it was built from.
-set(licences ${QUELLMIR_WINDOWS_FONT_LICENCES}
+# The licences of what travels with the program: its own (the GNU GPL 3), and those of the rest
+# from the Debian packages it was built from.
+set(licences ${PROJECT_SOURCE_DIR}/LICENSE:Quellmir.txt ${QUELLMIR_WINDOWS_FONT_LICENCES}
     /usr/share/doc/libqt6core6/copyright:Qt.txt
     /usr/share/common-licenses/LGPL-3:LGPL-3.txt
     /usr/share/doc/mingw-w64-common/copyright:mingw-w64.txt

@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::string_view kGroup = "[Desktop Entry]";
 constexpr std::string_view kOwnKey = "X-Quellmir-Associations";
+// Keys the entry gained after it had its mark: an unmarked entry, written before both, lacks them.
+constexpr std::string_view kLaterKeys = "Keywords=nfo;diz;ansi;ascii art;release notes;\n"
+                                        "StartupNotify=true\n";
 
 bool isUtf8(std::string_view text)
 {
@@ -178,6 +181,8 @@ bool DesktopEntry::isOwnText(std::string_view text) const
         const std::string mark = std::string(kOwnKey) + "=true\n";
         if (const std::size_t at = unmarked.find(mark); at != std::string::npos)
             unmarked.erase(at, mark.size());
+        if (const std::size_t at = unmarked.find(kLaterKeys); at != std::string::npos)
+            unmarked.erase(at, kLaterKeys.size());
         return text == unmarked;
     } catch (const Error&) {
         return false;
@@ -200,9 +205,9 @@ std::string DesktopEntry::text() const
                        "\n"
                        "Icon=quellmir\n"
                        "Terminal=false\n"
-                       "Categories=Utility;Viewer;\n"
-                       "MimeType=" +
-                       mimeTypes + "\n" + (m_hidden ? "NoDisplay=true\n" : "") +
+                       "Categories=Utility;Viewer;\n" +
+                       std::string(kLaterKeys) + "MimeType=" + mimeTypes + "\n" +
+                       (m_hidden ? "NoDisplay=true\n" : "") +
                        (m_kind == Kind::Association ? std::string(kOwnKey) + "=true\n" : "");
     // Escaped, so that they come back exactly as they stood in mimeapps.list: a CR at the end of
     // a value would otherwise be read as part of the line break.

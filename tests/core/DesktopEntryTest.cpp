@@ -20,6 +20,9 @@ TEST(DesktopEntryTest, TellsItsOwnEntryFromOthers)
     const std::string own = entry.text();
     std::string unmarked = own;
     unmarked.erase(unmarked.find("X-Quellmir-Associations=true\n"), 29);
+    // Nor had it the keys that came after the mark.
+    unmarked.erase(unmarked.find("Keywords="),
+                   unmarked.find("MimeType=") - unmarked.find("Keywords="));
     std::string edited = unmarked;
     edited.replace(edited.find("Name=Quellmir"), 13, "Name=Mine");
     // What `cmake --install` puts in share/applications; before the install's entry went

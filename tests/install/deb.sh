@@ -11,7 +11,7 @@ version=$3
 source "$source_dir/tests/e2e/harness.sh"
 
 for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-checkbuilddeps desktop-file-validate appstreamcli \
-  setpriv; do
+  setpriv lintian hardening-check; do
   command -v "$tool" >/dev/null || fail "$tool is missing; scripts/setup installs it"
 done
 
@@ -21,17 +21,37 @@ deb=$work/cpack/quellmir_${version}_$(dpkg --print-architecture).deb
 [[ -f $deb ]] || fail "no $deb: $(ls "$work/cpack")"
 cp "$deb" "$artifacts/"
 
-# Control data: dpkg-shlibdeps has added the libraries the executable links, the fonts and Qt's SVG
-# plugins are there by hand, and every dependency is one this system satisfies.
+# Lintian, as Debian's archive runs it: no error and no warning (its remarks of lower levels are
+# kept with the artifacts).
+said=$artifacts/lintian.txt
+lintian --fail-on error,warning --display-level '>=info' "$deb" >"$said" 2>&1 ||
+  fail "lintian: $(grep -v 'running with root privileges' "$said")"
+! grep -q '^[EW]: ' "$said" || fail "lintian: $(grep '^[EW]: ' "$said")"
+
+# Control data: dpkg-shlibdeps has added the libraries the executable links, the outline font and
+# Qt's SVG plugins are there by hand, and every dependency is one this system satisfies.
 expect "Package" quellmir "$(dpkg-deb -f "$deb" Package)"
 expect "Version" "$version" "$(dpkg-deb -f "$deb" Version)"
 depends=$(dpkg-deb -f "$deb" Depends)
-echo "Depends: $depends" >"$artifacts/depends.txt"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 console-data fonts-dejavu-core libc6; do
+dpkg-deb -f "$deb" Depends Recommends Suggests >"$artifacts/depends.txt"
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-dejavu-core libc6; do
   [[ ", $depends," =~ ,\ ${package}[\ ,] ]] || fail "Depends lacks $package: $depends"
 done
 dpkg-checkbuilddeps -d "$depends" /dev/null 2>"$artifacts/unmet.txt" ||
   fail "dependencies no package here satisfies: $(cat "$artifacts/unmet.txt")"
+# Installing asks no question: what the package names for apt to bring along by default (Depends
+# and Recommends) holds no package with debconf questions, but libc6, which every system has.
+# console-data, whose console font the raster look reads, asks for a keymap policy, so it is only
+# suggested; without it the text is drawn in the outline look.
+expect "Recommends" "fonts-pc" "$(dpkg-deb -f "$deb" Recommends)"
+expect "Suggests" "console-data" "$(dpkg-deb -f "$deb" Suggests)"
+brought=$(dpkg-deb -f "$deb" Depends Recommends | sed 's/^[A-Za-z]*: //; s/([^)]*)//g; s/[,|]/ /g')
+for package in $brought; do
+  [[ $package == libc6 ]] && continue
+  dpkg-query -W "$package" >/dev/null 2>&1 || fail "$package is not installed here to be checked"
+  asks=$(dpkg-query --control-path "$package" templates)
+  [[ -z $asks ]] || fail "$package, which installing the package brings, may ask a question: $asks"
+done
 # The desktop's caches are updated by the packages that own them (dpkg file triggers on their
 # folders), so the package brings no maintainer scripts of its own.
 control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep . | sort | paste -sd ' ')
@@ -51,6 +71,9 @@ files=(
   usr/share/metainfo/org.example.quellmir.metainfo.xml
   usr/share/mime/packages/quellmir-diz.xml
   usr/share/thumbnailers/quellmir.thumbnailer
+  usr/share/man/man1/quellmir.1.gz
+  usr/share/doc/quellmir/copyright
+  usr/share/doc/quellmir/changelog.gz
 )
 for size in 16x16 32x32 48x48 64x64 128x128 256x256 scalable; do
   extension=png
@@ -76,6 +99,17 @@ dpkg --root="$root" --force-depends --force-not-root --log=/dev/null -i "$deb" \
   fail "dpkg could not install the package: $(tail -n 5 "$artifacts/dpkg.log")"
 share=$root/usr/share
 
+# The program as installed carries Debian's hardening: stack protector, fortified functions, full
+# RELRO and BIND_NOW, and it is position independent. (Control-flow protection, which
+# hardening-check also looks for, is not among Debian 12's flags.)
+hardening-check --nocfprotection "$root/usr/bin/quellmir" >"$artifacts/hardening-check.txt" 2>&1 ||
+  fail "hardening-check: $(cat "$artifacts/hardening-check.txt")"
+# The changelog's newest entry is this version, and the manual page is the program's.
+expect "the changelog's version" "quellmir ($version)" \
+  "$(zcat "$share/doc/quellmir/changelog.gz" | head -n 1 | cut -d ' ' -f 1-2)"
+expect "the manual page's name" ".TH QUELLMIR 1" \
+  "$(zcat "$share/man/man1/quellmir.1.gz" | grep -m 1 '^\.TH' | cut -d ' ' -f 1-3)"
+
 # The desktop entry: valid (hints aside), and what menus and "Open with" lists read.
 said=$artifacts/desktop-file-validate.txt
 desktop-file-validate --no-hints "$share/applications/quellmir.desktop" >"$said" 2>&1 ||
@@ -86,6 +120,8 @@ expect "Exec" "quellmir %f" "$(entry Exec)"
 expect "MimeType" "text/x-nfo;text/x-diz;" "$(entry MimeType)"
 expect "Categories" "Utility;Viewer;" "$(entry Categories)"
 expect "Icon" "quellmir" "$(entry Icon)"
+expect "Keywords" "nfo;diz;ansi;ascii art;release notes;" "$(entry Keywords)"
+expect "StartupNotify" "true" "$(entry StartupNotify)"
 
 # The thumbnailer: the program's renderer for both types, tried only where it is installed.
 thumbnailer() { sed -n "s/^$1=//p" "$share/thumbnailers/quellmir.thumbnailer"; }
