@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -80,6 +81,18 @@ const Utf8Glyphs& utf8Glyphs()
     return glyphs;
 }
 
+// Whether eight bytes are all printable ASCII (0x20 to 0x7E), which is itself in UTF-8; below it
+// are the DOS pictures, above it the house and the rest of code page 437.
+bool printableAscii(const unsigned char* bytes)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    // A high bit set, or set by adding 1 (0x7F), or by taking 0x20 from a byte below it.
+    return ((word | (word + kOnes) | ((word - 0x20 * kOnes) & ~word)) & kHigh) == 0;
+}
+
 // A code page 437 selection as UTF-8, measured first so that it is written once into memory of
 // its own size.
 QByteArray cp437Utf8(std::string_view bytes)
@@ -89,6 +102,11 @@ QByteArray cp437Utf8(std::string_view bytes)
     const std::size_t size = bytes.size();
     std::size_t total = 0;
     for (std::size_t i = 0; i < size; ++i) {
+        if (i + 8 <= size && printableAscii(data + i)) {
+            total += 8;
+            i += 7;
+            continue;
+        }
         total += glyphs.length[data[i]];
         // A CR LF is one line feed.
         if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n')
@@ -97,14 +115,24 @@ QByteArray cp437Utf8(std::string_view bytes)
     QByteArray out(static_cast<qsizetype>(total), Qt::Uninitialized);
     adviseHugePages(out.data(), total);
     char* to = out.data();
+    const char* const end = to + total;
     for (std::size_t i = 0; i < size; ++i) {
+        if (i + 8 <= size && printableAscii(data + i)) {
+            std::memcpy(to, data + i, 8);
+            to += 8;
+            i += 7;
+            continue;
+        }
         const unsigned char byte = data[i];
-        // Printable ASCII is itself; below it are the DOS pictures.
         if (byte >= 0x20 && byte < 0x7F) {
             *to++ = static_cast<char>(byte);
             continue;
         }
-        std::memcpy(to, glyphs.bytes[byte].data(), glyphs.length[byte]);
+        // Four bytes at once where they fit, the glyph's own and what the next ones overwrite.
+        if (end - to >= 4)
+            std::memcpy(to, glyphs.bytes[byte].data(), 4);
+        else
+            std::memcpy(to, glyphs.bytes[byte].data(), glyphs.length[byte]);
         to += glyphs.length[byte];
         if (byte == '\r' && i + 1 < size && data[i + 1] == '\n')
             ++i;
