@@ -1,10 +1,13 @@
 #include "view/PrintPaintDevice.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace quellmir {
@@ -96,11 +99,22 @@ private:
     };
 
     // The brush as the page gets it: a colour's alpha (and the painter's opacity) mixed with the
-    // paper; a pattern as it is. None for a brush that draws nothing.
-    std::optional<QBrush> fillBrush() const
+    // paper, a pattern's tile laid on the paper (one tile for each pattern, so that a PDF holds
+    // each once). None for a brush that draws nothing.
+    std::optional<QBrush> fillBrush()
     {
-        if (m_brush.style() == Qt::TexturePattern)
-            return m_brush;
+        if (m_brush.style() == Qt::TexturePattern) {
+            const qint64 key = m_brush.textureImage().cacheKey();
+            auto found = m_tiles.constFind(key);
+            if (found == m_tiles.constEnd()) {
+                const QImage pattern = m_brush.textureImage();
+                QImage tile(pattern.size(), QImage::Format_RGB32);
+                tile.fill(m_paper);
+                QPainter(&tile).drawImage(0, 0, pattern);
+                found = m_tiles.insert(key, QBrush(tile));
+            }
+            return *found;
+        }
         if (m_brush.style() != Qt::SolidPattern)
             return std::nullopt;
         const QColor color = m_brush.color();
@@ -169,10 +183,12 @@ private:
     qreal m_opacity = 1.0;
     std::vector<Fill> m_fills;
     std::vector<std::pair<QPainterPath, QBrush>> m_others;
+    // Opaque tiles by the cache key of the pattern they were made from.
+    QHash<qint64, QBrush> m_tiles;
 };
 
 PrintPaintDevice::PrintPaintDevice(QSize size, int dpi, const QColor& paper)
-    : m_size(size.expandedTo(QSize(1, 1))), m_dpi(std::max(1, dpi)),
+    : m_size(size.expandedTo(QSize(1, 1))), m_dpi(std::max(1, dpi)), m_paper(paper),
       m_engine(std::make_unique<PrintPaintEngine>(paper))
 {}
 
@@ -220,12 +236,31 @@ void PrintPaintDevice::drawCharacters(qreal top, QSizeF, const std::vector<qreal
             {QPoint(static_cast<int>(std::lround(cells[i])), y), characters[i], color.rgba()});
 }
 
+void PrintPaintDevice::drawShapeCharacters(qreal top, QSizeF cell, const std::vector<qreal>& cells,
+                                           const std::u32string& characters)
+{
+    drawCharacters(top, cell, cells, characters, m_paper);
+    // Apart from the text: they go under the shapes.
+    std::move(m_characters.end() - static_cast<std::ptrdiff_t>(characters.size()),
+              m_characters.end(), std::back_inserter(m_shapeCharacters));
+    m_characters.resize(m_characters.size() - characters.size());
+}
+
 void PrintPaintDevice::drawOn(QPainter& painter, const GlyphPainter& glyphs) const
 {
+    // The shapes' characters first, in the paper's colour: the shapes drawn over them hide
+    // them, and where a shape leaves its cell's paper they paint the paper on itself.
+    drawGlyphs(painter, glyphs, m_shapeCharacters);
     m_engine->drawOn(painter);
+    drawGlyphs(painter, glyphs, m_characters);
+}
+
+void PrintPaintDevice::drawGlyphs(QPainter& painter, const GlyphPainter& glyphs,
+                                  const std::vector<Character>& characters)
+{
     // One batch of glyphs for each colour: a printed page has one, the text's.
     std::vector<std::pair<QRgb, GlyphPainter::Batch>> batches;
-    for (const Character& shown : m_characters) {
+    for (const Character& shown : characters) {
         auto batch = std::find_if(batches.begin(), batches.end(),
                                   [&](const auto& b) { return b.first == shown.color; });
         if (batch == batches.end())

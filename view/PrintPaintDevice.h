@@ -28,7 +28,9 @@ class PrintPaintEngine;
 // Other paths (the DOS pictures) follow in the order they were drawn. Only fills are kept: the
 // text painter strokes nothing and draws no pictures. Text arrives as characters (CharacterDevice)
 // and goes out in the outline font fitted to the cell, each character at its cell, where a PDF
-// reader selects, finds and copies it.
+// reader selects, finds and copies it; the characters of the shapes go under them the same way,
+// in the paper's colour (a PDF without transparency, which some printers' filters turn into a
+// picture), so that what is copied is the whole text, art and all, in its columns.
 class PrintPaintDevice : public QPaintDevice, public CharacterDevice {
 public:
     // A page of size device pixels at dpi dots per inch, on paper of the colour.
@@ -38,6 +40,8 @@ public:
     QPaintEngine* paintEngine() const override;
     void drawCharacters(qreal top, QSizeF cell, const std::vector<qreal>& cells,
                         const std::u32string& characters, const QColor& color) override;
+    void drawShapeCharacters(qreal top, QSizeF cell, const std::vector<qreal>& cells,
+                             const std::u32string& characters) override;
 
     // Draws what was painted on painter, set up in the same device pixels, the characters through
     // glyphs (the outline look at the cell the page was painted with).
@@ -53,10 +57,15 @@ private:
         QRgb color;
     };
 
+    static void drawGlyphs(QPainter& painter, const GlyphPainter& glyphs,
+                           const std::vector<Character>& characters);
+
     QSize m_size;
     int m_dpi;
+    QColor m_paper;
     std::unique_ptr<PrintPaintEngine> m_engine;
     std::vector<Character> m_characters;
+    std::vector<Character> m_shapeCharacters;
 };
 
 } // namespace quellmir

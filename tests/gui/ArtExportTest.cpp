@@ -324,8 +324,8 @@ private slots:
 
     // A printed release note keeps its text as text and its art as shapes, from the print dialog
     // (a printer writing a PDF file) and from --export: pdftotext reads every line back, with
-    // -layout the figures stay in their column, and a few kilobytes of text make a small file
-    // rather than one picture per glyph.
+    // -layout the figures stay in their column and the art's lines come back whole, and a few
+    // kilobytes of text make a small file rather than one picture per glyph.
     void printsTextAsText()
     {
         QTemporaryDir folder;
@@ -368,6 +368,10 @@ private slots:
                 QSKIP("pdftotext is not installed (scripts/setup test installs it)");
             for (const char* word : {"release.nfo", "Group", "Night Owls", "12/2026", "CP437"})
                 QVERIFY2(plain->contains(QLatin1String(word)), word);
+            // The art's characters are there too, over its shapes, to be copied with the text.
+            for (const QString& art : {QStringLiteral("╔═══════╤══════════════╦═════════╗"),
+                                       QStringLiteral("░░▒▒▓▓██▓▓▒▒░░ ▐▌ ▀▄ ■")})
+                QVERIFY2(layout->contains(art), qPrintable(art));
             qsizetype figures = -1;
             for (int line = 0; line < prose.size(); ++line) {
                 QVERIFY2(plain->contains(prose[line]), qPrintable(prose[line]));
