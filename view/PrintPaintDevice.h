@@ -40,6 +40,7 @@ public:
     QPaintEngine* paintEngine() const override;
     void drawCharacters(qreal top, QSizeF cell, const std::vector<qreal>& cells,
                         const std::u32string& characters, const QColor& color) override;
+    bool keepsShapeCharacters() const override { return true; }
     void drawShapeCharacters(qreal top, QSizeF cell, const std::vector<qreal>& cells,
                              const std::u32string& characters) override;
 

@@ -59,6 +59,7 @@ void TextPainter::paint(QPainter& painter, const Area& area) const
     CharacterRow plainRow;
     CharacterRow invertedRow;
     CharacterRow shapeRow;
+    const bool shapeCharacters = characterDevice && characterDevice->keepsShapeCharacters();
 
     const std::size_t end = std::min(m_buffer.lineCount(), area.firstLine + area.lines);
     for (std::size_t line = area.firstLine; line < end; ++line) {
@@ -86,7 +87,7 @@ void TextPainter::paint(QPainter& painter, const Area& area) const
             if (GlyphPainter::isShape(byte)) {
                 m_glyphs.drawShape(painter, at, byte,
                                    selected ? m_colors.background : m_colors.text);
-                if (characterDevice)
+                if (shapeCharacters)
                     shapeRow.add(at, cp437::toUnicode(byte));
             } else if (characterDevice) {
                 // A NUL of the file leaves the cell empty.

@@ -24,8 +24,8 @@ public:
     virtual void drawCharacters(qreal top, QSizeF cell, const std::vector<qreal>& cells,
                                 const std::u32string& characters, const QColor& color) = 0;
     // The same for the cells drawn as shapes (blocks, shades, frames), for a device that keeps
-    // their characters as invisible text over the shapes, to be selected and copied with the
-    // rest; others take no notice.
+    // their characters beside the shapes, hidden, to be selected and copied with the rest.
+    virtual bool keepsShapeCharacters() const { return false; }
     virtual void drawShapeCharacters(qreal /*top*/, QSizeF /*cell*/,
                                      const std::vector<qreal>& /*cells*/,
                                      const std::u32string& /*characters*/)
