@@ -4,6 +4,8 @@
 #include "view/TextLoader.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <benchmark/benchmark.h>
 #include <map>
 
@@ -93,7 +95,7 @@ BENCHMARK(BM_PaintEndOfOneLongLine)
     ->Arg(100)
     ->Unit(benchmark::kMicrosecond);
 
-// Ctrl+A and a copy of 100 MB: the selection as Unicode text and as raw bytes on the clipboard.
+// Ctrl+A and a copy of 100 MB: the selection on the clipboard, its forms made when asked for.
 void BM_CopyAll(benchmark::State& state)
 {
     const auto view = quellmir::bench::makeScreenView(preparedTextOf(k100MB), 12);
@@ -108,7 +110,26 @@ void BM_CopyAll(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(view->text().size()));
 }
-BENCHMARK(BM_CopyAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyAll)->Unit(benchmark::kMicrosecond);
+
+// The same copy, then read back as a program pasting it through X11 reads it: the text as UTF-8.
+void BM_CopyAllAndPaste(benchmark::State& state)
+{
+    const auto view = quellmir::bench::makeScreenView(preparedTextOf(k100MB), 12);
+    if (!view) {
+        state.SkipWithError("the viewport did not get the screen's size");
+        return;
+    }
+    for (auto _ : state) {
+        view->selectAll();
+        view->copyToClipboard();
+        benchmark::DoNotOptimize(
+            QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain")));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(view->text().size()));
+}
+BENCHMARK(BM_CopyAllAndPaste)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "view/Cp437.h"
 #include "view/HugePages.h"
+#include "view/PrintPaintDevice.h"
 #include "view/SvgPaintDevice.h"
 #include "view/TextPainter.h"
 #include "view/TextView.h"
@@ -309,6 +310,10 @@ void ArtExport::print(QPagedPaintDevice& device, const QString& title) const
         throw Error("Cannot print " + title.toStdString());
     GlyphPainter glyphs = m_glyphs;
     glyphs.setCellSize(layout.cell);
+    // The text goes to the paper as characters of the outline font, sharp at the printer's
+    // resolution and, in a PDF, text that can be found and copied.
+    GlyphPainter letters = glyphs;
+    letters.setLook(TextLook::Outline);
     const TextPainter cells(m_buffer, glyphs, {Qt::black, Qt::white});
     const std::size_t perPage = layout.linesPerPage;
     for (std::size_t page = 0; page < layout.pages; ++page) {
@@ -320,11 +325,16 @@ void ArtExport::print(QPagedPaintDevice& device, const QString& title) const
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, title);
         painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
                          QStringLiteral("%1 / %2").arg(page + 1).arg(layout.pages));
-        painter.save();
-        painter.translate(0, layout.header);
-        cells.paint(painter,
-                    {page * perPage, std::min(perPage, m_lines - page * perPage), 0, m_columns});
-        painter.restore();
+        // Drawn as the text painter paints it, gathered into shapes and characters.
+        PrintPaintDevice sheet(QSize(device.width(), device.height()), device.logicalDpiY(),
+                               Qt::white);
+        {
+            QPainter sheetPainter(&sheet);
+            sheetPainter.translate(0, layout.header);
+            cells.paint(sheetPainter, {page * perPage, std::min(perPage, m_lines - page * perPage),
+                                       0, m_columns});
+        }
+        sheet.drawOn(painter, letters);
     }
 }
 

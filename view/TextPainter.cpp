@@ -20,17 +20,21 @@ struct CharacterRow {
         characters += character;
     }
 
-    void flush(QPainter& painter, CharacterDevice& device, int y, QSize cell, const QColor& color)
+    // To the device in its pixels: as text of the colour, or as the characters of shapes when
+    // there is none.
+    void flush(QPainter& painter, CharacterDevice& device, int y, QSize cell, const QColor* color)
     {
         if (characters.empty())
             return;
         const QTransform& transform = painter.worldTransform();
         for (qreal& x : cells)
             x = transform.map(QPointF(x, y)).x();
-        device.drawCharacters(
-            transform.map(QPointF(0, y)).y(),
-            QSizeF(cell.width() * transform.m11(), cell.height() * transform.m22()), cells,
-            characters, color);
+        const qreal top = transform.map(QPointF(0, y)).y();
+        const QSizeF size(cell.width() * transform.m11(), cell.height() * transform.m22());
+        if (color)
+            device.drawCharacters(top, size, cells, characters, *color);
+        else
+            device.drawShapeCharacters(top, size, cells, characters);
         cells.clear();
         characters.clear();
     }
@@ -54,6 +58,8 @@ void TextPainter::paint(QPainter& painter, const Area& area) const
     auto* characterDevice = dynamic_cast<CharacterDevice*>(painter.device());
     CharacterRow plainRow;
     CharacterRow invertedRow;
+    CharacterRow shapeRow;
+    const bool shapeCharacters = characterDevice && characterDevice->keepsShapeCharacters();
 
     const std::size_t end = std::min(m_buffer.lineCount(), area.firstLine + area.lines);
     for (std::size_t line = area.firstLine; line < end; ++line) {
@@ -81,6 +87,8 @@ void TextPainter::paint(QPainter& painter, const Area& area) const
             if (GlyphPainter::isShape(byte)) {
                 m_glyphs.drawShape(painter, at, byte,
                                    selected ? m_colors.background : m_colors.text);
+                if (shapeCharacters)
+                    shapeRow.add(at, cp437::toUnicode(byte));
             } else if (characterDevice) {
                 // A NUL of the file leaves the cell empty.
                 const char32_t shown =
@@ -97,8 +105,9 @@ void TextPainter::paint(QPainter& painter, const Area& area) const
             display = next;
         }
         if (characterDevice) {
-            plainRow.flush(painter, *characterDevice, y, cell, m_colors.text);
-            invertedRow.flush(painter, *characterDevice, y, cell, m_colors.background);
+            plainRow.flush(painter, *characterDevice, y, cell, &m_colors.text);
+            invertedRow.flush(painter, *characterDevice, y, cell, &m_colors.background);
+            shapeRow.flush(painter, *characterDevice, y, cell, nullptr);
         }
     }
     m_glyphs.drawBatch(painter, plain, m_colors.text);

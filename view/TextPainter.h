@@ -23,6 +23,13 @@ public:
     // and top the row's top, in the painter's device pixels, cell the cell's size in them.
     virtual void drawCharacters(qreal top, QSizeF cell, const std::vector<qreal>& cells,
                                 const std::u32string& characters, const QColor& color) = 0;
+    // The same for the cells drawn as shapes (blocks, shades, frames), for a device that keeps
+    // their characters beside the shapes, hidden, to be selected and copied with the rest.
+    virtual bool keepsShapeCharacters() const { return false; }
+    virtual void drawShapeCharacters(qreal /*top*/, QSizeF /*cell*/,
+                                     const std::vector<qreal>& /*cells*/,
+                                     const std::u32string& /*characters*/)
+    {}
 };
 
 // Paints the cells of a range of lines of a text onto any QPainter: the view's viewport, an image,

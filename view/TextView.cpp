@@ -1,9 +1,8 @@
 #include "view/TextView.h"
 
 #include "view/ArtCommands.h"
-#include "view/Cp437.h"
-#include "view/HugePages.h"
 #include "view/Links.h"
+#include "view/SelectionMimeData.h"
 #include "view/TextLoader.h"
 #include "view/TextPainter.h"
 
@@ -15,7 +14,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,7 +24,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -54,39 +51,6 @@ qreal paintRatio(const QPainter& painter)
     const QTransform transform = painter.deviceTransform();
     const qreal ratio = std::hypot(transform.m11(), transform.m12());
     return ratio > 0 ? ratio : 1.0;
-}
-
-// What the user sees, for the clipboard, straight as UTF-16, which holds each glyph in one unit,
-// so that a large selection is converted once rather than through UTF-8.
-QString clipboardText(std::string_view bytes)
-{
-    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    adviseHugePages(text.data(), bytes.size() * sizeof(char16_t));
-    text.truncate(
-        static_cast<qsizetype>(cp437::toUtf16(bytes, reinterpret_cast<char16_t*>(text.data()))));
-    return text;
-}
-
-// The same for a decoded text, character by character: it holds the characters code page 437
-// lacks, and some of those need two units.
-QString decodedClipboardText(const TextBuffer& buffer, std::size_t from, std::size_t length)
-{
-    const std::string_view text = buffer.text();
-    std::u32string characters;
-    characters.reserve(length);
-    for (std::size_t i = from; i < from + length; ++i) {
-        const char c = text[i];
-        if (c == '\r' || c == '\n') {
-            characters += U'\n';
-            if (c == '\r' && i + 1 < from + length && text[i + 1] == '\n')
-                ++i;
-            continue;
-        }
-        const char32_t shown = buffer.shownAt(i);
-        // A NUL of the file is an empty cell, and a blank where the text is pasted.
-        characters += shown == 0 ? U' ' : shown;
-    }
-    return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
 }
 
 struct EncodingItem {
@@ -120,7 +84,10 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
     m_artCommands = new ArtCommands(this);
 }
 
-TextView::~TextView() = default;
+TextView::~TextView()
+{
+    SelectionMimeData::keepSelections(m_buffer);
+}
 
 int TextView::typedCharacter(const QKeyEvent* event)
 {
@@ -155,30 +122,18 @@ void TextView::copyToClipboard(QClipboard::Mode mode) const
 {
     if (m_buffer.selLength() == 0)
         return;
-    // Read in place: the clipboard's two forms are the only copies made.
-    const std::string_view bytes =
-        std::string_view(m_buffer.text()).substr(m_buffer.selStart(), m_buffer.selLength());
-    auto* data = new QMimeData;
-    if (m_buffer.encoding() == Encoding::Cp437) {
-        data->setText(clipboardText(bytes));
-        QByteArray raw(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-        adviseHugePages(raw.data(), bytes.size());
-        std::memcpy(raw.data(), bytes.data(), bytes.size());
-        data->setData(QString::fromLatin1(kRawMimeType), raw);
-    } else {
-        data->setText(decodedClipboardText(m_buffer, m_buffer.selStart(), m_buffer.selLength()));
-        data->setData(QString::fromLatin1(kRawMimeType),
-                      QByteArray::fromStdString(
-                          encodeShown(m_buffer.text(), m_buffer.wide(), m_buffer.encoding(),
-                                      m_buffer.selStart(), m_buffer.selLength())));
-    }
-    QGuiApplication::clipboard()->setMimeData(data, mode);
+    // Its forms are made from the text when a program asks for them; the text's changes keep
+    // what was copied (SelectionMimeData::keepSelections()).
+    QGuiApplication::clipboard()->setMimeData(
+        new SelectionMimeData(m_buffer, m_buffer.selStart(), m_buffer.selLength(), kRawMimeType),
+        mode);
 }
 
 void TextView::setText(std::string text)
 {
     // Nothing repaints while the text is replaced: the buffer is plain data, and the scroll bar is
     // synced before the one update below.
+    SelectionMimeData::keepSelections(m_buffer);
     m_buffer.replaceText(std::move(text));
     // Text from no file has no encoding to choose.
     m_fileName.clear();
@@ -217,6 +172,7 @@ void TextView::load(const std::string& name, EncodingChoice choice)
 {
     try {
         LoadedText loaded = loadText(name, choice);
+        SelectionMimeData::keepSelections(m_buffer);
         m_buffer.replaceDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
                                     std::move(loaded.wide), loaded.encoding);
         m_fileName = name;

@@ -6,14 +6,19 @@
 #include "view/TextView.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 
 using quellmir::ArtExport;
 using quellmir::ExportFormat;
@@ -315,6 +320,166 @@ private slots:
                     inked += qGray(image.pixel(x, y)) < 128;
             QVERIFY2(inked > 20, qPrintable(QStringLiteral("no header on page %1").arg(page + 1)));
         }
+    }
+
+    // A printed release note keeps its text as text and its art as shapes, from the print dialog
+    // (a printer writing a PDF file) and from --export: pdftotext reads every line back, with
+    // -layout the figures stay in their column and the art's lines come back whole, and a few
+    // kilobytes of text make a small file rather than one picture per glyph.
+    void printsTextAsText()
+    {
+        QTemporaryDir folder;
+        std::string text = quellmir::test::bytesOf(fixture("blocks-frames.nfo"));
+        QStringList prose;
+        for (int line = 0; line < 60; ++line) {
+            const std::string words = "Notes " + std::to_string(line) +
+                                      ": the Night Owls greet owl" + std::to_string(line * 37) +
+                                      " and friends.";
+            prose += QString::fromStdString(words);
+            text += words + std::string(60 - words.size(), ' ') + "size" +
+                    std::to_string(line * 7) + "\r\n";
+        }
+        QVERIFY(text.size() > 4000);
+        auto view = makeView(text);
+        const ArtExport art(view->buffer(), view->glyphPainter(), ExportStyle());
+
+        const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            art.print(printer, QStringLiteral("release.nfo"));
+        }
+        const QString exported = folder.filePath(QStringLiteral("exported.pdf"));
+        {
+            QFile file(exported);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            art.write(ExportFormat::Pdf, file, QStringLiteral("release.nfo"));
+        }
+
+        for (const QString& pdf : {printed, exported}) {
+            const qint64 size = QFileInfo(pdf).size();
+            QVERIFY2(size > 0 && size < 300 * 1024,
+                     qPrintable(QStringLiteral("%1: %2 bytes").arg(pdf).arg(size)));
+            const std::optional<QString> plain = pdfText(pdf, false);
+            const std::optional<QString> layout = pdfText(pdf, true);
+            if (!plain || !layout)
+                QSKIP("pdftotext is not installed (scripts/setup test installs it)");
+            for (const char* word : {"release.nfo", "Group", "Night Owls", "12/2026", "CP437"})
+                QVERIFY2(plain->contains(QLatin1String(word)), word);
+            // The art's characters are there too, over its shapes, to be copied with the text.
+            for (const QString& art : {QStringLiteral("╔═══════╤══════════════╦═════════╗"),
+                                       QStringLiteral("░░▒▒▓▓██▓▓▒▒░░ ▐▌ ▀▄ ■")})
+                QVERIFY2(layout->contains(art), qPrintable(art));
+            qsizetype figures = -1;
+            for (int line = 0; line < prose.size(); ++line) {
+                QVERIFY2(plain->contains(prose[line]), qPrintable(prose[line]));
+                const QString row = layout->split(QLatin1Char('\n'))
+                                        .filter(prose[line] + QLatin1Char(' '))
+                                        .value(0);
+                const qsizetype at =
+                    row.indexOf(QStringLiteral("size%1").arg(line * 7), row.indexOf(prose[line]));
+                QVERIFY2(at > 0, qPrintable(QStringLiteral("line %1: %2").arg(line).arg(row)));
+                if (figures < 0)
+                    figures = at;
+                QVERIFY2(at == figures,
+                         qPrintable(QStringLiteral("line %1: %2").arg(line).arg(row)));
+            }
+        }
+    }
+
+    // Printed blocks join: at the printer's resolution, and at another where no cell edge falls
+    // on a whole pixel, the fields of full blocks, halves and shades show no seam between cells.
+    // The page's margins put the cells between the rendered pixels at either. Rendered by
+    // poppler's cairo back end, which smooths every edge as most PDF viewers do (pdftoppm's own
+    // rasteriser snaps rectangles to whole pixels and would hide a seam).
+    void printedBlocksJoin()
+    {
+        QTemporaryDir folder;
+        auto view = makeView(blockField());
+        const QString pdf = folder.filePath(QStringLiteral("blocks.pdf"));
+        constexpr int kPrinterDpi = 300;
+        ArtExport::PageLayout layout;
+        QPointF origin; // the art's top left corner on the paper, in inches
+        {
+            QPdfWriter writer(pdf);
+            writer.setResolution(kPrinterDpi);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            const ArtExport art(view->buffer(), view->glyphPainter(), ExportStyle());
+            layout = art.pageLayout(writer);
+            origin = writer.pageLayout().paintRect(QPageLayout::Inch).topLeft() +
+                     QPointF(0, qreal(layout.header) / kPrinterDpi);
+            art.print(writer, QStringLiteral("blocks"));
+        }
+        const int w = layout.cell.width();
+        const int h = layout.cell.height();
+        struct Field {
+            const char* name;
+            QRect cells; // in the printer's pixels from the art's corner
+            bool black;
+        };
+        const Field fields[] = {
+            {"full blocks and upper halves", QRect(0, 0, 6 * w, 4 * h + h / 2), true},
+            {"lower halves", QRect(0, 5 * h + h / 2, 6 * w, h - h / 2), true},
+            {"light shade", QRect(7 * w, 0, 3 * w, 4 * h), false},
+            {"medium shade", QRect(11 * w, 0, 3 * w, 4 * h), false},
+            {"dark shade", QRect(15 * w, 0, 3 * w, 4 * h), false},
+        };
+        for (const int dpi : {kPrinterDpi, 173}) {
+            const QString base = folder.filePath(QStringLiteral("page%1").arg(dpi));
+            RUN_OR_SKIP("pdftocairo",
+                        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                         QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+            const QImage page = QImage(base + QStringLiteral(".png"));
+            QVERIFY(!page.isNull());
+            const qreal scale = qreal(dpi) / kPrinterDpi;
+            for (const Field& field : fields) {
+                // The field less a few pixels at its edges, where the PDF's own placement of
+                // the page (half a point from the margin) may put them; the seams between its
+                // cells are all inside.
+                const QRectF area(origin * dpi + QPointF(field.cells.topLeft()) * scale,
+                                  QSizeF(field.cells.size()) * scale);
+                const QRect inside = area.toAlignedRect().adjusted(5, 5, -5, -5);
+                int lightest = 0;
+                int darkest = 255;
+                for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                    for (int x = inside.left(); x <= inside.right(); ++x) {
+                        const int grey = qGray(page.pixel(x, y));
+                        lightest = std::max(lightest, grey);
+                        darkest = std::min(darkest, grey);
+                    }
+                }
+                const QString where = QStringLiteral("%1 at %2 dpi: grey %3 to %4")
+                                          .arg(QLatin1String(field.name))
+                                          .arg(dpi)
+                                          .arg(darkest)
+                                          .arg(lightest);
+                QVERIFY2(lightest - darkest <= 8, qPrintable(where));
+                QVERIFY2(field.black ? lightest < 40 : darkest > 40 && lightest < 250,
+                         qPrintable(where));
+            }
+        }
+    }
+
+private:
+    // The text pdftotext reads from a PDF, with -layout or without; none where it is not
+    // installed.
+    static std::optional<QString> pdfText(const QString& pdf, bool layout)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            return std::nullopt;
+        QProcess process;
+        QStringList arguments;
+        if (layout)
+            arguments << QStringLiteral("-layout");
+        arguments << QStringLiteral("-enc") << QStringLiteral("UTF-8") << pdf
+                  << QStringLiteral("-");
+        process.start(QStringLiteral("pdftotext"), arguments);
+        if (!process.waitForFinished(60000) || process.exitCode() != 0)
+            return QString();
+        return QString::fromUtf8(process.readAllStandardOutput());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "GuiTest.h"
 #include "TestFiles.h"
 #include "ViewImages.h"
+#include "view/Cp437.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -667,6 +668,75 @@ private slots:
         QCOMPARE(useEncodingMenu(*view).filter(QStringLiteral("(checked)")),
                  QStringList{"&Automatic (UTF-16LE) (checked)"});
         QCOMPARE(view->encoding(), quellmir::Encoding::Utf16Le);
+    }
+
+    // A copy holds its selection through whatever the view does next: another file loaded,
+    // other text set, the view closed. Each form is what a pasting program asks for: the
+    // characters as shown, the same as UTF-8 bytes (X11's text), and the file's own bytes.
+    void copyOutlivesTheText_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("raw");
+
+        const QByteArray allBytes = QByteArray::fromStdString(bytesOf(fixture("all-bytes.nfo")));
+        QString glyphs;
+        for (qsizetype i = 0; i < allBytes.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(allBytes[i]);
+            if (byte == '\r')
+                continue;
+            // TAB and the line feed of each CR LF stay themselves.
+            const char32_t shown =
+                byte == '\t' || byte == '\n' ? char32_t(byte) : quellmir::cp437::toUnicode(byte);
+            glyphs += QString::fromUcs4(&shown, 1);
+        }
+        QTest::newRow("every byte") << "all-bytes.nfo" << 0 << glyphs << allBytes;
+        QTest::newRow("NUL") << "nul-inside.nfo" << 0 << "before the NUL\nleft right\nafter it\n"
+                             << QByteArray::fromStdString(bytesOf(fixture("nul-inside.nfo")));
+        const QByteArray wide = QByteArray::fromStdString(bytesOf(fixture("utf8-wide.nfo")));
+        const QString wideText =
+            QString::fromUtf8(wide).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QTest::newRow("UTF-8") << "utf8-wide.nfo" << 0 << wideText << wide;
+        // From the euro sign on: the characters code page 437 lacks after the selection's start.
+        QTest::newRow("UTF-8 from the middle")
+            << "utf8-wide.nfo" << 9 << wideText.mid(9) << wide.mid(9);
+        const QByteArray utf16 = QByteArray::fromStdString(bytesOf(fixture("utf16le.nfo")));
+        QTest::newRow("UTF-16") << "utf16le.nfo" << 0
+                                << QString::fromUtf16(
+                                       reinterpret_cast<const char16_t*>(utf16.constData() + 2),
+                                       (utf16.size() - 2) / 2)
+                                       .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                << utf16.mid(2);
+    }
+
+    void copyOutlivesTheText()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, from);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, raw);
+        auto view = makeView("");
+        view->loadFromFile(fixture(file).toStdString());
+        view->setSelStart(std::size_t(from));
+        view->setSelLength(view->text().size() - std::size_t(from));
+        view->copyToClipboard();
+        const QString rawType = QLatin1String(TextView::kRawMimeType);
+        const char* const stages[] = {"copied", "another file loaded", "text set", "view closed"};
+        for (const char* stage : stages) {
+            if (stage == stages[1])
+                view->loadFromFile(fixture("blocks-frames.nfo").toStdString());
+            else if (stage == stages[2])
+                view->setText("other");
+            else if (stage == stages[3])
+                view.reset();
+            const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+            QVERIFY2(data, stage);
+            QCOMPARE(data->formats(), (QStringList{QStringLiteral("text/plain"), rawType}));
+            QVERIFY2(data->text() == text, stage);
+            QVERIFY2(data->data(QStringLiteral("text/plain")) == text.toUtf8(), stage);
+            QVERIFY2(data->data(rawType) == raw, stage);
+        }
     }
 
     void copyPutsUnicodeAndRawBytes()

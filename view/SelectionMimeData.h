@@ -1,0 +1,55 @@
+#pragma once
+
+#include "view/TextBuffer.h"
+
+#include <QByteArray>
+#include <QMimeData>
+#include <cstddef>
+
+namespace quellmir {
+
+// A copied selection as the clipboard holds it: the characters as shown (text/plain) and the
+// file's own bytes (rawMimeType), each made only when a program asks for it and given back once
+// it has it, so that a copy holds no encoded form of the selection and a paste makes one at a
+// time.
+//
+// It reads the text of the buffer it was copied from for as long as that text stays. Whoever
+// changes or drops the buffer's text calls keepSelections() first, and each copy still reading it
+// keeps the selection's own bytes from then on.
+class SelectionMimeData : public QMimeData {
+public:
+    // The selection [from, from + length) of buffer, whose raw bytes go under rawMimeType.
+    SelectionMimeData(const TextBuffer& buffer, std::size_t from, std::size_t length,
+                      const char* rawMimeType);
+    ~SelectionMimeData() override;
+
+    // Before buffer's text changes or goes: each copy reading it keeps its own.
+    static void keepSelections(const TextBuffer& buffer);
+
+    QStringList formats() const override;
+    bool hasFormat(const QString& mimeType) const override;
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
+
+private:
+    // Where the selection is: the buffer's text while it lasts, then the bytes kept here (the
+    // wide characters by their offset in those).
+    struct Source {
+        std::string_view text;
+        const WideChars& wide;
+        std::size_t from;
+    };
+    Source source() const;
+    void keep();
+
+    const TextBuffer* m_buffer;
+    std::size_t m_from;
+    std::size_t m_length;
+    Encoding m_encoding;
+    QString m_rawMimeType;
+    QByteArray m_kept;
+    WideChars m_keptWide;
+};
+
+} // namespace quellmir
