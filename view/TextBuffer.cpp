@@ -102,12 +102,15 @@ void TextBuffer::setDecodedText(std::string text, LineStarts lineStarts, WideCha
 {
     if (lineStarts.empty())
         lineStarts = indexLines(text);
-    m_wide = std::move(wide);
+    // Swapped, so that the old text's memory goes with the arguments: a short text moved into a
+    // string would be copied into the old one's room (a string keeps short texts in itself) and
+    // keep a large file's memory for as long as it is shown.
+    m_wide.swap(wide);
     m_encoding = encoding;
-    m_text = std::move(text);
-    m_lineStarts = std::move(lineStarts);
+    m_text.swap(text);
+    m_lineStarts.swap(lineStarts);
     m_maxDisplayWidth = kNoColumn;
-    m_checkpoints.clear();
+    std::unordered_map<std::size_t, std::vector<std::size_t>>().swap(m_checkpoints);
     m_anchor = m_caret = 0;
     m_topLine = m_leftColumn = 0;
     collapseDesiredColumn();
