@@ -701,17 +701,17 @@ LoadedText loadDecoded(FileReader& reader, EncodingChoice choice, std::size_t ca
     }
     if (decoder.failed()) {
         // Not UTF-8 after all: the bytes as they were, decided anew as a whole.
+        // The decoded start goes back in place: the rest moves up within the room reserved,
+        // where a new text would hold the file twice.
         const std::size_t end = decoder.decodedEnd();
-        std::string bytes = encodeShown(loaded.text, loaded.wide, Encoding::Utf8, 0, end);
-        if (bytes.size() + (loaded.text.size() - end) > capacity)
+        const std::string start = encodeShown(loaded.text, loaded.wide, Encoding::Utf8, 0, end);
+        if (start.size() + (loaded.text.size() - end) > capacity)
             throw Error("Text exceeds memo capacity");
-        bytes.append(loaded.text, end);
-        std::string().swap(loaded.text);
+        loaded.text.replace(0, end, start);
         detector = EncodingDetector();
-        detector.feed(bytes.data(), bytes.size());
-        loaded.text = std::move(bytes);
-        loaded.wide.clear();
-        loaded.lineStarts.clear();
+        detector.feed(loaded.text.data(), loaded.text.size());
+        WideChars().swap(loaded.wide);
+        std::vector<std::uint32_t>().swap(loaded.lineStarts);
     }
     loaded.encoding = detect ? detector.result() : chosenEncoding(choice);
     // Windows-1252 keeps a byte for every byte, and with it the line index.
