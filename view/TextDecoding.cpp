@@ -347,17 +347,23 @@ void EncodingDetector::weighWords(const unsigned char* data, std::size_t size)
 void EncodingDetector::settlePunctuation(unsigned char next)
 {
     // Windows-1252's quotes, apostrophe, bullet and dashes sit at a word's edge or between its
-    // letters ("it's", "word"), the dashes also between blanks; code page 437's letters there
-    // (æ, Æ, ô, ö, ò, û, ù) sit between other letters, or beside accented ones.
-    const bool letterBefore = isAsciiLetter(m_beforePunctuation);
+    // letters ("it's", "word"), a closing quote also after a sentence's end ("Go."), the dashes
+    // also between blanks or digits; code page 437's letters there (æ, Æ, ô, ö, ò, û, ù) sit
+    // between other letters, or beside accented ones.
+    const unsigned char before = m_beforePunctuation;
+    const bool letterBefore = isAsciiLetter(before);
     const bool letterAfter = isAsciiLetter(next);
     const bool plainAfter = next < 0x80 && !letterAfter;
-    const bool blank = m_beforePunctuation == ' ' || m_beforePunctuation == '\t';
+    const auto isBlank = [](unsigned char c) { return c == ' ' || c == '\t'; };
+    const auto isDigit = [](unsigned char c) { return c >= '0' && c <= '9'; };
+    const bool dash = m_punctuation == 0x96 || m_punctuation == 0x97;
     if ((letterBefore && (letterAfter || plainAfter)) || (!letterBefore && letterAfter))
         ++m_wordPunctuation;
-    else if ((m_punctuation == 0x96 || m_punctuation == 0x97) && blank &&
-             (next == ' ' || next == '\t'))
-        ++m_lineDashes;
+    else if ((dash && isBlank(before) && isBlank(next)) ||
+             (dash && isDigit(before) && isDigit(next)) ||
+             (std::strchr(".,;:!?", before) != nullptr && before != 0 &&
+              (isBlank(next) || next == '\r' || next == '\n')))
+        ++m_lineMarks;
     else
         ++m_word437;
     m_punctuation = 0;
@@ -386,9 +392,9 @@ void EncodingDetector::endLine()
     if (m_lineArt)
         m_votes437 += m_linePunctuation;
     else
-        m_punctuationVotes += m_linePunctuation + m_lineDashes;
+        m_punctuationVotes += m_linePunctuation + m_lineMarks;
     m_lineArt = false;
-    m_linePunctuation = m_lineDashes = 0;
+    m_linePunctuation = m_lineMarks = 0;
 }
 
 bool EncodingDetector::endsAsUtf8() const

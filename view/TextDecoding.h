@@ -60,11 +60,12 @@ struct Utf8Tally {
 // high bytes than letters), a byte that is an accented letter in Windows-1252 (0xC0-0xFF) counts
 // for it, one that is an accented letter in code page 437 (0x80-0xA5) counts for code page 437;
 // outside words, frame and block bytes (0xB0-0xDF) are art. A byte of 0x91-0x97 between two
-// letters, or between a letter and a blank or ASCII punctuation (0x96 and 0x97 also between two
-// blanks), on a line without art, is Windows-1252 punctuation (quotes, apostrophe, bullet, dashes)
-// and counts for it. Windows-1252 needs at least three of its bytes, more than twice those of code
-// page 437 and four times as many as art bytes, or punctuation among high bytes that all count for
-// it; anything else stays code page 437.
+// letters, or between a letter and any other ASCII byte, or after a sentence's punctuation
+// (".,;:!?") before a blank or a line break (0x96 and 0x97 also between two blanks or two
+// digits), on a line without art, is Windows-1252 punctuation (quotes, apostrophe, bullet,
+// dashes) and counts for it. Windows-1252 needs at least three of its bytes, more than twice those
+// of code page 437 and four times as many as art bytes, or punctuation among high bytes that all
+// count for it; anything else stays code page 437.
 class EncodingDetector {
 public:
     // How far the weighing looks, from the first stray byte: enough for any file's prose, and a
@@ -123,7 +124,8 @@ private:
     // The line under way: whether it has art, and the punctuation in it that counts unless it has.
     bool m_lineArt = false;
     std::size_t m_linePunctuation = 0;
-    std::size_t m_lineDashes = 0;
+    // Punctuation on its own: a dash between blanks or digits, a quote after a full stop.
+    std::size_t m_lineMarks = 0;
     std::size_t m_high = 0;
     std::size_t m_votes1252 = 0;
     std::size_t m_votes437 = 0;

@@ -297,6 +297,11 @@ TEST(TextDecoding, DetectsFromTheBytes)
         {"one apostrophe", "Now it\x92s out.\r\n", Encoding::Windows1252},
         {"quotes around a word", "the \x93Night Owls\x94 release", Encoding::Windows1252},
         {"a dash between blanks", "out now \x96 enjoy", Encoding::Windows1252},
+        {"a dash between digits",
+         "from 1990\x96"
+         "2000",
+         Encoding::Windows1252},
+        {"a quote after a sentence", "He said: \x93Go.\x94\r\nThen", Encoding::Windows1252},
         {"an apostrophe and an accent", "caf\xe9 it\x92s", Encoding::Windows1252},
         {"an apostrophe beside a picture", "it\x92s \xdb\xdb\xdb\xdb\xdb", Encoding::Cp437},
         {"the same bytes as code page 437 letters beside others", "sch\x94n gr\x81n, \x82t\x82",
