@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace quellmir {
 
@@ -111,6 +114,17 @@ void TextBuffer::setDecodedText(std::string text, LineStarts lineStarts, WideCha
     m_lineStarts.swap(lineStarts);
     m_maxDisplayWidth = kNoColumn;
     std::unordered_map<std::size_t, std::vector<std::size_t>>().swap(m_checkpoints);
+    const std::size_t oldSize = text.size() + wide.size() * sizeof(WideChar);
+    std::string().swap(text);
+    WideChars().swap(wide);
+    LineStarts().swap(lineStarts);
+#if defined(__GLIBC__)
+    // glibc keeps freed memory of the heap (a decoded text's characters, grown piece by piece)
+    // for the process unless asked; after a large text, it goes back to the system.
+    constexpr std::size_t kLargeText = std::size_t{8} << 20;
+    if (oldSize >= kLargeText)
+        ::malloc_trim(0);
+#endif
     m_anchor = m_caret = 0;
     m_topLine = m_leftColumn = 0;
     collapseDesiredColumn();
