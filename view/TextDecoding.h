@@ -126,6 +126,7 @@ private:
     std::size_t m_linePunctuation = 0;
     // Punctuation on its own: a dash between blanks or digits, a quote after a full stop.
     std::size_t m_lineMarks = 0;
+    // The high bytes weighed, and what they counted for.
     std::size_t m_high = 0;
     std::size_t m_votes1252 = 0;
     std::size_t m_votes437 = 0;
