@@ -146,9 +146,41 @@ std::string makeArt(std::size_t size)
     return out;
 }
 
-void writeTextFile(const std::string& path, std::size_t size, bool art)
+std::string makeLetteredArt(std::size_t size)
 {
-    const std::string text = art ? makeArt(size) : makeText(size);
+    std::string out;
+    out.reserve(size + 256);
+    Random random;
+    while (out.size() < size) {
+        const std::size_t start = out.size();
+        if (random.below(4) == 0) {
+            appendProse(out, random, kArtColumns);
+        } else {
+            out.append(random.below(6), ' ');
+            while (out.size() - start < 70) {
+                // A word against the blocks, or set into them with a blank either side.
+                const auto byte = static_cast<char>(kPictureBytes[random.below(6)]);
+                out.append(1 + random.below(4), byte);
+                if (random.below(3) == 0)
+                    out += ' ';
+                std::string_view word = kWords[random.below(kWords.size())];
+                out += word;
+                if (random.below(3) == 0)
+                    out += ' ';
+            }
+        }
+        out.resize(std::min(out.size(), start + kArtColumns));
+        appendLineEnd(out, random);
+    }
+    out.resize(size);
+    return out;
+}
+
+void writeTextFile(const std::string& path, std::size_t size, TextKind kind)
+{
+    const std::string text = kind == TextKind::Art           ? makeArt(size)
+                             : kind == TextKind::LetteredArt ? makeLetteredArt(size)
+                                                             : makeText(size);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(text.data(), static_cast<std::streamsize>(text.size()));
     file.close();

@@ -33,7 +33,16 @@ inline constexpr std::size_t kArtColumns = 79;
 // in four of blocks, shades and frame glyphs and the rest prose, each ending in CR LF.
 std::string makeArt(std::size_t size);
 
-// Writes makeText(size), or makeArt(size), to the file; throws std::runtime_error when it cannot.
-void writeTextFile(const std::string& path, std::size_t size, bool art = false);
+// A text of `size` bytes of pictures with letters in them, as the headings and logos of .nfo
+// files draw them: lines of blocks and shades with words written into them and against them
+// ("\xDB\xDBRelease\xDB\xDB"), between lines of prose; line ends CR LF, lone LF and lone CR. Its
+// words hold both letters and frame bytes, so no part of it settles the encoding by itself.
+std::string makeLetteredArt(std::size_t size);
+
+enum class TextKind { Mixed, Art, LetteredArt };
+
+// Writes makeText(size), makeArt(size) or makeLetteredArt(size) to the file; throws
+// std::runtime_error when it cannot.
+void writeTextFile(const std::string& path, std::size_t size, TextKind kind = TextKind::Mixed);
 
 } // namespace quellmir::bench

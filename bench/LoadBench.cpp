@@ -14,12 +14,15 @@ namespace {
 using quellmir::bench::kMB;
 
 // Written on first use and kept for the run, so that a filtered run writes only what it needs.
-const std::string& fileOf(std::size_t size)
+const std::string& fileOf(std::size_t size,
+                          quellmir::bench::TextKind kind = quellmir::bench::TextKind::Mixed)
 {
-    static std::map<std::size_t, std::unique_ptr<quellmir::bench::TempTextFile>> files;
-    auto& file = files[size];
+    static std::map<std::pair<std::size_t, quellmir::bench::TextKind>,
+                    std::unique_ptr<quellmir::bench::TempTextFile>>
+        files;
+    auto& file = files[{size, kind}];
     if (!file)
-        file = std::make_unique<quellmir::bench::TempTextFile>(size);
+        file = std::make_unique<quellmir::bench::TempTextFile>(size, kind);
     return file->path();
 }
 
@@ -56,6 +59,24 @@ void BM_LoadFile(benchmark::State& state)
     state.counters["lines"] = static_cast<double>(buffer.lineCount());
 }
 BENCHMARK(BM_LoadFile)->Arg(kMB)->Arg(100 * kMB)->Unit(benchmark::kMillisecond);
+
+// The same with the encoding told from the bytes, for pictures with words written into them: the
+// file whose words hold both letters and frame bytes, so that only the bound on what the detector
+// weighs keeps it from weighing the whole file.
+void BM_LoadLetteredArt(benchmark::State& state)
+{
+    const auto size = static_cast<std::size_t>(state.range(0));
+    const std::string& path = fileOf(size, quellmir::bench::TextKind::LetteredArt);
+    quellmir::TextBuffer buffer;
+    for (auto _ : state) {
+        quellmir::LoadedText loaded = quellmir::loadText(path);
+        buffer.setDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
+                              std::move(loaded.wide), loaded.encoding);
+        benchmark::DoNotOptimize(buffer.lineCount());
+    }
+    setBytes(state, size);
+}
+BENCHMARK(BM_LoadLetteredArt)->Arg(kMB)->Arg(100 * kMB)->Unit(benchmark::kMillisecond);
 
 // The widest line of 100 MB, which the view measures once after a large text's first frame, for
 // its horizontal scroll bar. Each run starts from a fresh text, which forgets the last width.

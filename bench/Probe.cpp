@@ -4,7 +4,10 @@
 //   quellmir_probe make FILE BYTES          writes the generated text of that size
 //   quellmir_probe make-utf8 FILE BYTES     the same text with every glyph in UTF-8
 //   quellmir_probe make-art FILE BYTES      an .nfo file of pictures, lines of at most 79 cells
+//   quellmir_probe make-lettered FILE BYTES pictures with words written into them, mixed line ends
 //   quellmir_probe load FILE                loads the file as the view does; prints the line count
+//   quellmir_probe follow FILE NEXT         loads FILE, then NEXT in its place, as the view
+//                                           does; prints the resident MiB after each
 //   quellmir_probe find FILE TEXT matchcase|ignorecase
 //                                           loads the file (untimed), then prints the seconds one
 //                                           Find Next from the start takes
@@ -28,8 +31,8 @@ namespace {
 int usage()
 {
     std::fputs("usage: quellmir_probe make FILE BYTES | make-utf8 FILE BYTES | make-art FILE BYTES "
-               "| load FILE | "
-               "find FILE TEXT matchcase|ignorecase | warm MIB\n",
+               "| make-lettered FILE BYTES | load FILE | "
+               "follow FILE NEXT | find FILE TEXT matchcase|ignorecase | warm MIB\n",
                stderr);
     return 2;
 }
@@ -52,6 +55,20 @@ void writeUtf8File(const std::string& path, std::size_t size)
     const bool written = file && std::fwrite(utf8.data(), 1, utf8.size(), file) == utf8.size();
     if (!file || std::fclose(file) != 0 || !written)
         throw std::runtime_error("cannot write " + path);
+}
+
+// The process's resident set in MiB, from /proc/self/statm.
+double residentMib()
+{
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    unsigned long pages = 0;
+    unsigned long resident = 0;
+    if (!statm || std::fscanf(statm, "%lu %lu", &pages, &resident) != 2)
+        resident = 0;
+    if (statm)
+        std::fclose(statm);
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
 }
 
 // Leaves without freeing the text: the viewer keeps its text until it ends, so taking it down is
@@ -96,7 +113,12 @@ int run(int argc, char** argv)
         return 0;
     }
     if (command == "make-art" && argc == 4) {
-        quellmir::bench::writeTextFile(file, std::stoull(argv[3]), true);
+        quellmir::bench::writeTextFile(file, std::stoull(argv[3]), quellmir::bench::TextKind::Art);
+        return 0;
+    }
+    if (command == "make-lettered" && argc == 4) {
+        quellmir::bench::writeTextFile(file, std::stoull(argv[3]),
+                                       quellmir::bench::TextKind::LetteredArt);
         return 0;
     }
     if (command == "make-utf8" && argc == 4) {
@@ -107,6 +129,14 @@ int run(int argc, char** argv)
         auto* buffer = new quellmir::TextBuffer;
         loadAsTheViewDoes(*buffer, file);
         std::printf("%zu\n", buffer->lineCount());
+        leave(0);
+    }
+    if (command == "follow" && argc == 4) {
+        quellmir::TextBuffer buffer;
+        loadAsTheViewDoes(buffer, file);
+        std::printf("%.1f\n", residentMib());
+        loadAsTheViewDoes(buffer, argv[3]);
+        std::printf("%.1f\n", residentMib());
         leave(0);
     }
     if (command == "find" && argc == 5) {

@@ -9,16 +9,17 @@
 
 namespace quellmir::bench {
 
-// A file holding makeText(size) in the temporary folder, removed again with this object.
+// A file holding makeText(size) (or another kind of text) in the temporary folder, removed again
+// with this object.
 class TempTextFile {
 public:
-    explicit TempTextFile(std::size_t size)
+    explicit TempTextFile(std::size_t size, TextKind kind = TextKind::Mixed)
         : m_path((std::filesystem::temp_directory_path() /
                   ("quellmir-bench-" + std::to_string(::getpid()) + "-" + std::to_string(size) +
-                   ".nfo"))
+                   "-" + std::to_string(static_cast<int>(kind)) + ".nfo"))
                      .string())
     {
-        writeTextFile(m_path, size);
+        writeTextFile(m_path, size, kind);
     }
     ~TempTextFile()
     {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace quellmir {
 
@@ -102,12 +105,26 @@ void TextBuffer::setDecodedText(std::string text, LineStarts lineStarts, WideCha
 {
     if (lineStarts.empty())
         lineStarts = indexLines(text);
-    m_wide = std::move(wide);
+    // Swapped, so that the old text's memory goes with the arguments: a short text moved into a
+    // string would be copied into the old one's room (a string keeps short texts in itself) and
+    // keep a large file's memory for as long as it is shown.
+    m_wide.swap(wide);
     m_encoding = encoding;
-    m_text = std::move(text);
-    m_lineStarts = std::move(lineStarts);
+    m_text.swap(text);
+    m_lineStarts.swap(lineStarts);
     m_maxDisplayWidth = kNoColumn;
-    m_checkpoints.clear();
+    std::unordered_map<std::size_t, std::vector<std::size_t>>().swap(m_checkpoints);
+    const std::size_t oldSize = text.size() + wide.size() * sizeof(WideChar);
+    std::string().swap(text);
+    WideChars().swap(wide);
+    LineStarts().swap(lineStarts);
+#if defined(__GLIBC__)
+    // glibc keeps freed memory of the heap (a decoded text's characters, grown piece by piece)
+    // for the process unless asked; after a large text, it goes back to the system.
+    constexpr std::size_t kLargeText = std::size_t{8} << 20;
+    if (oldSize >= kLargeText)
+        ::malloc_trim(0);
+#endif
     m_anchor = m_caret = 0;
     m_topLine = m_leftColumn = 0;
     collapseDesiredColumn();

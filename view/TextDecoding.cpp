@@ -180,35 +180,52 @@ void EncodingDetector::feed(const char* bytes, std::size_t size)
     for (; i < size && m_seen < 3; ++i)
         m_head[m_seen++] = data[i];
     m_seen += size - i;
-    i = 0;
-    if (m_utf8Valid) {
-        i = validateUtf8(data, size);
-        if (m_utf8Valid) {
-            m_recent.append(reinterpret_cast<const char*>(data) + size - std::min(size, kRecent),
-                            std::min(size, kRecent));
-            m_recent.erase(0, m_recent.size() - std::min(m_recent.size(), kRecent));
-            return;
-        }
-        // Words are weighed only once the bytes are no UTF-8, which in prose and pictures
-        // alike is at their first high byte: start with the word that holds it, which may have
-        // begun in an earlier piece.
-        const auto inWord = [](unsigned char c) { return c >= 0x80 || isAsciiLetter(c); };
-        while (i > 0 && inWord(data[i - 1]))
-            --i;
-        if (i == 0) {
-            std::size_t from = m_recent.size();
-            while (from > 0 && inWord(static_cast<unsigned char>(m_recent[from - 1])))
-                --from;
-            weighWords(reinterpret_cast<const unsigned char*>(m_recent.data()) + from,
-                       m_recent.size() - from);
-        }
-        m_recent.clear();
+    const std::size_t stray = m_utf8Possible ? validateUtf8(data, size) : size;
+    if (m_weighing) {
+        weighWords(data, size);
+        return;
     }
+    if (stray == size) {
+        m_recent.append(bytes + size - std::min(size, kRecent), std::min(size, kRecent));
+        m_recent.erase(0, m_recent.size() - std::min(m_recent.size(), kRecent));
+        return;
+    }
+    // Words are weighed from the first stray byte on, which in prose and pictures alike is their
+    // first high byte: start with the word that holds it, which may have begun in an earlier
+    // piece.
+    m_weighing = true;
+    const auto inWord = [](unsigned char c) { return c >= 0x80 || isAsciiLetter(c); };
+    i = stray;
+    while (i > 0 && inWord(data[i - 1]))
+        --i;
+    if (i > 0) {
+        m_previous = data[i - 1];
+    } else {
+        std::size_t from = m_recent.size();
+        while (from > 0 && inWord(static_cast<unsigned char>(m_recent[from - 1])))
+            --from;
+        if (from > 0)
+            m_previous = static_cast<unsigned char>(m_recent[from - 1]);
+        weighWords(reinterpret_cast<const unsigned char*>(m_recent.data()) + from,
+                   m_recent.size() - from);
+    }
+    std::string().swap(m_recent);
     weighWords(data + i, size - i);
+}
+
+bool EncodingDetector::countStray()
+{
+    if (!m_utf8.bearsStray()) {
+        m_utf8Possible = false;
+        return false;
+    }
+    ++m_utf8.strays;
+    return true;
 }
 
 std::size_t EncodingDetector::validateUtf8(const unsigned char* data, std::size_t size)
 {
+    std::size_t firstStray = size;
     std::size_t i = 0;
     if (m_cutLength > 0) {
         // The sequence the last piece ended in, finished by this piece's first bytes.
@@ -219,16 +236,22 @@ std::size_t EncodingDetector::validateUtf8(const unsigned char* data, std::size_
         char32_t ignored = 0;
         const std::size_t length = decodeSequence(sequence, m_cutLength + taken, ignored);
         if (length == 0) {
-            if (!sequenceContinues(sequence, m_cutLength + taken)) {
-                m_utf8Valid = false;
-                return 0;
+            if (sequenceContinues(sequence, m_cutLength + taken)) {
+                std::memcpy(m_cut + m_cutLength, data, taken);
+                m_cutLength += taken;
+                return size;
             }
-            std::memcpy(m_cut + m_cutLength, data, taken);
-            m_cutLength += taken;
-            return size;
+            // Its lead and the continuation bytes after it are stray bytes, each on its own.
+            for (std::size_t k = 0; k < m_cutLength; ++k)
+                if (!countStray())
+                    return 0;
+            m_cutLength = 0;
+            firstStray = 0;
+        } else {
+            ++m_utf8.sequences;
+            i = length - m_cutLength;
+            m_cutLength = 0;
         }
-        i = length - m_cutLength;
-        m_cutLength = 0;
     }
     while (i < size) {
         // ASCII eight bytes at a time.
@@ -245,52 +268,105 @@ std::size_t EncodingDetector::validateUtf8(const unsigned char* data, std::size_
         }
         // The sequences of Latin letters and of blocks and frames (U+2500-U+259F) first.
         if (c >= 0xC2 && c < 0xE0 && i + 1 < size && isContinuation(data[i + 1])) {
-            m_multiByte = true;
+            ++m_utf8.sequences;
             i += 2;
             continue;
         }
         if (c >= 0xE1 && c <= 0xEC && i + 2 < size && isContinuation(data[i + 1]) &&
             isContinuation(data[i + 2])) {
-            m_multiByte = true;
+            ++m_utf8.sequences;
             i += 3;
             continue;
         }
         // Any other whole sequence within the piece.
         char32_t ignored = 0;
         if (const std::size_t length = decodeSequence(data + i, size - i, ignored)) {
-            m_multiByte = true;
+            ++m_utf8.sequences;
             i += length;
             continue;
         }
         // A sequence cut by the end of the piece goes on in the next one.
         if (sequenceContinues(data + i, size - i)) {
-            m_multiByte = true;
             m_cutLength = size - i;
             std::memcpy(m_cut, data + i, m_cutLength);
-            return size;
+            return firstStray;
         }
-        m_utf8Valid = false;
-        return i;
+        if (!countStray())
+            return std::min(firstStray, i);
+        firstStray = std::min(firstStray, i);
+        ++i;
     }
-    return i;
+    return firstStray;
+}
+
+bool EncodingDetector::artDecides() const
+{
+    // Past a picture of this size no run of prose can tip the balance any more.
+    return m_art >= 1024 && m_art >= 64 * (m_votes1252 + m_punctuationVotes + 1);
 }
 
 void EncodingDetector::weighWords(const unsigned char* data, std::size_t size)
 {
-    for (std::size_t i = 0; i < size && !decided(); ++i) {
+    if (m_weighed >= kWeighedBytes || artDecides())
+        return;
+    size = static_cast<std::size_t>(std::min<std::uint64_t>(size, kWeighedBytes - m_weighed));
+    std::size_t i = 0;
+    for (; i < size; ++i) {
         const unsigned char c = data[i];
+        if (m_punctuation != 0)
+            settlePunctuation(c);
         if (isAsciiLetter(c)) {
             ++m_wordLetters;
         } else if (c >= 0x80) {
             ++m_wordHigh;
-            // 0x92 inside a word is Windows-1252's apostrophe far more often than a capital Æ.
-            m_word1252 += (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0x92 ? 1 : 0;
-            m_word437 += c <= 0xA5 && c != 0x92 ? 1 : 0;
-            m_wordArt += c >= 0xB0 && c <= 0xDF ? 1 : 0;
+            ++m_high;
+            if (c >= 0x91 && c <= 0x97 && m_previous < 0x80) {
+                // Punctuation or a letter: the byte after it tells.
+                m_punctuation = c;
+                m_beforePunctuation = m_previous;
+            } else {
+                m_word1252 += c >= 0xC0 && c != 0xD7 && c != 0xF7 ? 1 : 0;
+                m_word437 += c <= 0xA5 ? 1 : 0;
+                m_wordArt += c >= 0xB0 && c <= 0xDF ? 1 : 0;
+            }
         } else {
             endWord();
+            if (c == '\r' || c == '\n') {
+                endLine();
+                if (artDecides()) {
+                    ++i;
+                    break;
+                }
+            }
         }
+        m_previous = c;
     }
+    m_weighed += i;
+}
+
+void EncodingDetector::settlePunctuation(unsigned char next)
+{
+    // Windows-1252's quotes, apostrophe, bullet and dashes sit at a word's edge or between its
+    // letters ("it's", "word"), a closing quote also after a sentence's end ("Go."), the dashes
+    // also between blanks or digits; code page 437's letters there (æ, Æ, ô, ö, ò, û, ù) sit
+    // between other letters, or beside accented ones.
+    const unsigned char before = m_beforePunctuation;
+    const bool letterBefore = isAsciiLetter(before);
+    const bool letterAfter = isAsciiLetter(next);
+    const bool plainAfter = next < 0x80 && !letterAfter;
+    const auto isBlank = [](unsigned char c) { return c == ' ' || c == '\t'; };
+    const auto isDigit = [](unsigned char c) { return c >= '0' && c <= '9'; };
+    const bool dash = m_punctuation == 0x96 || m_punctuation == 0x97;
+    if ((letterBefore && (letterAfter || plainAfter)) || (!letterBefore && letterAfter))
+        ++m_wordPunctuation;
+    else if ((dash && isBlank(before) && isBlank(next)) ||
+             (dash && isDigit(before) && isDigit(next)) ||
+             (std::strchr(".,;:!?", before) != nullptr && before != 0 &&
+              (isBlank(next) || next == '\r' || next == '\n')))
+        ++m_lineMarks;
+    else
+        ++m_word437;
+    m_punctuation = 0;
 }
 
 void EncodingDetector::endWord()
@@ -301,11 +377,38 @@ void EncodingDetector::endWord()
         if (m_wordLetters >= 2 && m_wordHigh <= m_wordLetters) {
             m_votes1252 += m_word1252;
             m_votes437 += m_word437;
+            m_linePunctuation += m_wordPunctuation;
         } else {
             m_art += m_wordArt;
+            m_lineArt = m_lineArt || m_wordArt > 0;
         }
     }
-    m_wordLetters = m_wordHigh = m_word1252 = m_word437 = m_wordArt = 0;
+    m_wordLetters = m_wordHigh = m_word1252 = m_word437 = m_wordArt = m_wordPunctuation = 0;
+}
+
+void EncodingDetector::endLine()
+{
+    // Beside a picture those bytes are code page 437's letters.
+    if (m_lineArt)
+        m_votes437 += m_linePunctuation;
+    else
+        m_punctuationVotes += m_linePunctuation + m_lineMarks;
+    m_lineArt = false;
+    m_linePunctuation = m_lineMarks = 0;
+}
+
+bool EncodingDetector::endsAsUtf8() const
+{
+    if (!m_utf8Possible)
+        return false;
+    // A sequence cut by the end of the file is stray bytes.
+    Utf8Tally tally = m_utf8;
+    for (std::size_t k = 0; k < m_cutLength; ++k) {
+        if (!tally.bearsStray())
+            return false;
+        ++tally.strays;
+    }
+    return tally.isUtf8();
 }
 
 Encoding EncodingDetector::result() const
@@ -314,20 +417,25 @@ Encoding EncodingDetector::result() const
     const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(m_seen, 3));
     if (byteOrderMark(std::string_view(reinterpret_cast<const char*>(m_head), head), marked) > 0)
         return marked;
-    if (looksUtf8() && m_cutLength == 0)
+    if (endsAsUtf8())
         return Encoding::Utf8;
     EncodingDetector ended = *this;
+    if (ended.m_punctuation != 0)
+        ended.settlePunctuation('\n');
     ended.endWord();
-    if (ended.m_votes1252 >= 3 && ended.m_votes1252 > 2 * ended.m_votes437 &&
-        ended.m_votes1252 > 4 * ended.m_art)
+    ended.endLine();
+    const std::size_t votes = ended.m_votes1252 + ended.m_punctuationVotes;
+    if (votes >= 3 && votes > 2 * ended.m_votes437 && votes > 4 * ended.m_art)
+        return Encoding::Windows1252;
+    // Prose with a quote or an apostrophe and no other high byte but Windows-1252's letters.
+    if (ended.m_punctuationVotes > 0 && votes == ended.m_high)
         return Encoding::Windows1252;
     return Encoding::Cp437;
 }
 
 bool EncodingDetector::decided() const
 {
-    // Past a picture of this size no run of prose can tip the balance any more.
-    return !m_utf8Valid && m_art >= 1024 && m_art >= 64 * (m_votes1252 + 1);
+    return !m_utf8Possible && (m_weighed >= kWeighedBytes || artDecides());
 }
 
 std::size_t byteOrderMark(std::string_view bytes, Encoding& encoding)
@@ -347,7 +455,7 @@ std::size_t byteOrderMark(std::string_view bytes, Encoding& encoding)
     return 0;
 }
 
-Utf8Decoded decodeUtf8(char* text, std::size_t size, bool strict, bool last, WideChars& wide)
+Utf8Decoded decodeUtf8(char* text, std::size_t size, Utf8Tally* tally, bool last, WideChars& wide)
 {
     auto* const data = reinterpret_cast<unsigned char*>(text);
     const auto& bytes = highBytes();
@@ -384,13 +492,19 @@ Utf8Decoded decodeUtf8(char* text, std::size_t size, bool strict, bool last, Wid
             read += length;
         } else if (!last && sequenceContinues(data + read, size - read)) {
             break;
-        } else if (strict) {
-            return {read, write, true};
         } else {
+            if (tally) {
+                if (!tally->bearsStray())
+                    return {read, write, true};
+                ++tally->strays;
+            }
+            addRawByte(wide, write);
             data[write++] = byte;
             ++read;
             continue;
         }
+        if (tally)
+            ++tally->sequences;
         // Every character decoded from a sequence is U+0080 or above.
         const unsigned char shown = character <= kLastGlyph ? bytes[character] : 0;
         if (shown == 0)
@@ -398,6 +512,16 @@ Utf8Decoded decodeUtf8(char* text, std::size_t size, bool strict, bool last, Wid
         data[write++] = shown;
     }
     return {read, write, false};
+}
+
+void addRawByte(WideChars& wide, std::size_t offset)
+{
+    if (!wide.empty() && (wide.back().character & kRawBytes) != 0 &&
+        wide.back().offset + (wide.back().character & ~kRawBytes) == offset) {
+        ++wide.back().character;
+        return;
+    }
+    wide.push_back({static_cast<std::uint32_t>(offset), kRawBytes | 1});
 }
 
 void decodeInPlace(std::string& text, Encoding encoding, WideChars& wide)
@@ -408,7 +532,7 @@ void decodeInPlace(std::string& text, Encoding encoding, WideChars& wide)
         const std::size_t mark =
             byteOrderMark(text, marked) == 3 && marked == Encoding::Utf8 ? 3 : 0;
         const Utf8Decoded decoded =
-            decodeUtf8(text.data() + mark, text.size() - mark, false, true, wide);
+            decodeUtf8(text.data() + mark, text.size() - mark, nullptr, true, wide);
         text.erase(0, mark);
         text.resize(decoded.written);
         return;
@@ -449,6 +573,8 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
             unit = 0xFFFD;
         appendUtf8(out, unit);
     }
+    if (bytes.size() % 2 != 0)
+        out += bytes.back();
     return out;
 }
 
@@ -481,8 +607,27 @@ std::string encodeShown(std::string_view text, const WideChars& wide, Encoding e
         return std::string(text.substr(from, length));
     std::string out;
     out.reserve(encoding == Encoding::Windows1252 ? length : 2 * length);
+    const auto entryEnd = [](const WideChar& entry) {
+        return entry.offset +
+               ((entry.character & kRawBytes) != 0 ? entry.character & ~kRawBytes : 1);
+    };
+    // The entries walked beside the text: the first that ends after from.
+    auto entry = std::lower_bound(wide.begin(), wide.end(), from,
+                                  [](const WideChar& w, std::size_t o) { return w.offset < o; });
+    if (entry != wide.begin() && entryEnd(entry[-1]) > from)
+        --entry;
     for (std::size_t i = from; i < from + length; ++i) {
-        const char32_t character = shownCharacter(text, wide, encoding, i);
+        while (entry != wide.end() && entryEnd(*entry) <= i)
+            ++entry;
+        const bool kept = entry != wide.end() && entry->offset <= i;
+        if (kept && (entry->character & kRawBytes) != 0) {
+            out += text[i];
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const char32_t character = byte == 0     ? (kept ? entry->character : 0)
+                                   : byte < 0x80 ? byte
+                                                 : cp437::toUnicode(byte);
         switch (encoding) {
         case Encoding::Utf8:
             appendUtf8(out, character);

@@ -100,6 +100,7 @@ public:
           m_batch(std::make_unique_for_overwrite<std::uint32_t[]>(pieceSize + 2))
     {
         expected = std::min(expected, capacity);
+        m_sizeUnknown = expected == 0;
         m_text.clear();
         m_text.reserve(std::min(expected + expected / 16, capacity));
         adviseHugePages(m_text.data(), m_text.capacity());
@@ -136,6 +137,10 @@ public:
             flushLineStarts();
         }
         m_heldCr = false;
+        // A stream's room for the whole capacity, never written, costs no memory; given back
+        // where the copy is smaller than what stays reserved.
+        if (m_sizeUnknown && m_text.capacity() - m_text.size() > m_text.size() + kChunk)
+            m_text.shrink_to_fit();
     }
 
 private:
@@ -157,12 +162,23 @@ private:
         if (size > m_capacity - m_text.size())
             throw Error("Text exceeds memo capacity");
         if (size > m_text.capacity() - m_text.size()) {
-            // A text of unknown size grows by half, and never past the capacity: the string's own
-            // growth doubles, which near the capacity would reserve twice the limit.
+            // A text of unknown size takes room for the whole capacity at once, which memory
+            // gives it page by page as it is written: growing would copy the text, and hold it
+            // twice. Where that much cannot be had (an address space limit), it grows by half,
+            // never past the capacity.
             std::string grown;
-            grown.reserve(
-                std::min(m_capacity, std::max(m_text.size() + size,
-                                              m_text.capacity() + m_text.capacity() / 2)));
+            if (m_sizeUnknown && !m_triedCapacity) {
+                m_triedCapacity = true;
+                try {
+                    grown.reserve(m_capacity);
+                    adviseHugePages(grown.data(), grown.capacity());
+                } catch (const std::bad_alloc&) {
+                }
+            }
+            if (grown.capacity() < m_text.size() + size)
+                grown.reserve(
+                    std::min(m_capacity, std::max(m_text.size() + size,
+                                                  m_text.capacity() + m_text.capacity() / 2)));
             grown.append(m_text);
             m_text.swap(grown);
         }
@@ -220,14 +236,17 @@ private:
     // Whether the byte before the next one to write is a CR.
     bool m_prevCr = false;
     bool m_heldCr = false;
+    // A stream's size is not known before it ends.
+    bool m_sizeUnknown = false;
+    bool m_triedCapacity = false;
 };
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    explicit FileDescriptor(int fd, bool owned = true) : m_fd(fd), m_owned(owned) {}
     ~FileDescriptor()
     {
-        if (m_fd >= 0)
+        if (m_fd >= 0 && m_owned)
             ::close(m_fd);
     }
     FileDescriptor(const FileDescriptor&) = delete;
@@ -236,6 +255,7 @@ public:
 
 private:
     int m_fd;
+    bool m_owned;
 };
 
 int openForReading(const std::string& name)
@@ -267,27 +287,43 @@ constexpr std::size_t kSauceTail = 1 + 5 + 255 * 64 + 128;
 // file too large for the view is refused at once, and a SAUCE record at its end is left unread.
 class FileReader {
 public:
+    // The named file, which must be a regular file: a FIFO has no end the window could wait for,
+    // and a device (/dev/zero, /dev/urandom) none it would reach.
     FileReader(const std::string& name, std::size_t capacity)
         : m_name(name), m_file(openForReading(name))
     {
         if (m_file.get() < 0)
             fail();
         struct stat info {};
-        // A FIFO has no end the window could wait for. A device is read as far as it gives bytes
-        // without waiting.
-        if (::fstat(m_file.get(), &info) != 0 || S_ISDIR(info.st_mode) || S_ISFIFO(info.st_mode))
+        if (::fstat(m_file.get(), &info) != 0 || !S_ISREG(info.st_mode))
             fail();
-        if (!S_ISREG(info.st_mode) || info.st_size <= 0)
+        measure(info, capacity);
+    }
+
+    // An open file or stream, read from where it stands; it stays open.
+    FileReader(int descriptor, const std::string& name, std::size_t capacity)
+        : m_name(name), m_file(descriptor, false)
+    {
+        struct stat info {};
+        if (descriptor < 0 || ::fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode))
+            fail();
+#ifdef _WIN32
+        const auto at = ::_lseeki64(descriptor, 0, SEEK_CUR);
+#else
+        const auto at = ::lseek(descriptor, 0, SEEK_CUR);
+#endif
+        if (!S_ISREG(info.st_mode) || at < 0 || at > info.st_size)
             return;
-        // Normalisation only ever adds bytes, so a file larger than the capacity cannot fit.
-        if (static_cast<std::uint64_t>(info.st_size) > capacity)
-            throw Error("Text exceeds memo capacity");
-        m_size = static_cast<std::size_t>(info.st_size);
-        m_left = m_size - sauceLength();
+        m_start = static_cast<std::uint64_t>(at);
+        info.st_size -= static_cast<decltype(info.st_size)>(at);
+        measure(info, capacity);
     }
 
     // A regular file's size; 0 for a stream.
-    std::size_t size() const { return m_size; }
+    std::size_t size() const
+    {
+        return m_size;
+    }
 
     // Reads at most `size` bytes into `into`; 0 at the end.
     std::size_t read(char* into, std::size_t size)
@@ -324,7 +360,7 @@ private:
     {
         const std::size_t tailSize = std::min(m_size, kSauceTail);
         std::string tail(tailSize, '\0');
-        const auto from = static_cast<off_t>(m_size - tailSize);
+        const auto from = static_cast<off_t>(m_start + m_size - tailSize);
         std::size_t got = 0;
         while (got < tailSize) {
 #ifdef _WIN32
@@ -343,39 +379,69 @@ private:
             got += static_cast<std::size_t>(n);
         }
 #ifdef _WIN32
-        if (::_lseek(m_file.get(), 0, SEEK_SET) < 0)
+        if (::_lseeki64(m_file.get(), static_cast<__int64>(m_start), SEEK_SET) < 0)
             fail();
 #endif
         return sauceRecordLength(tail);
     }
 
+    void measure(const struct stat& info, std::size_t capacity)
+    {
+        if (info.st_size <= 0)
+            return;
+        // Normalisation only ever adds bytes, so a file larger than the capacity cannot fit.
+        if (static_cast<std::uint64_t>(info.st_size) > capacity)
+            throw Error("Text exceeds memo capacity");
+        m_size = static_cast<std::size_t>(info.st_size);
+        m_left = m_size - sauceLength();
+    }
+
     std::string m_name;
     FileDescriptor m_file;
+    // Where a regular file's bytes start; a descriptor may stand past its start.
+    std::uint64_t m_start = 0;
     std::size_t m_size = 0;
     std::size_t m_left = 0;
 };
 
 // Decodes UTF-8 pieces on their way into the text, so that a UTF-8 file's bytes pass once from
 // the file into the text and its line index. Bytes that are taken for UTF-8 only because they
-// have been UTF-8 so far are decoded strictly: at the first byte that is no UTF-8, decoding
-// stops, the rest goes in as it is, and the loader puts the text back together and looks at it
-// anew.
+// have been UTF-8 so far are decoded with a tally of their stray bytes: at a stray byte too many,
+// decoding stops, the rest goes in as it is, and the loader puts the text back together and looks
+// at it anew.
 class PieceDecoder {
 public:
     PieceDecoder(LineBreakNormaliser& normaliser, const std::string& text, WideChars& wide)
         : m_normaliser(normaliser), m_text(text), m_wide(wide)
     {}
 
-    void start(bool strict)
+    // Decodes from the next piece on; with a tally, counting into it. The text so far is ASCII
+    // but for stray bytes, which are marked as such.
+    void start(Utf8Tally* tally)
     {
         m_decoding = true;
-        m_strict = strict;
+        m_tally = tally;
+        for (std::size_t at = 0; at < m_text.size(); ++at) {
+            at = firstHighByte(at);
+            if (at == m_text.size())
+                break;
+            addRawByte(m_wide, at);
+            if (m_tally)
+                ++m_tally->strays;
+        }
     }
     bool decoding() const { return m_decoding; }
-    // Whether decoding stopped at a byte that is no UTF-8: the text before decodedEnd() is
+    // Whether decoding stopped at a stray byte too many: the text before decodedEnd() is
     // decoded, the rest is not.
     bool failed() const { return m_failed; }
     std::size_t decodedEnd() const { return m_decodedEnd; }
+    // Decoding is given up after the last piece: the whole text is to be looked at anew.
+    void fail()
+    {
+        m_decoding = false;
+        m_failed = true;
+        m_decodedEnd = m_text.size();
+    }
 
     // Where the next bytes go, after those of a sequence the last piece cut, and how many fit.
     char* piece() { return m_normaliser.piece() + m_carried; }
@@ -392,9 +458,10 @@ public:
             return;
         }
         m_pieceWide.clear();
-        const Utf8Decoded decoded = decodeUtf8(begin, size, m_strict, last, m_pieceWide);
+        const Utf8Decoded decoded = decodeUtf8(begin, size, m_tally, last, m_pieceWide);
         if (decoded.invalid) {
-            // The piece as it was read: valid UTF-8 encodes back to the very bytes it came from.
+            // The piece as it was read: what was decoded encodes back to the very bytes it came
+            // from, its stray bytes included.
             const std::string read = encodeShown(std::string_view(begin, decoded.written),
                                                  m_pieceWide, Encoding::Utf8, 0, decoded.written);
             std::memcpy(begin, read.data(), read.size());
@@ -412,18 +479,54 @@ public:
     }
 
 private:
-    // Adds the piece's wide characters to the text's. Normalising adds line breaks but keeps
-    // every NUL in its order, so the n-th NUL of the decoded piece is the n-th of what the text
-    // took from it.
+    std::size_t firstHighByte(std::size_t from) const
+    {
+        const auto* data = reinterpret_cast<const unsigned char*>(m_text.data());
+        std::uint64_t block;
+        while (from + 8 <= m_text.size() &&
+               (std::memcpy(&block, data + from, 8), block & 0x8080808080808080u) == 0)
+            from += 8;
+        while (from < m_text.size() && data[from] < 0x80)
+            ++from;
+        return from;
+    }
+
+    // Adds the piece's wide characters and stray bytes to the text's. Normalising adds line
+    // breaks but keeps every other byte in its order, so the n-th NUL of the decoded piece is
+    // the n-th of what the text took from it, and a stray byte is where the bytes other than
+    // CR and LF before it in the piece lead in the text.
     void placeWide(const char* piece, std::size_t size, std::size_t before)
     {
         const char* inPiece = piece;
         const char* inText = m_text.data() + before;
+        const char* const pieceEnd = piece + size;
         const char* const textEnd = m_text.data() + m_text.size();
+        const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
         for (const WideChar& wide : m_pieceWide) {
+            if ((wide.character & kRawBytes) != 0) {
+                // Both walk to the same byte, past the breaks normalising changed.
+                const char* const target = piece + wide.offset;
+                for (;;) {
+                    while (inPiece < target && isBreak(*inPiece))
+                        ++inPiece;
+                    while (inText < textEnd && isBreak(*inText))
+                        ++inText;
+                    if (inPiece == target)
+                        break;
+                    ++inPiece;
+                    ++inText;
+                }
+                const std::size_t offset = static_cast<std::size_t>(inText - m_text.data());
+                const std::size_t length = wide.character & ~kRawBytes;
+                for (std::size_t n = 0; n < length; ++n)
+                    addRawByte(m_wide, offset + n);
+                inPiece += length;
+                inText += length;
+                continue;
+            }
             for (;;) {
                 const auto* nul = static_cast<const char*>(
-                    std::memchr(inPiece, 0, static_cast<std::size_t>(piece + size - inPiece)));
+                    std::memchr(inPiece, 0, static_cast<std::size_t>(pieceEnd - inPiece)));
                 const auto* textNul = static_cast<const char*>(
                     std::memchr(inText, 0, static_cast<std::size_t>(textEnd - inText)));
                 inPiece = nul + 1;
@@ -441,10 +544,10 @@ private:
     const std::string& m_text;
     WideChars& m_wide;
     WideChars m_pieceWide;
+    Utf8Tally* m_tally = nullptr;
     std::size_t m_carried = 0;
     std::size_t m_decodedEnd = 0;
     bool m_decoding = false;
-    bool m_strict = false;
     bool m_failed = false;
 };
 
@@ -464,8 +567,8 @@ std::string normalise(std::string_view bytes, std::size_t capacity)
 }
 
 // A UTF-16 file's bytes as UTF-8, piece by piece, for the UTF-8 decoder: a unit or a surrogate
-// pair that the end of a piece cuts waits for the next. A last odd byte is dropped, an unpaired
-// surrogate becomes U+FFFD.
+// pair that the end of a piece cuts waits for the next. A last odd byte follows as it is (a stray
+// byte for the decoder), an unpaired surrogate becomes U+FFFD.
 class Utf16Reader {
 public:
     Utf16Reader(FileReader& reader, std::string_view head, bool bigEndian)
@@ -492,6 +595,8 @@ public:
         }
         const std::string utf8 =
             utf16ToUtf8(std::string_view(m_bytes).substr(0, take), m_bigEndian);
+        if (take % 2 != 0)
+            m_oddByte = static_cast<unsigned char>(m_bytes[take - 1]);
         std::memcpy(into, utf8.data(), utf8.size());
         m_bytes.erase(0, take);
         return utf8.size();
@@ -504,10 +609,16 @@ private:
         return high >= 0xD8 && high <= 0xDB;
     }
 
+public:
+    // The odd last byte, once read; 0 when there was none (or it was a NUL).
+    unsigned char oddByte() const { return m_oddByte; }
+
+private:
     FileReader& m_reader;
     std::string m_bytes;
     bool m_bigEndian;
     bool m_ended = false;
+    unsigned char m_oddByte = 0;
 };
 
 Encoding chosenEncoding(EncodingChoice choice)
@@ -522,9 +633,8 @@ Encoding chosenEncoding(EncodingChoice choice)
     }
 }
 
-LoadedText loadDecoded(const std::string& name, EncodingChoice choice, std::size_t capacity)
+LoadedText loadDecoded(FileReader& reader, EncodingChoice choice, std::size_t capacity)
 {
-    FileReader reader(name, capacity);
     LoadedText loaded;
     // The first piece shows a byte-order mark, or without one which order UTF-16 is in.
     std::string head(kChunk, '\0');
@@ -542,20 +652,26 @@ LoadedText loadDecoded(const std::string& name, EncodingChoice choice, std::size
         Utf16Reader utf16(reader, std::string_view(head).substr(markLength == 2 ? 2 : 0),
                           bigEndian);
         std::string().swap(head);
-        decoder.start(false);
+        decoder.start(nullptr);
         while (const std::size_t got = utf16.read(decoder.piece(), decoder.room()))
             decoder.take(got, false);
         decoder.take(0, true);
         normaliser.finish();
+        // An odd last byte below 0x80 is a stray byte too, unless it became a line break; one
+        // above is one already.
+        const unsigned char odd = utf16.oddByte();
+        if (odd != 0 && odd < 0x80 && odd != '\r' && odd != '\n')
+            addRawByte(loaded.wide, loaded.text.size() - 1);
         loaded.encoding = bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
         return loaded;
     }
 
     EncodingDetector detector;
+    Utf8Tally tally;
     bool looking = detect;
     std::size_t mark = 0;
     if (choice == EncodingChoice::Utf8 || (detect && marked == Encoding::Utf8)) {
-        decoder.start(false);
+        decoder.start(nullptr);
         looking = false;
         mark = marked == Encoding::Utf8 ? markLength : 0;
     }
@@ -567,7 +683,7 @@ LoadedText loadDecoded(const std::string& name, EncodingChoice choice, std::size
             detector.feed(decoder.piece(), got);
             // From the first multi-byte sequence on, the bytes are decoded as they come.
             if (detector.looksUtf8())
-                decoder.start(true);
+                decoder.start(&tally);
             looking = !detector.looksUtf8() && !detector.decided();
         }
         decoder.take(got, false);
@@ -576,22 +692,26 @@ LoadedText loadDecoded(const std::string& name, EncodingChoice choice, std::size
     normaliser.finish();
 
     if (decoder.decoding()) {
-        loaded.encoding = Encoding::Utf8;
-        return loaded;
+        if (!detect || marked == Encoding::Utf8 || tally.isUtf8()) {
+            loaded.encoding = Encoding::Utf8;
+            return loaded;
+        }
+        // More stray bytes than its sequences bear, counted at the end.
+        decoder.fail();
     }
     if (decoder.failed()) {
         // Not UTF-8 after all: the bytes as they were, decided anew as a whole.
+        // The decoded start goes back in place: the rest moves up within the room reserved,
+        // where a new text would hold the file twice.
         const std::size_t end = decoder.decodedEnd();
-        std::string bytes = encodeShown(loaded.text, loaded.wide, Encoding::Utf8, 0, end);
-        if (bytes.size() + (loaded.text.size() - end) > capacity)
+        const std::string start = encodeShown(loaded.text, loaded.wide, Encoding::Utf8, 0, end);
+        if (start.size() + (loaded.text.size() - end) > capacity)
             throw Error("Text exceeds memo capacity");
-        bytes.append(loaded.text, end);
-        std::string().swap(loaded.text);
+        loaded.text.replace(0, end, start);
         detector = EncodingDetector();
-        detector.feed(bytes.data(), bytes.size());
-        loaded.text = std::move(bytes);
-        loaded.wide.clear();
-        loaded.lineStarts.clear();
+        detector.feed(loaded.text.data(), loaded.text.size());
+        WideChars().swap(loaded.wide);
+        std::vector<std::uint32_t>().swap(loaded.lineStarts);
     }
     loaded.encoding = detect ? detector.result() : chosenEncoding(choice);
     // Windows-1252 keeps a byte for every byte, and with it the line index.
@@ -620,7 +740,19 @@ std::string prepareText(std::string_view bytes, std::size_t capacity)
 LoadedText loadText(const std::string& name, EncodingChoice choice, std::size_t capacity)
 {
     try {
-        return loadDecoded(name, choice, capacity);
+        FileReader reader(name, capacity);
+        return loadDecoded(reader, choice, capacity);
+    } catch (const std::bad_alloc&) {
+        throw Error("Not enough memory to open " + name);
+    }
+}
+
+LoadedText loadText(int descriptor, const std::string& name, EncodingChoice choice,
+                    std::size_t capacity)
+{
+    try {
+        FileReader reader(descriptor, name, capacity);
+        return loadDecoded(reader, choice, capacity);
     } catch (const std::bad_alloc&) {
         throw Error("Not enough memory to open " + name);
     }

@@ -34,12 +34,20 @@ struct LoadedText {
 // is never held twice, and decodes it: with Automatic in the encoding EncodingDetector finds
 // while the bytes are read, otherwise in the one chosen. A UTF-8 or UTF-16 byte-order mark is not
 // part of the text. The text's line index is made in the same pass, so that loading a file reads
-// its bytes once. A regular file larger than the capacity is refused from its size, before it is
-// read; reading anything else stops once more bytes than the capacity have arrived, so that an
-// endless stream costs no more than the capacity. Throws Error("Cannot open file " + name), with
-// the name exactly as passed, when the file cannot be opened or read, and Error("Not enough
-// memory to open " + name) when memory runs out.
+// its bytes once. Only a regular file is read: a FIFO or a device is refused at once. A file
+// larger than the capacity is refused from its size, before it is read; one whose size is not
+// known (those of /proc) stops once more bytes than the capacity have arrived. Throws
+// Error("Cannot open file " + name), with the name exactly as passed, when the file cannot be
+// opened or read, and Error("Not enough memory to open " + name) when memory runs out.
 LoadedText loadText(const std::string& name, EncodingChoice choice = EncodingChoice::Automatic,
+                    std::size_t capacity = kTextCapacity);
+
+// The same from an open descriptor, from where it stands to its end, which may be a pipe (it
+// waits for the writer) or any other stream: reading stops once more bytes than the capacity
+// have arrived, and an endless stream holds no more than the capacity. The descriptor stays open;
+// the name is for the messages.
+LoadedText loadText(int descriptor, const std::string& name,
+                    EncodingChoice choice = EncodingChoice::Automatic,
                     std::size_t capacity = kTextCapacity);
 
 // How many bytes at the end of tail (a file's last bytes) are a SAUCE record, with its comment

@@ -85,6 +85,23 @@ TEST(TextBufferLines, OffsetsCountCrLfAsTwo)
     EXPECT_EQ(buffer.offsetOf(99, 99), 11u);
 }
 
+// A text that replaces a large one holds none of its memory: a short text would otherwise be
+// copied into the large one's room and keep it for as long as it is shown.
+TEST(TextBufferLines, ReplacedTextGivesItsMemoryBack)
+{
+    TextBuffer buffer;
+    const std::string large(1 << 20, 'x');
+    buffer.setDecodedText(large + "\r\n" + large, {}, {{5, U'\u20ac'}}, Encoding::Utf8);
+    for (const std::string small : {"7 bytes", "a\r\nb"}) {
+        SCOPED_TRACE(small);
+        buffer.setDecodedText(small, {}, {}, Encoding::Cp437);
+        EXPECT_LT(buffer.text().capacity(), 64u);
+        EXPECT_LT(buffer.wide().capacity(), 1u);
+        EXPECT_EQ(buffer.text(), small);
+        buffer.setText(large);
+    }
+}
+
 TEST(TextBufferLines, EmptyAndUnbrokenTexts)
 {
     TextBuffer buffer;

@@ -33,6 +33,12 @@ const std::u32string kCp1252Text =
     U"Préférences enregistrées ; coût zéro — merci !\r\n";
 const std::u32string kWideText = U"Preis: 5 € — gut ✓\r\n日本 😀 naïve Ärger ░▒▓█\r\n";
 
+// The picture of blocks-frames.nfo with a stray byte after "Night Owls", as utf8-stray.nfo has.
+std::string withStrayByte(std::string picture)
+{
+    return picture.insert(picture.find("Night Owls") + 10, "\xff");
+}
+
 TEST(TextDecoding, EveryFixtureShowsWhatItsAuthorDrew)
 {
     const std::string picture = readBytes(fixture("blocks-frames.nfo"));
@@ -42,7 +48,11 @@ TEST(TextDecoding, EveryFixtureShowsWhatItsAuthorDrew)
         // The text as code page 437 bytes, or (when empty) the characters shown.
         std::string bytes;
         std::u32string characters;
+        // The stray bytes kept as they are, by offset and count.
+        WideChars raw = {};
     };
+    const std::string stray = withStrayByte(picture);
+    const std::uint32_t strayAt = static_cast<std::uint32_t>(stray.find('\xff'));
     const Case cases[] = {
         // The same picture in every encoding: the blocks and frames are code page 437's own.
         {"blocks-frames.nfo", Encoding::Cp437, picture, {}},
@@ -61,7 +71,20 @@ TEST(TextDecoding, EveryFixtureShowsWhatItsAuthorDrew)
         // Every byte value but NUL and the breaks: art is never misread.
         {"all-bytes.nfo", Encoding::Cp437, readBytes(fixture("all-bytes.nfo")), {}},
         {"cp1252.txt", Encoding::Windows1252, {}, kCp1252Text},
+        {"cp1252-quotes.txt",
+         Encoding::Windows1252,
+         {},
+         U"It’s here: the “Night Owls” release – enjoy.\r\n"},
         {"utf8-wide.nfo", Encoding::Utf8, {}, kWideText},
+        // One stray byte among the picture's hundreds of sequences: still UTF-8, the byte kept
+        // as it is and shown as its code page 437 glyph.
+        {"utf8-stray.nfo", Encoding::Utf8, stray, {}, {{strayAt, kRawBytes | 1}}},
+        // UTF-16's odd last byte, the same.
+        {"utf16le-odd.nfo",
+         Encoding::Utf16Le,
+         picture + "\xdb",
+         {},
+         {{static_cast<std::uint32_t>(picture.size()), kRawBytes | 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -71,9 +94,11 @@ TEST(TextDecoding, EveryFixtureShowsWhatItsAuthorDrew)
             EXPECT_TRUE(shown(loaded) == c.characters);
         } else {
             EXPECT_EQ(loaded.text, c.bytes);
-            EXPECT_TRUE(loaded.wide.empty());
+            EXPECT_TRUE(loaded.wide == c.raw);
         }
     }
+    const LoadedText strayed = loadText(fixture("utf8-stray.nfo"));
+    EXPECT_EQ(shownCharacter(strayed.text, strayed.wide, strayed.encoding, strayAt), U'\u00a0');
 }
 
 TEST(TextDecoding, CharactersCodePage437LacksAreKeptBeside)
@@ -166,6 +191,23 @@ TEST(TextDecoding, LargeFilesDecodeAsTheWholeTextDoes)
         {"UTF-8 chosen, with a stray byte", utf8 + "\xdb\xdb", EncodingChoice::Utf8},
         {"a stray byte in the third piece", utf8.substr(0, 2 * kPiece + 7) + "\xdb" + utf8,
          EncodingChoice::Automatic},
+        // Borne as UTF-8, its text already read when the first sequence comes.
+        {"a stray byte pieces before the first sequence",
+         std::string(kPiece + 3, 'a') + "\xff" + std::string(kPiece, 'b') + utf8,
+         EncodingChoice::Automatic},
+        // More stray bytes than the sequences bear, from the second piece on: turned back.
+        {"a stray byte for every four sequences",
+         utf8.substr(0, kPiece + 11) +
+             [] {
+                 std::string strays;
+                 for (int i = 0; i < 2000; ++i)
+                     strays += "\xe2\x96\x88\xc3\xb6\xe2\x95\x90\xc3\xb6 \xdb";
+                 return strays;
+             }(),
+         EncodingChoice::Automatic},
+        // Borne all along, too many at the end: turned back when the file has ended.
+        {"one stray byte too many at the end", "\xc3\xb6 " + std::string(kPiece, 'c') + "\xdb",
+         EncodingChoice::Automatic},
         {"Windows-1252 after UTF-8", utf8 + prose + prose + prose, EncodingChoice::Automatic},
         {"ending in a cut sequence", utf8 + "\xe2\x96", EncodingChoice::Automatic},
     };
@@ -208,6 +250,8 @@ TEST(TextDecoding, LargeFilesDecodeAsTheWholeTextDoes)
         std::string text = referenceText(utf16ToUtf8(units, bigEndian));
         WideChars wide;
         decodeInPlace(text, Encoding::Utf8, wide);
+        // The odd last byte, "x", is kept as the file's byte.
+        addRawByte(wide, text.size() - 1);
         for (const bool marked : {true, false}) {
             SCOPED_TRACE(std::string(encodingName(order)) + (marked ? " marked" : ""));
             writeBytes(path, (marked ? (bigEndian ? "\xfe\xff" : "\xff\xfe") : "") + units);
@@ -216,6 +260,15 @@ TEST(TextDecoding, LargeFilesDecodeAsTheWholeTextDoes)
                 order, text, wide);
         }
     }
+}
+
+// Full blocks in UTF-8.
+std::string blocks(std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += "\xe2\x96\x88";
+    return text;
 }
 
 TEST(TextDecoding, DetectsFromTheBytes)
@@ -240,6 +293,20 @@ TEST(TextDecoding, DetectsFromTheBytes)
          "e",
          Encoding::Windows1252},
         {"Windows-1252 apostrophes", "the world\x92s, it\x92s, don\x92t", Encoding::Windows1252},
+        // Windows-1252's punctuation alone, once in ASCII prose.
+        {"one apostrophe", "Now it\x92s out.\r\n", Encoding::Windows1252},
+        {"quotes around a word", "the \x93Night Owls\x94 release", Encoding::Windows1252},
+        {"a dash between blanks", "out now \x96 enjoy", Encoding::Windows1252},
+        {"a dash between digits",
+         "from 1990\x96"
+         "2000",
+         Encoding::Windows1252},
+        {"a quote after a sentence", "He said: \x93Go.\x94\r\nThen", Encoding::Windows1252},
+        {"an apostrophe and an accent", "caf\xe9 it\x92s", Encoding::Windows1252},
+        {"an apostrophe beside a picture", "it\x92s \xdb\xdb\xdb\xdb\xdb", Encoding::Cp437},
+        {"the same bytes as code page 437 letters beside others", "sch\x94n gr\x81n, \x82t\x82",
+         Encoding::Cp437},
+        {"between a letter and a high byte", "na\x94\x81ve", Encoding::Cp437},
         {"too few accents to tell", "caf\xe9", Encoding::Cp437},
         {"accents beside a picture",
          "caf\xe9 na\xefve d\xe9j\xe0 \xdb\xdb\xdb\xdb \xdf\xdf\xdf\xdf", Encoding::Cp437},
@@ -249,6 +316,19 @@ TEST(TextDecoding, DetectsFromTheBytes)
          Encoding::Utf8},
         {"UTF-8 cut short at the end", "gr\xc3\xb6\xc3", Encoding::Cp437},
         {"UTF-8 with a stray byte", "gr\xc3\xb6\xdb\xdb", Encoding::Cp437},
+        // A stray byte is borne once the bytes before it hold 16 sequences for every stray byte
+        // among them, and the file when it ends so.
+        {"UTF-8 art with a stray byte", blocks(40) + "\xff" + blocks(40), Encoding::Utf8},
+        {"UTF-8 art after a stray byte", "\xff" + blocks(16), Encoding::Utf8},
+        {"UTF-8 art with too few sequences for its stray byte", "\xff" + blocks(15),
+         Encoding::Cp437},
+        {"UTF-8 art with two stray bytes after 16 sequences", blocks(16) + "\xff\xff" + blocks(40),
+         Encoding::Utf8},
+        {"UTF-8 art with two stray bytes after 15 sequences", blocks(15) + "\xff\xff" + blocks(40),
+         Encoding::Cp437},
+        // The two bytes of a cut sequence are two stray bytes.
+        {"UTF-8 art cut short", blocks(32) + "\xe2\x96", Encoding::Utf8},
+        {"UTF-8 art cut short too soon", blocks(31) + "\xe2\x96", Encoding::Cp437},
         {"overlong UTF-8", "\xc0\xaf\xe0\x80\xaf", Encoding::Cp437},
         {"UTF-8 mark", "\xef\xbb\xbfplain", Encoding::Utf8},
         {"UTF-16LE mark",
@@ -270,22 +350,63 @@ TEST(TextDecoding, DetectsFromTheBytes)
     }
 }
 
+// The weighing looks at a bounded part of the file from its first stray byte, so that a file of
+// any size costs the same to tell: what comes after that part does not count.
+TEST(TextDecoding, WeighsABoundedPartOfTheFile)
+{
+    const std::string prose = "caf\xe9 na\xefve r\xe9sum\xe9 d\xe9j\xe0 vu\r\n";
+    std::string ascii(EncodingDetector::kWeighedBytes, 'a');
+    for (std::size_t at = 79; at < ascii.size(); at += 81)
+        ascii.replace(at - 1, 2, "\r\n");
+    const struct {
+        const char* name;
+        std::string bytes;
+        Encoding encoding;
+    } cases[] = {
+        {"prose within the part", "\xdb" + prose + ascii, Encoding::Windows1252},
+        {"prose past the part", "\xdb\xdb " + ascii + prose + prose, Encoding::Cp437},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EncodingDetector detector;
+        detector.feed(c.bytes.data(), c.bytes.size());
+        EXPECT_EQ(detector.result(), c.encoding);
+        EXPECT_TRUE(detector.decided());
+    }
+}
+
+// Nothing is lost: stray bytes, in a file found to be UTF-8, in UTF-16's odd last byte or in any
+// file read as UTF-8 by choice, copy back as themselves.
 TEST(TextDecoding, SelectionCopiesAsTheFileHeldIt)
 {
     struct Case {
         const char* file;
         std::size_t mark; // byte-order mark bytes
+        EncodingChoice choice = EncodingChoice::Automatic;
     };
-    const Case cases[] = {{"utf8-wide.nfo", 0}, {"utf8-bom.nfo", 3}, {"utf16le.nfo", 2},
-                          {"utf16be.nfo", 2},   {"cp1252.txt", 0},   {"sauce.nfo", 0}};
+    const Case cases[] = {{"utf8-wide.nfo", 0},
+                          {"utf8-bom.nfo", 3},
+                          {"utf16le.nfo", 2},
+                          {"utf16be.nfo", 2},
+                          {"cp1252.txt", 0},
+                          {"cp1252-quotes.txt", 0},
+                          {"sauce.nfo", 0},
+                          {"utf8-stray.nfo", 0},
+                          {"utf16le-odd.nfo", 2},
+                          {"cp1252.txt", 0, EncodingChoice::Utf8},
+                          {"all-bytes.nfo", 0, EncodingChoice::Utf8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        const LoadedText loaded = loadText(fixture(c.file));
+        const LoadedText loaded = loadText(fixture(c.file), c.choice);
         std::string bytes = readBytes(fixture(c.file)).substr(c.mark);
         bytes.resize(bytes.size() - sauceRecordLength(bytes));
         EXPECT_EQ(encodeShown(loaded.text, loaded.wide, loaded.encoding, 0, loaded.text.size()),
                   bytes);
     }
+    // A part of a run of stray bytes, from its middle.
+    const LoadedText chosen = loadText(fixture("all-bytes.nfo"), EncodingChoice::Utf8);
+    const std::size_t at = chosen.text.find('\xb1');
+    EXPECT_EQ(encodeShown(chosen.text, chosen.wide, chosen.encoding, at, 2), "\xb1\xb2");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #endif
 #ifdef __linux__
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -232,12 +233,56 @@ TEST_F(TextLoaderTest, TextBeyondCapacityIsRefused)
 }
 
 #ifdef __linux__
-TEST(TextLoader, EndlessStreamStopsAtTheCapacity)
+// A device is refused by name at once, as a FIFO is: /dev/zero and /dev/urandom never end, and
+// /dev/null is no file either. An open stream is read to its end, and an endless one stops once
+// the capacity is passed.
+TEST(TextLoader, StreamsAndDevices)
 {
-    // /dev/zero has no size and never ends: reading stops once the capacity is passed.
-    EXPECT_EQ(errorOf([] { loadedText("/dev/zero", 1 << 20); }), "Text exceeds memo capacity");
-    EXPECT_EQ(errorOf([] { loadText("/dev/zero", EncodingChoice::Automatic, 1 << 20); }),
-              "Text exceeds memo capacity");
+    for (const char* device : {"/dev/zero", "/dev/urandom", "/dev/null"}) {
+        SCOPED_TRACE(device);
+        EXPECT_EQ(errorOf([&] { loadText(device); }), "Cannot open file "s + device);
+    }
+
+    const int zero = ::open("/dev/zero", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(zero, 0);
+    for (const auto choice : {EncodingChoice::Cp437, EncodingChoice::Automatic}) {
+        EXPECT_EQ(errorOf([&] { loadText(zero, "-", choice, 1 << 20); }),
+                  "Text exceeds memo capacity");
+    }
+    ::close(zero);
+
+    // A pipe, as standard input is, written by another process and read until the writer ends.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string bytes = "line\nart \xdb\xdb\r" + std::string(300000, 'x') + "\xe2\x96\x88";
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        ::close(ends[0]);
+        const bool whole =
+            ::write(ends[1], bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ::_exit(whole ? 0 : 1);
+    }
+    ::close(ends[1]);
+    const LoadedText piped = loadText(ends[0], "-", EncodingChoice::Cp437);
+    ::close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(piped.text == referenceText(bytes));
+    EXPECT_TRUE(piped.lineStarts == referenceLineStarts(piped.text));
+    // The room taken for a stream's capacity is given back for a text far smaller.
+    EXPECT_LT(piped.text.capacity(), 2 * piped.text.size());
+
+    // A file as standard input, read from where it stands.
+    TestFolder folder("quellmir-loader");
+    const fs::path path = folder.path() / "stdin.nfo";
+    writeBytes(path, "skip\nkept\n");
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::lseek(file, 5, SEEK_SET), 5);
+    EXPECT_EQ(loadText(file, "-").text, "kept\r\n");
+    ::close(file);
 }
 #endif
 

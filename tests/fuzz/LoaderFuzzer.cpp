@@ -327,16 +327,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
 
     // Every encoding decodes any bytes: each character kept beside the text stands on a NUL of
-    // its own, in order, the line index made while decoding is the text's, and the text copies
-    // back without a fault. Bytes found to be UTF-8 copy back as the very bytes of the file.
+    // its own and each run of stray bytes on bytes that are no NUL, in order and apart, the line
+    // index made while decoding is the text's, and the text copies back without a fault. Bytes
+    // read as UTF-8, found so or chosen, copy back as the very bytes of the file, stray bytes
+    // and all.
     for (const auto choice :
          {quellmir::EncodingChoice::Automatic, quellmir::EncodingChoice::Utf8,
           quellmir::EncodingChoice::Utf16, quellmir::EncodingChoice::Windows1252}) {
         const quellmir::LoadedText decoded = quellmir::loadText(name, choice);
-        for (std::size_t i = 0; i < decoded.wide.size(); ++i) {
-            FUZZ_CHECK(decoded.wide[i].offset < decoded.text.size());
-            FUZZ_CHECK(decoded.text[decoded.wide[i].offset] == '\0');
-            FUZZ_CHECK(i == 0 || decoded.wide[i - 1].offset < decoded.wide[i].offset);
+        std::size_t end = 0;
+        for (const quellmir::WideChar& wide : decoded.wide) {
+            FUZZ_CHECK(wide.offset >= end && wide.offset < decoded.text.size());
+            if ((wide.character & quellmir::kRawBytes) == 0) {
+                FUZZ_CHECK(decoded.text[wide.offset] == '\0');
+                end = wide.offset + 1;
+                continue;
+            }
+            const std::size_t length = wide.character & ~quellmir::kRawBytes;
+            FUZZ_CHECK(length > 0 && length <= decoded.text.size() - wide.offset);
+            FUZZ_CHECK(decoded.text.find('\0', wide.offset) >= wide.offset + length);
+            end = wide.offset + length;
         }
         if (!decoded.lineStarts.empty()) {
             const Model lines(decoded.text);
@@ -345,9 +355,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         }
         const std::string copied = quellmir::encodeShown(decoded.text, decoded.wide,
                                                          decoded.encoding, 0, decoded.text.size());
-        if (choice == quellmir::EncodingChoice::Automatic &&
-            decoded.encoding == quellmir::Encoding::Utf8 && !fileBytes.starts_with("\xEF\xBB\xBF"))
-            FUZZ_CHECK(copied == expected);
+        if (decoded.encoding == quellmir::Encoding::Utf8 &&
+            choice != quellmir::EncodingChoice::Utf16) {
+            const bool marked = fileBytes.starts_with("\xEF\xBB\xBF");
+            FUZZ_CHECK(copied == std::string_view(expected).substr(marked ? 3 : 0));
+        }
     }
 
     TextBuffer buffer;

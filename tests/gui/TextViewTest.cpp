@@ -649,6 +649,38 @@ private slots:
                  QStringLiteral("before the NUL\nleft right\nafter it\n"));
     }
 
+    // A stray byte in a UTF-8 file, or UTF-16's odd last byte, is drawn as its code page 437
+    // glyph, copied as that glyph in the text and as itself in the file's bytes.
+    void strayBytesAreDrawnAndCopiedAsThemselves()
+    {
+        auto view = makeView("");
+        view->loadFromFile(fixture("utf8-stray.nfo").toStdString());
+        QCOMPARE(view->encoding(), quellmir::Encoding::Utf8);
+        auto twin = makeView(view->text());
+        QCOMPARE(renderViewport(*view, 1.0), renderViewport(*twin, 1.0));
+        view->selectAll();
+        view->copyToClipboard();
+        const QByteArray bytes = QByteArray::fromStdString(bytesOf(fixture("utf8-stray.nfo")));
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(data->data(QLatin1String(TextView::kRawMimeType)), bytes);
+        QString shown = QString::fromUtf8(QByteArray(bytes).replace("\xff", "\xc2\xa0"));
+        QCOMPARE(data->text(), shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+        view->loadFromFile(fixture("utf16le-odd.nfo").toStdString());
+        QCOMPARE(view->encoding(), quellmir::Encoding::Utf16Le);
+        const QSize cell = deviceCell(12, 1.0);
+        const std::string text = view->text();
+        const int lastLine = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+        QVERIFY(allPixels(renderViewport(*view, 1.0), cellRect(cell, lastLine, 0), kSilver));
+        view->selectAll();
+        view->copyToClipboard();
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\n\u2588")));
+        QVERIFY(QGuiApplication::clipboard()
+                    ->mimeData()
+                    ->data(QLatin1String(TextView::kRawMimeType))
+                    .endsWith(QByteArray("\r\0\n\0\xdb", 5)));
+    }
+
     void encodingMenuReloadsTheFile()
     {
         auto view = makeView("");
