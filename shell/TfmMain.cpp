@@ -298,39 +298,55 @@ QSize TfmMain::outerSize() const
 
 void TfmMain::setOuterSize(QSize size)
 {
+    m_normalOuterSize = size;
     resize(size.shrunkBy(m_frameMargins));
 }
 
 bool TfmMain::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Paint)
+        m_shownOnScreen = true;
     // The frame becomes known as the window is shown, where the window system knows it before
     // the window is mapped, or else as the window manager moves the window into its frame. A
-    // window manager that restores the window may set its geometry before it tells the new
-    // state; a state change the program asks for comes before the geometry, and the resize that
-    // brings the geometry counts instead.
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
-        (type == QEvent::WindowStateChange && event->spontaneous()))
-        keepOuterSize();
+    // state change the program asks for comes before the geometry, and the resize that brings
+    // the geometry counts. A window manager that restores a maximized window may set the
+    // geometry before it tells the state, and then the state change counts; or it may tell the
+    // state first (openbox), while the size is still the maximized one, and then the move and
+    // resize that follow count.
+    const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
+    bool counts = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize;
+    if (type == QEvent::Resize && (windowState() & large) &&
+        size() != m_normalOuterSize.shrunkBy(m_frameMargins))
+        m_largeSize = size();
+    if (type == QEvent::WindowStateChange && event->spontaneous())
+        counts = !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & large) ||
+                 size() != m_largeSize;
+    if (counts)
+        keepOuterSize(type == QEvent::Resize);
     return handled;
 }
 
-void TfmMain::keepOuterSize()
+void TfmMain::keepOuterSize(bool resized)
 {
     // The frame's widths are known only once the window manager has framed the shown window, and
-    // change with its theme; the outer size stays and the client area takes what the frame leaves
-    // of it. A maximized window's frame differs, so only a normal one counts.
-    if (!isVisible() ||
-        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    // change with its theme; the normal window's outer size stays and the client area takes what
+    // the frame leaves of it. A maximized window's frame differs, so only a normal one counts.
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    const QMargins margins = frameMargins(this);
-    if (margins == m_frameMargins)
+    const QMargins margins = isVisible() ? frameMargins(this) : m_frameMargins;
+    if (margins == m_frameMargins) {
+        // Only a resize says what the normal window's size now is. A window manager that restores
+        // a maximized window may tell the state and the place before the size (openbox does):
+        // until then the size is still the maximized one.
+        if (resized)
+            m_normalOuterSize = outerSize();
         return;
-    const QSize outer = outerSize();
+    }
     m_frameMargins = margins;
     setMinimumSize(QSize(kMinimumWindowWidth, kMinimumWindowHeight).shrunkBy(margins));
-    setOuterSize(outer);
+    setOuterSize(m_normalOuterSize.isValid() ? m_normalOuterSize : outerSize());
 }
 
 void TfmMain::createDialogs()
@@ -471,9 +487,15 @@ void TfmMain::FormDestroy()
     settings.esc = Esc;
     settings.textColor = toColour(mmText->textColor());
     settings.backgroundColor = toColour(mmText->backgroundColor());
-    // Minimizing keeps the state the window had before, and that is what is saved.
-    settings.state =
-        windowState().testFlag(Qt::WindowMaximized) ? WindowState::Maximized : WindowState::Normal;
+    // Minimizing keeps the state the window had before, and that is what is saved; a window that
+    // was minimized from the start (a window manager's rule) and never shown has no geometry of
+    // its own to save.
+    if (windowState().testFlag(Qt::WindowMinimized) && !m_shownOnScreen)
+        settings.state = WindowState::Minimized;
+    else if (windowState().testFlag(Qt::WindowMaximized))
+        settings.state = WindowState::Maximized;
+    else
+        settings.state = WindowState::Normal;
     const QPoint position = placesOwnWindow() ? pos() : m_storedPosition;
     settings.left = position.x();
     settings.top = position.y();

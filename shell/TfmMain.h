@@ -122,7 +122,8 @@ private:
     void showCaption();
     void fillSettingsDialog();
     void applySettingsDialog();
-    void keepOuterSize();
+    // resized: the event is a resize, which tells the normal window's new size.
+    void keepOuterSize(bool resized);
     void createCommands();
     void createRecentMenu();
     void fillRecentMenu();
@@ -143,6 +144,14 @@ private:
     // The widths of the window's frame that its client size was made for: none until the window
     // manager has framed the window.
     QMargins m_frameMargins;
+    // The outer size of the window in its normal state, which a restore from maximized returns
+    // to: the settings file's, or the last the user gave it.
+    QSize m_normalOuterSize;
+    // The client size of the maximized (or full-screen) window, to tell a restore whose size is
+    // still to come.
+    QSize m_largeSize;
+    // Painted once: the window has been on the screen, not only minimized from its start.
+    bool m_shownOnScreen = false;
     OpenDialog* m_dlgOpen = nullptr;
     FindDialog* m_dlgFind = nullptr;
     TdlgSettings* m_dlgSettings = nullptr;
