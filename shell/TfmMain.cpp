@@ -32,6 +32,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 namespace quellmir {
@@ -744,7 +745,7 @@ void TfmMain::fillRecentMenu()
         QString label = fileNames::displayed(name);
         m_recentMenu->addAction(QStringLiteral("%1  %2").arg(
                                     number, label.replace(QLatin1Char('&'), QLatin1String("&&"))),
-                                this, [this, name] { openFile(name); });
+                                this, [this, name] { openRecent(name); });
     }
     if (m_recentFiles.isEmpty()) {
         m_recentMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
@@ -752,6 +753,16 @@ void TfmMain::fillRecentMenu()
     }
     m_recentMenu->addSeparator();
     m_recentMenu->addAction(QStringLiteral("&Clear List"), this, [this] { m_recentFiles.clear(); });
+}
+
+void TfmMain::openRecent(const QString& name)
+{
+    openFile(name);
+    // A file that is gone goes from the list once its error has been shown; one that is there but
+    // cannot be read now (its permissions, a drive not mounted) stays.
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::path(fileNames::toNative(name)), error) && !error)
+        m_recentFiles.removeAll(name);
 }
 
 void TfmMain::rememberRecent(const QString& name)

@@ -127,6 +127,8 @@ private:
     void createCommands();
     void createRecentMenu();
     void fillRecentMenu();
+    // Opens an entry of the recent files; one that no longer exists leaves the list.
+    void openRecent(const QString& name);
     void rememberRecent(const QString& name);
     // Watches the file shown, and its folder, for editors that replace the file by a rename.
     void watchFile();
