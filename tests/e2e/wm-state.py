@@ -6,10 +6,9 @@ do: the EWMH client messages to the root window (Debian 12's xdotool sends neith
     wm-state.py WINDOW close
 """
 import ctypes
-import ctypes.util
 import sys
 
-x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+x11 = ctypes.CDLL("libX11.so.6")
 x11.XOpenDisplay.restype = ctypes.c_void_p
 x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
 x11.XInternAtom.restype = ctypes.c_ulong
