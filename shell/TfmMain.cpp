@@ -309,23 +309,23 @@ bool TfmMain::event(QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::Paint)
         m_shownOnScreen = true;
+    // The maximized size, unless it is the normal one: a window manager that restores a window
+    // may set the normal geometry before it tells the new state.
+    if (type == QEvent::Resize && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        size() != m_normalOuterSize.shrunkBy(m_frameMargins))
+        m_largeSize = size();
     // The frame becomes known as the window is shown, where the window system knows it before
     // the window is mapped, or else as the window manager moves the window into its frame. A
     // state change the program asks for comes before the geometry, and the resize that brings
-    // the geometry counts. A window manager that restores a maximized window may set the
-    // geometry before it tells the state, and then the state change counts; or it may tell the
-    // state first (openbox), while the size is still the maximized one, and then the move and
-    // resize that follow count.
-    const Qt::WindowStates large = Qt::WindowMaximized | Qt::WindowFullScreen;
-    bool counts = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize;
-    if (type == QEvent::Resize && (windowState() & large) &&
-        size() != m_normalOuterSize.shrunkBy(m_frameMargins))
-        m_largeSize = size();
-    if (type == QEvent::WindowStateChange && event->spontaneous())
-        counts = !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & large) ||
-                 size() != m_largeSize;
-    if (counts)
+    // the geometry counts.
+    if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
+        (type == QEvent::WindowStateChange && event->spontaneous())) {
         keepOuterSize(type == QEvent::Resize);
+        // A window manager may change the frame after the last geometry it tells, and says
+        // nothing of it: it is looked at again once it has settled.
+        if (event->spontaneous())
+            m_frameSettles.start();
+    }
     return handled;
 }
 
@@ -336,11 +336,16 @@ void TfmMain::keepOuterSize(bool resized)
     // the frame leaves of it. A maximized window's frame differs, so only a normal one counts.
     if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
+    // Restored from maximized, the window may be told its state and place before its size
+    // (openbox does): until the size changes, the size and the frame are the maximized ones.
+    if (m_largeSize.isValid()) {
+        if (size() == m_largeSize)
+            return;
+        m_largeSize = QSize();
+    }
     const QMargins margins = isVisible() ? frameMargins(this) : m_frameMargins;
     if (margins == m_frameMargins) {
-        // Only a resize says what the normal window's size now is. A window manager that restores
-        // a maximized window may tell the state and the place before the size (openbox does):
-        // until then the size is still the maximized one.
+        // Only a resize says what the normal window's size now is.
         if (resized)
             m_normalOuterSize = outerSize();
         return;
@@ -724,6 +729,9 @@ void TfmMain::createCommands()
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
             [this] { m_reloadDelay.start(); });
     connect(&m_reloadDelay, &QTimer::timeout, this, &TfmMain::reloadIfChanged);
+    m_frameSettles.setSingleShot(true);
+    m_frameSettles.setInterval(100);
+    connect(&m_frameSettles, &QTimer::timeout, this, [this] { keepOuterSize(false); });
 }
 
 void TfmMain::createRecentMenu()

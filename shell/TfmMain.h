@@ -152,6 +152,8 @@ private:
     // The client size of the maximized (or full-screen) window, to tell a restore whose size is
     // still to come.
     QSize m_largeSize;
+    // Runs once the window manager's geometry events have stopped for a moment.
+    QTimer m_frameSettles;
     // Painted once: the window has been on the screen, not only minimized from its start.
     bool m_shownOnScreen = false;
     OpenDialog* m_dlgOpen = nullptr;

@@ -59,15 +59,24 @@ close_and_wait "$window"
 has_entries State=0 Left=5 Top=5 Width=600 Height=400
 
 # Minimized by the window manager from the start (its rule for this caption) and closed without
-# ever being shown: the colours are written, no state and no geometry.
+# ever being shown: the colours are written, no state and no geometry. Openbox now and then maps
+# such a window normal after all (about one start in fifteen here); that start shows the window,
+# so it proves nothing, and the program is started again.
 cp "$(dirname "$0")/../fixtures/one-line.nfo" "$work/starts-minimized.nfo"
-printf '[Main]\r\nSaveWindow=1\r\n' >"$settings"
-start_viewer starts-minimized.nfo
-iconic() {
+mapped_as() {
   window=$(xdotool search --all --pid "$viewer_pid" --name 'starts-minimized' | head -n 1)
-  [[ -n $window ]] && xprop -id "$window" WM_STATE | grep -q 'window state: Iconic'
+  [[ -n $window ]] && xprop -id "$window" WM_STATE | grep -q "window state: $1"
 }
-wait_until "the window mapped minimized" 20 iconic
+for try in 1 2 3 4; do
+  ((try < 4)) || fail "the window manager never kept the window minimized"
+  printf '[Main]\r\nSaveWindow=1\r\n' >"$settings"
+  start_viewer starts-minimized.nfo
+  wait_until "the window mapped" 20 eval 'mapped_as Iconic || mapped_as Normal'
+  # The window manager's second thoughts come at once, if at all.
+  sleep 0.5
+  mapped_as Iconic && break
+  close_and_wait "$window"
+done
 close_and_wait "$window"
 has_entries Text=12632256 BkGrnd=0
 ! grep -q '^State=\|^Left=\|^Width=' "$artifacts/Quellmir.ini" ||
