@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +69,8 @@ private slots:
         }
         QVERIFY(quellmir::isFolder(quellmir::joinPath(folder, QStringLiteral("to-sub"))));
         QVERIFY(!quellmir::isFolder(quellmir::joinPath(folder, QStringLiteral("fifo"))));
+        // Qt cannot spell the Latin-1 name, so it could not remove the folder itself.
+        std::filesystem::remove_all(native);
     }
 
     void folderThatCannotBeReadSaysWhy()
