@@ -11,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace quellmir {
@@ -81,7 +82,14 @@ FolderListing listFolder(const QString& folder)
 #else
     // Read here with the system's own calls: Qt's listing leaves out every name that is not valid
     // UTF-8.
-    DIR* dir = ::opendir(fileNames::toNative(folder).c_str());
+    const std::string native = fileNames::toNative(folder);
+    // A folder that may be read but not entered gives its names and nothing about them (not
+    // even which are folders), and none of them could be opened: it is not listed at all.
+    if (::faccessat(AT_FDCWD, native.c_str(), X_OK, AT_EACCESS) != 0 && errno == EACCES) {
+        listing.error = errorText(EACCES);
+        return listing;
+    }
+    DIR* dir = ::opendir(native.c_str());
     if (!dir) {
         listing.error = errorText(errno);
         return listing;

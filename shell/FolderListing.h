@@ -28,7 +28,7 @@ struct FolderEntry {
 
 struct FolderListing {
     std::vector<FolderEntry> entries;
-    // Why the folder could not be read ("Permission denied"); empty when it could.
+    // Why the folder could not be read or entered ("Permission denied"); empty when it could.
     QString error;
 };
 

@@ -247,6 +247,8 @@ void OpenDialog::connectLayout()
 
     lvFiles->installEventFilter(this);
     lbPlaces->installEventFilter(this);
+    // After the completer's own filter, so before it in line.
+    m_completer->popup()->installEventFilter(this);
     cbLookIn->lineEdit()->installEventFilter(this);
 }
 
@@ -305,7 +307,7 @@ void OpenDialog::accept()
     else
         path = resolved(typed);
     if (holdsWildcards(typed) && fileNames::isPlain(path) && !QFileInfo::exists(path)) {
-        m_model->setNamePatterns(typed.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        setTypedFilter(typed.split(QLatin1Char(' '), Qt::SkipEmptyParts));
         edtFileName->clear();
         return;
     }
@@ -349,6 +351,16 @@ bool OpenDialog::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == cbLookIn->lineEdit() && enter) {
         lookInTyped();
+        return true;
+    }
+    // The completion list would take Enter only to close: one Enter opens the name as typed, or
+    // the completion chosen in the list.
+    if (watched == m_completer->popup() && enter) {
+        const QModelIndex chosen = m_completer->popup()->currentIndex();
+        m_completer->popup()->hide();
+        if (chosen.isValid())
+            edtFileName->setText(chosen.data(m_completer->completionRole()).toString());
+        accept();
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -491,9 +503,32 @@ void OpenDialog::lookInTyped()
 
 void OpenDialog::fileTypeChosen(int index)
 {
-    if (index < 0 || index >= m_filters.size())
+    const int typed = int(m_filters.size());
+    if (index == typed && cbFileType->count() > typed) {
+        m_model->setNamePatterns(m_typedPatterns);
         return;
+    }
+    if (index < 0 || index >= typed)
+        return;
+    // Wildcards typed into the name box are a filter until another is chosen.
+    if (cbFileType->count() > typed)
+        cbFileType->removeItem(typed);
     m_model->setNamePatterns(m_filters[index].patterns);
+}
+
+void OpenDialog::setTypedFilter(const QStringList& patterns)
+{
+    // Shown in the type box after the fixed filters, so that the list always follows what the
+    // type box shows, in this folder and in any other.
+    const int typed = int(m_filters.size());
+    const QString caption = patterns.join(QLatin1Char(' '));
+    if (cbFileType->count() > typed)
+        cbFileType->setItemText(typed, caption);
+    else
+        cbFileType->addItem(caption);
+    cbFileType->setCurrentIndex(typed);
+    m_typedPatterns = patterns;
+    m_model->setNamePatterns(patterns);
 }
 
 void OpenDialog::fileActivated(const QModelIndex& index)

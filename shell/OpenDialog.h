@@ -28,7 +28,7 @@ class FolderModel;
 //
 // Paths going in and out are text as fileNames gives it, with the platform's separators. A typed
 // name may be relative to the folder shown, start with "~", name a folder (which is then shown)
-// or hold wildcards (which then filter the list); it need not exist.
+// or hold wildcards (a filter of their own, which the type box then shows); it need not exist.
 class OpenDialog : public QDialog {
     Q_OBJECT
 
@@ -93,6 +93,8 @@ private:
     void lookInChosen(int index);
     void lookInTyped();
     void fileTypeChosen(int index);
+    // Wildcards typed into the name box: a filter of their own, shown in the type box.
+    void setTypedFilter(const QStringList& patterns);
     void fileActivated(const QModelIndex& index);
     void currentFileChanged(const QModelIndex& index);
     void showListMenu(const QPoint& where);
@@ -116,6 +118,8 @@ private:
     // text shows held bytes as U+FFFD and could not give them back.
     QString m_nameTarget;
     QString m_selectedFile;
+    // The wildcards of the type box's entry after the fixed filters, while it has one.
+    QStringList m_typedPatterns;
     // Set while makeCurrent() moves the current row.
     bool m_movingCurrent = false;
 };

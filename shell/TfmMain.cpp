@@ -33,6 +33,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 namespace quellmir {
@@ -299,39 +300,60 @@ QSize TfmMain::outerSize() const
 
 void TfmMain::setOuterSize(QSize size)
 {
+    m_normalOuterSize = size;
     resize(size.shrunkBy(m_frameMargins));
 }
 
 bool TfmMain::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Paint)
+        m_shownOnScreen = true;
+    // The maximized size, unless it is the normal one: a window manager that restores a window
+    // may set the normal geometry before it tells the new state.
+    if (type == QEvent::Resize && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        size() != m_normalOuterSize.shrunkBy(m_frameMargins))
+        m_largeSize = size();
     // The frame becomes known as the window is shown, where the window system knows it before
     // the window is mapped, or else as the window manager moves the window into its frame. A
-    // window manager that restores the window may set its geometry before it tells the new
-    // state; a state change the program asks for comes before the geometry, and the resize that
-    // brings the geometry counts instead.
-    const QEvent::Type type = event->type();
+    // state change the program asks for comes before the geometry, and the resize that brings
+    // the geometry counts.
     if (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize ||
-        (type == QEvent::WindowStateChange && event->spontaneous()))
-        keepOuterSize();
+        (type == QEvent::WindowStateChange && event->spontaneous())) {
+        keepOuterSize(type == QEvent::Resize);
+        // A window manager may change the frame after the last geometry it tells, and says
+        // nothing of it: it is looked at again once it has settled.
+        if (event->spontaneous())
+            m_frameSettles.start();
+    }
     return handled;
 }
 
-void TfmMain::keepOuterSize()
+void TfmMain::keepOuterSize(bool resized)
 {
     // The frame's widths are known only once the window manager has framed the shown window, and
-    // change with its theme; the outer size stays and the client area takes what the frame leaves
-    // of it. A maximized window's frame differs, so only a normal one counts.
-    if (!isVisible() ||
-        (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    // change with its theme; the normal window's outer size stays and the client area takes what
+    // the frame leaves of it. A maximized window's frame differs, so only a normal one counts.
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    const QMargins margins = frameMargins(this);
-    if (margins == m_frameMargins)
+    // Restored from maximized, the window may be told its state and place before its size
+    // (openbox does): until the size changes, the size and the frame are the maximized ones.
+    if (m_largeSize.isValid()) {
+        if (size() == m_largeSize)
+            return;
+        m_largeSize = QSize();
+    }
+    const QMargins margins = isVisible() ? frameMargins(this) : m_frameMargins;
+    if (margins == m_frameMargins) {
+        // Only a resize says what the normal window's size now is.
+        if (resized)
+            m_normalOuterSize = outerSize();
         return;
-    const QSize outer = outerSize();
+    }
     m_frameMargins = margins;
     setMinimumSize(QSize(kMinimumWindowWidth, kMinimumWindowHeight).shrunkBy(margins));
-    setOuterSize(outer);
+    setOuterSize(m_normalOuterSize.isValid() ? m_normalOuterSize : outerSize());
 }
 
 void TfmMain::createDialogs()
@@ -479,9 +501,15 @@ void TfmMain::FormDestroy()
     settings.esc = Esc;
     settings.textColor = toColour(mmText->textColor());
     settings.backgroundColor = toColour(mmText->backgroundColor());
-    // Minimizing keeps the state the window had before, and that is what is saved.
-    settings.state =
-        windowState().testFlag(Qt::WindowMaximized) ? WindowState::Maximized : WindowState::Normal;
+    // Minimizing keeps the state the window had before, and that is what is saved; a window that
+    // was minimized from the start (a window manager's rule) and never shown has no geometry of
+    // its own to save.
+    if (windowState().testFlag(Qt::WindowMinimized) && !m_shownOnScreen)
+        settings.state = WindowState::Minimized;
+    else if (windowState().testFlag(Qt::WindowMaximized))
+        settings.state = WindowState::Maximized;
+    else
+        settings.state = WindowState::Normal;
     const QPoint position = placesOwnWindow() ? pos() : m_storedPosition;
     settings.left = position.x();
     settings.top = position.y();
@@ -709,6 +737,9 @@ void TfmMain::createCommands()
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
             [this] { m_reloadDelay.start(); });
     connect(&m_reloadDelay, &QTimer::timeout, this, &TfmMain::reloadIfChanged);
+    m_frameSettles.setSingleShot(true);
+    m_frameSettles.setInterval(100);
+    connect(&m_frameSettles, &QTimer::timeout, this, [this] { keepOuterSize(false); });
 }
 
 void TfmMain::createRecentMenu()
@@ -730,7 +761,7 @@ void TfmMain::fillRecentMenu()
         QString label = fileNames::displayed(name);
         m_recentMenu->addAction(QStringLiteral("%1  %2").arg(
                                     number, label.replace(QLatin1Char('&'), QLatin1String("&&"))),
-                                this, [this, name] { openFile(name); });
+                                this, [this, name] { openRecent(name); });
     }
     if (m_recentFiles.isEmpty()) {
         m_recentMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
@@ -738,6 +769,16 @@ void TfmMain::fillRecentMenu()
     }
     m_recentMenu->addSeparator();
     m_recentMenu->addAction(QStringLiteral("&Clear List"), this, [this] { m_recentFiles.clear(); });
+}
+
+void TfmMain::openRecent(const QString& name)
+{
+    openFile(name);
+    // A file that is gone goes from the list once its error has been shown; one that is there but
+    // cannot be read now (its permissions, a drive not mounted) stays.
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::path(fileNames::toNative(name)), error) && !error)
+        m_recentFiles.removeAll(name);
 }
 
 void TfmMain::rememberRecent(const QString& name)

@@ -122,10 +122,13 @@ private:
     void showCaption();
     void fillSettingsDialog();
     void applySettingsDialog();
-    void keepOuterSize();
+    // resized: the event is a resize, which tells the normal window's new size.
+    void keepOuterSize(bool resized);
     void createCommands();
     void createRecentMenu();
     void fillRecentMenu();
+    // Opens an entry of the recent files; one that no longer exists leaves the list.
+    void openRecent(const QString& name);
     void rememberRecent(const QString& name);
     // Watches the file shown, and its folder, for editors that replace the file by a rename.
     void watchFile();
@@ -143,6 +146,16 @@ private:
     // The widths of the window's frame that its client size was made for: none until the window
     // manager has framed the window.
     QMargins m_frameMargins;
+    // The outer size of the window in its normal state, which a restore from maximized returns
+    // to: the settings file's, or the last the user gave it.
+    QSize m_normalOuterSize;
+    // The client size of the maximized (or full-screen) window, to tell a restore whose size is
+    // still to come.
+    QSize m_largeSize;
+    // Runs once the window manager's geometry events have stopped for a moment.
+    QTimer m_frameSettles;
+    // Painted once: the window has been on the screen, not only minimized from its start.
+    bool m_shownOnScreen = false;
     OpenDialog* m_dlgOpen = nullptr;
     FindDialog* m_dlgFind = nullptr;
     TdlgSettings* m_dlgSettings = nullptr;

@@ -633,6 +633,15 @@ void TextView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Shift+F10 is the Menu key of keyboards that have none: the same menu in the same place.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QPoint at = inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at),
+                               event->modifiers());
+        QCoreApplication::sendEvent(this, &menu);
+        event->accept();
+        return;
+    }
     // Read-only: a typed character changes nothing but is used up here, as an edit control does;
     // keys that type nothing and move nothing go on to the window.
     event->setAccepted(moveForKey(event) || code != 0);

@@ -74,13 +74,14 @@ start_display() {
   start_window_manager
 }
 
-# Openbox writes its complaints into the artifacts folder. Should it end before it has taken the
+# Openbox writes its complaints into the artifacts folder. A scenario may name a configuration
+# of its own in openbox_config before it sources this file. Should it end before it has taken the
 # screen (it once failed to, unexplained, on a loaded machine) or not take it within 20 s, it is
 # started again, up to three times.
 start_window_manager() {
   local try deadline status
   for try in 1 2 3; do
-    openbox >>"$artifacts/openbox.log" 2>&1 &
+    openbox ${openbox_config:+--config-file "$openbox_config"} >>"$artifacts/openbox.log" 2>&1 &
     wm_pid=$!
     started+=("$wm_pid")
     deadline=$((SECONDS + 20))

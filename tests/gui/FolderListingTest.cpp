@@ -1,5 +1,6 @@
 #include "shell/FolderListing.h"
 
+#include "../core/Unprivileged.h"
 #include "GuiTest.h"
 #include "TestFiles.h"
 #include "base/FileNames.h"
@@ -7,12 +8,14 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using quellmir::FolderEntry;
 using quellmir::NamePatterns;
+using quellmir::test::Unprivileged;
 namespace fileNames = quellmir::fileNames;
 
 class FolderListingTest : public QObject {
@@ -66,6 +69,8 @@ private slots:
         }
         QVERIFY(quellmir::isFolder(quellmir::joinPath(folder, QStringLiteral("to-sub"))));
         QVERIFY(!quellmir::isFolder(quellmir::joinPath(folder, QStringLiteral("fifo"))));
+        // Qt cannot spell the Latin-1 name, so it could not remove the folder itself.
+        std::filesystem::remove_all(native);
     }
 
     void folderThatCannotBeReadSaysWhy()
@@ -75,6 +80,37 @@ private slots:
             quellmir::listFolder(dir.filePath(QStringLiteral("gone")));
         QVERIFY(listing.entries.empty());
         QCOMPARE(listing.error, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    }
+
+    void folderThatCannotBeEnteredOrReadSaysWhy_data()
+    {
+        QTest::addColumn<int>("mode");
+        // Its names could be read, but nothing about them, and none of them opened.
+        QTest::newRow("read, not enter") << 0444;
+        QTest::newRow("enter, not read") << 0111;
+        QTest::newRow("neither") << 0;
+    }
+
+    void folderThatCannotBeEnteredOrReadSaysWhy()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        // The user nobody may pass through the temporary folder, as through any other.
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        const QString folder = dir.filePath(QStringLiteral("closed"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("closed")));
+        quellmir::test::writeNativeFile(fileNames::toNative(folder) + "/a.nfo", "abc");
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(mode)), 0);
+        quellmir::FolderListing listing;
+        {
+            const Unprivileged asNobody;
+            if (!Unprivileged::permissionsBind())
+                QSKIP("running as root, and the user nobody is not available");
+            listing = quellmir::listFolder(folder);
+        }
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        QVERIFY(listing.entries.empty());
+        QCOMPARE(listing.error, QString::fromLocal8Bit(std::strerror(EACCES)));
     }
 
     void pathsSplitAndJoin_data()

@@ -1,5 +1,6 @@
 #include "shell/OpenDialog.h"
 
+#include "../core/Unprivileged.h"
 #include "GuiTest.h"
 #include "TestFiles.h"
 #include "base/FileNames.h"
@@ -17,9 +18,13 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 
 using quellmir::OpenDialog;
+using quellmir::test::Unprivileged;
 namespace fileNames = quellmir::fileNames;
 
 namespace {
@@ -76,6 +81,9 @@ private slots:
     void cleanup()
     {
         m_dialog.reset();
+        // Qt cannot spell the Latin-1 name, so it could not remove the folder itself.
+        std::error_code ignored;
+        std::filesystem::remove_all(fileNames::toNative(m_dir->path()), ignored);
         m_dir.reset();
     }
 
@@ -128,6 +136,63 @@ private slots:
         QCOMPARE(m_dialog->directory(), QDir::toNativeSeparators(QDir::cleanPath(path(parts[0]))));
         QCOMPARE(listed(*m_dialog).join(QLatin1Char(',')), parts[1]);
         QVERIFY(m_dialog->edtFileName->text().isEmpty());
+    }
+
+    // The type box shows the typed wildcards as a filter of their own, which every folder is
+    // listed through until another filter is chosen.
+    void typedWildcardsAreTheTypeBoxsFilter()
+    {
+        quellmir::test::writeFile(path(QStringLiteral("sub/notes.txt")), "x");
+        quellmir::test::writeFile(path(QStringLiteral("sub/x.nfo")), "x");
+        m_dialog->edtFileName->setText(QStringLiteral("*.txt"));
+        QTest::keyClick(m_dialog->edtFileName, Qt::Key_Return);
+        QCOMPARE(m_dialog->selectedNameFilter(), QStringLiteral("*.txt"));
+        QCOMPARE(listed(*m_dialog), (QStringList{"sub", "readme.txt"}));
+        m_dialog->setDirectory(path(QStringLiteral("sub")));
+        QCOMPARE(m_dialog->selectedNameFilter(), QStringLiteral("*.txt"));
+        QCOMPARE(listed(*m_dialog), (QStringList{"deeper", "notes.txt"}));
+
+        // Another filter typed takes its place; a fixed one chosen ends it.
+        m_dialog->edtFileName->setText(QStringLiteral("*.nfo *.txt"));
+        QTest::keyClick(m_dialog->edtFileName, Qt::Key_Return);
+        QCOMPARE(m_dialog->cbFileType->count(), kFilters.size() + 1);
+        QCOMPARE(listed(*m_dialog), (QStringList{"deeper", "notes.txt", "x.nfo"}));
+        QTest::keyClick(m_dialog->cbFileType, Qt::Key_Home);
+        QCOMPARE(m_dialog->selectedNameFilter(), kFilters[0].caption);
+        QCOMPARE(m_dialog->cbFileType->count(), kFilters.size());
+        QCOMPARE(listed(*m_dialog), (QStringList{"deeper", "x.nfo"}));
+        m_dialog->setDirectory(m_dir->path());
+        QCOMPARE(listed(*m_dialog), (QStringList{"sub", "a.nfo", "b.diz", "caf�.nfo"}));
+    }
+
+    // Enter in the completion list opens at once: the name as typed when the list only offers
+    // it, or the completion chosen in it.
+    void oneEnterInTheCompletionListOpens_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("down");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("the name typed") << "a.nfo" << 0 << "a.nfo";
+        QTest::newRow("a completion chosen") << "b" << 1 << "b.diz";
+    }
+
+    void oneEnterInTheCompletionListOpens()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, down);
+        QFETCH(QString, opened);
+        m_dialog->edtFileName->setFocus();
+        QTest::keyClicks(m_dialog->edtFileName, typed);
+        QWidget* popup = m_dialog->edtFileName->completer()->popup();
+        QTRY_VERIFY(popup->isVisible());
+        // Keys reach the list while it is shown, as the keyboard's would.
+        for (int i = 0; i < down; ++i)
+            QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+        QVERIFY(!popup->isVisible());
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(m_dialog->selectedFile(), QDir::toNativeSeparators(path(opened)));
     }
 
     void fullPathsAndHomeAreTakenAsTheyAre()
@@ -241,6 +306,24 @@ private slots:
         // A folder that can be read clears it.
         m_dialog->setDirectory(m_dir->path());
         QVERIFY(!m_dialog->lblStatus->isVisible());
+
+        // One that may be read but not entered is no empty folder: it says why it is not listed.
+        QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+        const QString closed = path(QStringLiteral("sub"));
+        QCOMPARE(::chmod(QFile::encodeName(closed).constData(), 0444), 0);
+        {
+            const Unprivileged asNobody;
+            if (!Unprivileged::permissionsBind())
+                QSKIP("running as root, and the user nobody is not available");
+            m_dialog->setDirectory(closed);
+        }
+        ::chmod(QFile::encodeName(closed).constData(), 0755);
+        QVERIFY(listed(*m_dialog).isEmpty());
+        QVERIFY(m_dialog->lblStatus->isVisible());
+        QCOMPARE(m_dialog->lblStatus->text(),
+                 QStringLiteral("Cannot open folder %1: %2")
+                     .arg(QDir::toNativeSeparators(closed),
+                          QString::fromLocal8Bit(std::strerror(EACCES))));
     }
 
     void nameBoxCompletesFromTheList()

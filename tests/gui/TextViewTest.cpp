@@ -819,6 +819,25 @@ private slots:
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
 
+    // Shift+F10 opens the context menu, as the Menu key does, over the view; F10 alone does not.
+    void shiftF10OpensTheContextMenu()
+    {
+        auto view = makeView("one two");
+        for (const bool shift : {false, true}) {
+            QString opened;
+            QTimer::singleShot(0, [&] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    opened = menu->actions().value(0)->text();
+                    QVERIFY(view->rect().contains(view->mapFromGlobal(menu->pos())));
+                    menu->close();
+                }
+            });
+            QTest::keyClick(view.get(), Qt::Key_F10, shift ? Qt::ShiftModifier : Qt::NoModifier);
+            QCoreApplication::processEvents();
+            QCOMPARE(opened, shift ? QStringLiteral("&Copy") : QString());
+        }
+    }
+
     void sidewaysScrollBarAndWheels()
     {
         // 40 blanks, then blocks: the first lit cell tells the left column.

@@ -1269,6 +1269,32 @@ private slots:
         QCOMPARE(recentInMenu(window).first(), files[11]);
     }
 
+    // A recent file that has gone since is reported as any file that cannot be opened, and its
+    // entry goes; one that is there but cannot be opened (here a folder now) stays.
+    void aRecentFileThatIsGoneLeavesTheList()
+    {
+        const QString gone = path(QStringLiteral("gone.nfo"));
+        const QString replaced = path(QStringLiteral("replaced.nfo"));
+        const QString kept = path(QStringLiteral("kept.nfo"));
+        for (const QString& file : {gone, replaced, kept})
+            writeFile(file, "x");
+        TfmMain window({}, settingsPath());
+        for (const QString& file : {kept, replaced, gone})
+            window.openFile(file);
+        QVERIFY(QFile::remove(gone));
+        QVERIFY(QFile::remove(replaced));
+        QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("replaced.nfo")));
+        // Listing the menu fills it, as showing it does.
+        QCOMPARE(recentInMenu(window), (QStringList{gone, replaced, kept}));
+        ModalWatcher watcher;
+        window.tbtnOpen->menu()->actions()[0]->trigger();
+        QCOMPARE(watcher.boxes(), QStringList{"Quellmir|Cannot open file " + gone + "."});
+        QCOMPARE(recentInMenu(window), (QStringList{replaced, kept}));
+        window.tbtnOpen->menu()->actions()[0]->trigger();
+        QCOMPARE(watcher.boxes().size(), 2);
+        QCOMPARE(recentInMenu(window), (QStringList{replaced, kept}));
+    }
+
     void neighboursInTheFolderAsAFileManagerListsThem_data()
     {
         QTest::addColumn<QString>("from");
