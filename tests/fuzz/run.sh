@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang and runs one of them for a while.
 #
-#   tests/fuzz/run.sh <loader|find|ini|mimeapps|font> [seconds] [build folder]
+#   tests/fuzz/run.sh <loader|find|ini|mimeapps|font|pixelfont> [seconds] [build folder]
 #
 # Seconds default to 60. The test suite runs each fuzzer for a few seconds: libFuzzer first replays
 # the seeds and the corpus, then mutates for the rest of the time. The build folder (default
@@ -11,7 +11,7 @@
 # tests/fuzz/seeds/<name> where it exists. Fails when the fuzzer finds anything.
 set -euo pipefail
 
-usage="usage: $0 <loader|find|ini|mimeapps|font> [seconds] [build folder]"
+usage="usage: $0 <loader|find|ini|mimeapps|font|pixelfont> [seconds] [build folder]"
 name=${1:?$usage}
 seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,12 +21,19 @@ fixtures=$top/tests/fixtures
 
 # Text files with every kind of line end, NUL, 0x1A, TAB, long lines and encodings for the
 # loader and the find step; plain text and all bytes as damaged files for the two parsers; a
-# small console font, compressed, and in tests/fuzz/seeds/font uncompressed.
+# small console font, compressed, and in tests/fuzz/seeds/font uncompressed; a small TrueType
+# pixel font, and the IBM CGA font of fonts-pc where it is installed.
 case $name in
   loader | find) picks=("$fixtures"/*.nfo "$fixtures"/*.txt) ;;
   ini) picks=("$fixtures/cp1252.txt" "$fixtures/all-bytes.nfo") ;;
   mimeapps) picks=("$fixtures/all-bytes.nfo") ;;
   font) picks=("$fixtures/tiny-font.psf.gz") ;;
+  pixelfont)
+    picks=("$fixtures/tiny-pixel-font.ttf")
+    if [[ -f /usr/share/fonts/pc/Px_IBM_CGA.ttf ]]; then
+      picks+=(/usr/share/fonts/pc/Px_IBM_CGA.ttf)
+    fi
+    ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
 
