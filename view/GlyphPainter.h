@@ -113,6 +113,7 @@ private:
 
     void updateRaster();
     void loadFont() const;
+    // Throws std::bad_alloc when the memory for the glyphs cannot be had.
     const Inks& inks(const QColor& color) const;
     void drawFrame(QPainter& painter, QPoint topLeft, unsigned char byte,
                    const QColor& color) const;
