@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "view/Cp437.h"
 #include "view/HugePages.h"
+#include "view/PngWriter.h"
 #include "view/SvgPaintDevice.h"
 #include "view/TextPainter.h"
 #include "view/TextView.h"
@@ -371,8 +372,7 @@ void ArtExport::write(ExportFormat format, QIODevice& device, const QString& tit
             throw Error("A PNG picture is at most 1000000 pixels on a side; this text needs " +
                         std::to_string(m_columns * cell.width()) + " x " +
                         std::to_string(m_lines * cell.height()));
-        QImageWriter writer(&device, "png");
-        if (!writer.write(image(0, m_lines)))
+        if (!writeArtPng(image(0, m_lines), device))
             throw failed();
         return;
     }

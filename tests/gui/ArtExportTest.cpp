@@ -145,6 +145,41 @@ private slots:
         QVERIFY2(difference(exported, shown, both) <= 1, "the export differs from the view");
     }
 
+    // The PNG file holds the picture's pixels exactly, in as few bits a pixel as its colours
+    // need: two colours, the five of flat shades, and the many of smoothed outline glyphs. Rows
+    // the same as the one above (the Up filter) and rows that differ alternate in each.
+    void pngFileHoldsThePicture_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("outline");
+        QTest::addColumn<int>("depth");
+        QTest::newRow("two colours") << QByteArray("\xdb \xdc\xdf\r\n \xdb\xdd\xde") << false << 1;
+        QTest::newRow("flat shades") << QByteArray::fromStdString(blockField()) << false << 4;
+        QTest::newRow("outline glyphs") << QByteArray("Quellmir \xb1\xdb\r\nart") << true << 8;
+    }
+    void pngFileHoldsThePicture()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, outline);
+        QFETCH(int, depth);
+        quellmir::TextBuffer buffer;
+        buffer.setText(text.toStdString());
+        GlyphPainter glyphs;
+        if (outline)
+            glyphs.setLook(quellmir::TextLook::Outline);
+        ExportStyle style;
+        style.text = QColor(255, 204, 0);
+        style.background = QColor(0, 0, 128);
+        const ArtExport art(buffer, glyphs, style);
+        const QByteArray png = art.encoded(ExportFormat::Png, QString());
+        // The bit depth, IHDR's ninth byte.
+        QCOMPARE(int(png.at(8 + 8 + 8)), depth);
+        const QImage read = QImage::fromData(png, "png").convertToFormat(QImage::Format_RGB32);
+        const QImage painted = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(read.size(), painted.size());
+        QCOMPARE(difference(read, painted, read.rect()), 0);
+    }
+
     // The SVG rasterised by another renderer (librsvg) has the same shapes in the same pixels as
     // the PNG, and, scaled by a fraction, blocks of one colour still join with no seam.
     void svgShapesMatchThePng()
