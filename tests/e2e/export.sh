@@ -156,14 +156,18 @@ odd=$(printf 'a\001b\033c<&>\xe9.nfo')
 cp "$art" "$odd"
 for format in svg html; do
   "$program" --export "odd.$format" "$odd" || fail "--export odd.$format ended with $?"
-  if command -v xmllint >/dev/null; then
+  if ! command -v xmllint >/dev/null; then
+    echo "export: skipped the XML check of odd.$format: xmllint is not installed (scripts/setup test installs it)"
+  else
     # The page is HTML, which libxml2 does not parse whole (its parser knows no inline SVG):
     # its title as XML.
     [[ $format == svg ]] && markup=(cat odd.svg) || markup=(grep -o '<title>.*</title>' odd.html)
     "${markup[@]}" | xmllint --noout - 2>err.txt || fail "odd.$format is not well-formed: $(head -3 err.txt)"
   fi
 done
-if command -v rsvg-convert >/dev/null; then
+if ! command -v rsvg-convert >/dev/null; then
+  echo "export: skipped rasterising odd.svg: rsvg-convert is not installed (scripts/setup test installs it)"
+else
   rsvg-convert odd.svg -o odd-svg.png || fail "rsvg-convert refused odd.svg"
 fi
 grep -q '<title>a\(�\)\?b\(�\)\?c&lt;&amp;&gt;�.nfo</title>' odd.svg ||
