@@ -7,7 +7,6 @@
 #include "view/ArtExport.h"
 #include "view/GlyphPainter.h"
 #include "view/TextBuffer.h"
-#include "view/TextLoader.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
