@@ -68,7 +68,10 @@ TEST(AtomicFileTest, WritesRegularFilesOnlyAndKeepsOwnerAndMode)
          [](const std::string& path, std::string_view bytes) { AtomicFile::write(path, bytes); }},
         {"overwrite", &AtomicFile::overwrite},
     };
-    for (const auto& [writerName, writer] : writers) {
+    for (const auto& entry : writers) {
+        // (Named apart: a lambda may not capture a structured binding before C++20's last fix.)
+        const char* writerName = entry.first;
+        const Writer writer = entry.second;
         for (const Row& row : rows) {
             SCOPED_TRACE(std::string(writerName) + ", " + row.name);
             if ((row.kind == Kind::Device || row.kind == Kind::OthersFile) && !root) {
