@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QIODevice>
-#include <QImageWriter>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>

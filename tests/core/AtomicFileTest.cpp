@@ -69,7 +69,7 @@ TEST(AtomicFileTest, WritesRegularFilesOnlyAndKeepsOwnerAndMode)
         {"overwrite", &AtomicFile::overwrite},
     };
     for (const auto& entry : writers) {
-        // (Named apart: a lambda may not capture a structured binding before C++20's last fix.)
+        // Named apart: clang 14 cannot capture a structured binding in a lambda.
         const char* writerName = entry.first;
         const Writer writer = entry.second;
         for (const Row& row : rows) {
