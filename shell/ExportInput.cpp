@@ -137,19 +137,25 @@ private:
 };
 
 // Where a thumbnail's prefix of bytes ends: after its last line break, so that no line is cut
-// and no character either (a multi-byte one would otherwise make the whole prefix look like no
-// UTF-8); the LF of UTF-16LE takes its second byte along. Without a line break, before any
-// trailing high bytes, which may be the start of a character.
+// and no character either (a multi-byte one cut short would make the whole prefix look like no
+// UTF-8); the LF of UTF-16LE takes its second byte along. Without a line break, before the last
+// character that starts within its last four bytes (the longest UTF-8 sequence), and for UTF-16
+// at a whole unit.
 std::size_t prefixEnd(std::string_view bytes)
 {
-    if (const std::size_t lf = bytes.rfind('\n'); lf != std::string_view::npos) {
-        const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    if (const std::size_t lf = bytes.rfind('\n'); lf != std::string_view::npos)
         return lf + 1 + (utf16 && lf % 2 == 0 && lf + 1 < bytes.size() ? 1 : 0);
-    }
     std::size_t end = bytes.size();
-    while (end > 0 && bytes.size() - end < 4 && static_cast<unsigned char>(bytes[end - 1]) >= 0x80)
-        --end;
-    return end;
+    for (std::size_t back = 1; back <= 4 && back <= bytes.size(); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        // An ASCII byte ends a character; a lead byte starts one that may be cut short.
+        if (byte < 0x80 || byte >= 0xC0) {
+            end = bytes.size() - back + (byte < 0x80 ? 1 : 0);
+            break;
+        }
+    }
+    return utf16 ? end - end % 2 : end;
 }
 
 } // namespace

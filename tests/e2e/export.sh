@@ -201,6 +201,14 @@ done
 # The one line of blocks across the top sixth of the square (16 of 640 pixels), black below.
 expect "the wide line's thumbnail at its top and below" "C0C0C0 000000" \
   "$(pixel thumb-wide.nfo.png 128,2 | cut -c1-6) $(pixel thumb-wide.nfo.png 128,128 | cut -c1-6)"
+# A UTF-8 line longer than the 1 MiB read is cut at a whole character, wherever its characters
+# fall: the full blocks (three bytes each) stay UTF-8, a top row of one colour.
+for lead in "" x xx; do
+  { printf '%s' "$lead" && head -c 1100000 /dev/zero | sed 's/\x0/\xe2\x96\x88/g'; } >utf8-wide.nfo
+  "$program" --thumbnail 640 utf8-wide.nfo utf8-wide.png || fail "--thumbnail of UTF-8 ended with $?"
+  expect "the darkest and the lightest red of the UTF-8 blocks' row after '$lead'" "192 192" \
+    "$(convert utf8-wide.png -crop 600x1+30+8 -format '%[fx:int(255*minima.r)] %[fx:int(255*maxima.r)]' info:)"
+done
 "$program" --thumbnail 64 /dev/zero zero.png 2>err.txt && seen=0 || seen=$?
 expect "a thumbnail of /dev/zero" "1 quellmir: Cannot open file /dev/zero" "$seen $(cat err.txt)"
 
