@@ -170,6 +170,11 @@ bool isBlank(unsigned char byte)
 
 constexpr unsigned char kFirstShade = 176;
 constexpr qint64 kMaxFontFileSize = 1 << 20;
+// The most memory one colour's 256 bitmap glyphs may take as a picture. Past it (cells of a
+// thousand pixels and more, as an export at size 96 and 16 times the pixels asks for: 2 GiB of
+// glyphs) each glyph's runs of pixels are filled as rectangles instead, which takes none; the
+// view's largest cells take 2 MiB.
+constexpr qint64 kMaxGlyphImageBytes = 64 << 20;
 // Colours in use at once: a view paints in two, text and selection.
 constexpr std::size_t kInkColours = 4;
 
@@ -318,10 +323,13 @@ const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
         return image;
     };
     Inks made{rgba, {}, {}};
-    made.glyphs = madeImage(QSize(256 * m_rasterGlyph.width(), m_rasterGlyph.height()));
-    for (int byte = 0; byte < 256; ++byte) {
-        if (m_rasterGlyphs[std::size_t(byte)] >= 0)
-            drawGlyph(made.glyphs, m_rasterGlyphs[std::size_t(byte)], byte * m_rasterGlyph.width());
+    if (!glyphsByRectangles()) {
+        made.glyphs = madeImage(QSize(256 * m_rasterGlyph.width(), m_rasterGlyph.height()));
+        for (int byte = 0; byte < 256; ++byte) {
+            if (m_rasterGlyphs[std::size_t(byte)] >= 0)
+                drawGlyph(made.glyphs, m_rasterGlyphs[std::size_t(byte)],
+                          byte * m_rasterGlyph.width());
+        }
     }
     for (std::size_t shade = 0; shade < made.shades.size(); ++shade) {
         const int glyph = m_rasterGlyphs[kFirstShade + shade];
@@ -578,8 +586,41 @@ void GlyphPainter::addCharacter(Batch& batch, QPoint topLeft, char32_t character
     }
 }
 
+bool GlyphPainter::glyphsByRectangles() const
+{
+    return qint64(256) * m_rasterGlyph.width() * m_rasterGlyph.height() * 4 > kMaxGlyphImageBytes;
+}
+
+void GlyphPainter::drawBitmapRectangles(QPainter& painter, QPoint topLeft, unsigned char byte,
+                                        const QColor& color) const
+{
+    const int scale = std::max(1, m_scale);
+    const auto glyph = std::size_t(m_rasterGlyphs[byte]);
+    const QPoint origin = topLeft + m_rasterOffset;
+    for (int y = 0; y < m_raster->height(); ++y) {
+        for (int x = 0; x < m_raster->width();) {
+            if (!m_raster->pixel(glyph, x, y)) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < m_raster->width() && m_raster->pixel(glyph, end, y))
+                ++end;
+            painter.fillRect(
+                QRect(origin + QPoint(x * scale, y * scale), QSize((end - x) * scale, scale)),
+                color);
+            x = end;
+        }
+    }
+}
+
 void GlyphPainter::drawBatch(QPainter& painter, Batch& batch, const QColor& color) const
 {
+    if (!batch.m_bitmaps.isEmpty() && glyphsByRectangles()) {
+        for (const auto& [at, byte] : batch.m_bitmaps)
+            drawBitmapRectangles(painter, at, byte, color);
+        batch.m_bitmaps.clear();
+    }
     if (!batch.m_bitmaps.isEmpty()) {
         // Straight copies of the glyphs' pixels, never scaled or smoothed.
         const QImage& glyphs = inks(color).glyphs;

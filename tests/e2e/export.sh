@@ -213,14 +213,21 @@ done
 expect "a thumbnail of /dev/zero" "1 quellmir: Cannot open file /dev/zero" "$seen $(cat err.txt)"
 
 # Out of memory: a picture too large for the memory the process may have is refused with a
-# message, not a crash, and leaves no file.
+# message, not a crash, and leaves no file. Cells of 1024 x 2048 pixels are drawn without a
+# picture of their 256 glyphs (2 GiB), so one line of them fits.
 printf 'Hello world\r\n' >one.nfo
+for i in $(seq 100); do printf 'Hello world\r\n'; done >hundred.nfo
 (
   ulimit -v 2000000
-  "$program" --export huge.png --size 96 --scale 16 one.nfo 2>err.txt
+  "$program" --export one.png --size 96 --scale 16 one.nfo
+) || fail "--size 96 --scale 16 under ulimit -v ended with $?"
+expect "the PNG of cells of 1024 x 2048" "PNG 11264x2048" "$(size_of one.png)"
+(
+  ulimit -v 2000000
+  "$program" --export huge.png --size 96 --scale 16 hundred.nfo 2>err.txt
 ) && seen=0 || seen=$?
 expect "the exit status out of memory" 1 "$seen"
-expect "the message out of memory" "quellmir: Not enough memory to export one.nfo" "$(cat err.txt)"
+expect "the message out of memory" "quellmir: Not enough memory to export hundred.nfo" "$(cat err.txt)"
 [[ ! -e huge.png ]] || fail "the export out of memory left huge.png"
 
 # A FIFO where a portable copy keeps its console font is passed over, not waited on.
