@@ -173,6 +173,36 @@ bool replaceFile(const fs::path& target, std::string_view contents)
     return ok;
 }
 
+// Writes contents into the file under the name where it stands; see AtomicFile::overwrite.
+bool overwriteFile(const fs::path& target, std::string_view contents)
+{
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool hadOld = attributes != INVALID_FILE_ATTRIBUTES;
+    if (hadOld && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+        return false;
+    const HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    // NUL, CON and the other device names open as devices, not files.
+    bool ok = GetFileType(file) == FILE_TYPE_DISK;
+    const bool made = ok && !hadOld;
+    ok = ok && setLength(file, 0);
+    for (std::size_t done = 0; ok && done < contents.size();) {
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(contents.size() - done, 1u << 30));
+        DWORD written = 0;
+        ok = WriteFile(file, contents.data() + done, chunk, &written, nullptr) && written > 0;
+        done += written;
+    }
+    if (!ok && GetFileType(file) == FILE_TYPE_DISK)
+        setLength(file, 0);
+    ok = CloseHandle(file) && ok;
+    if (!ok && made)
+        DeleteFileW(target.c_str());
+    return ok;
+}
+
 #else
 
 // The file rewritten where it stands, for a writable file in a folder that takes no new file (a
@@ -273,6 +303,42 @@ bool replaceFile(const fs::path& target, std::string_view contents)
     return true;
 }
 
+// Writes contents into the file under the name where it stands; see AtomicFile::overwrite.
+bool overwriteFile(const fs::path& target, std::string_view contents)
+{
+    // Looked at before it is opened: opening a device may already do something (rewind a tape,
+    // hang up a line), and a FIFO without a reader would hold the program.
+    struct stat old;
+    const bool hadOld = ::stat(target.c_str(), &old) == 0;
+    if (hadOld && (!S_ISREG(old.st_mode) || (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0))
+        return false;
+    const int flags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    // A name that is not there is made here, and never through a link that points nowhere.
+    const int fd = hadOld ? ::open(target.c_str(), flags)
+                          : ::open(target.c_str(), flags | O_CREAT | O_EXCL, 0666);
+    if (fd < 0)
+        return false;
+    // The file opened is the one looked at, not one swapped in since.
+    struct stat status;
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    const bool regular = ok;
+    ok = ok && ::ftruncate(fd, 0) == 0;
+    for (std::size_t done = 0; ok && done < contents.size();) {
+        const ssize_t written = ::write(fd, contents.data() + done, contents.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        ok = written > 0;
+        done += ok ? static_cast<std::size_t>(written) : 0;
+    }
+    if (!ok && regular) {
+        [[maybe_unused]] const int ignored = ::ftruncate(fd, 0);
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (!ok && !hadOld && regular)
+        ::unlink(target.c_str());
+    return ok;
+}
+
 #endif
 
 } // namespace
@@ -331,6 +397,12 @@ void AtomicFile::write(const std::string& path, std::string_view contents, Folde
     if (folders == Folders::Create && !makeFolders(target.parent_path()))
         throw Error("Unable to write to " + path);
     if (!replaceFile(target, contents))
+        throw Error("Unable to write to " + path);
+}
+
+void AtomicFile::overwrite(const std::string& path, std::string_view contents)
+{
+    if (!overwriteFile(fs::path(path), contents))
         throw Error("Unable to write to " + path);
 }
 

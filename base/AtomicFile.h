@@ -6,8 +6,8 @@
 
 namespace quellmir {
 
-// Whole-file reads and all-or-nothing writes of the user's files: the settings file, and the
-// desktop entries and MIME lists of the associations.
+// Whole-file reads and all-or-nothing writes of the user's files: the settings file, the desktop
+// entries and MIME lists of the associations, and exported pictures, pages and text.
 class AtomicFile {
 public:
     enum class Folders {
@@ -29,6 +29,14 @@ public:
     // Throws Error "Unable to write to <path>".
     static void write(const std::string& path, std::string_view contents,
                       Folders folders = Folders::Create);
+    // Writes contents into the file under the name itself, for a caller that made the file and
+    // reads it back through the descriptor it holds (a thumbnail service): the file is truncated
+    // and written where it stands, never replaced by another. A missing file is made (0666 less
+    // the umask). Only a regular file the user may write is written: a device, FIFO, folder or a
+    // read-only file under the name (or at a link's end) is refused before anything changes.
+    // A failure leaves no part behind: a file made here is removed, one that was there is left
+    // empty. Throws Error "Unable to write to <path>".
+    static void overwrite(const std::string& path, std::string_view contents);
     // Removes the file; there being none is fine. Throws Error "Unable to delete <path>".
     static void remove(const std::string& path);
 };

@@ -1,19 +1,25 @@
 #include "shell/ExportCommand.h"
 
+#include "base/AtomicFile.h"
 #include "base/Error.h"
+#include "base/FileNames.h"
+#include "shell/ExportInput.h"
 #include "view/ArtExport.h"
 #include "view/GlyphPainter.h"
 #include "view/TextBuffer.h"
-#include "view/TextLoader.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QGuiApplication>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QImageWriter>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 namespace quellmir {
 
@@ -100,7 +106,7 @@ Request parseExport(const std::vector<std::string>& arguments)
     request.output = names[0];
     request.input = names[1];
     if (!request.format) {
-        request.format = ArtExport::formatOfName(QFile::decodeName(request.output.c_str()));
+        request.format = ArtExport::formatOfName(fileNames::fromNative(request.output));
         if (!request.format)
             throw UsageError("cannot tell the format from \"" + request.output +
                              "\": name it with --format png, svg, html, txt or pdf");
@@ -120,65 +126,91 @@ Request parseThumbnail(const std::vector<std::string>& arguments)
     return request;
 }
 
-LoadedText loadInput(const std::string& name)
+QByteArray thumbnailPng(const ArtExport& art, int size)
 {
-    if (name != kStandard)
-        return loadText(name);
-    // Standard input is a stream the loader will not wait on: its bytes go to a file first.
-    QFile input;
-    QTemporaryFile copy;
-    if (!input.open(stdin, QIODevice::ReadOnly) || !copy.open())
-        throw Error("Cannot open file -");
-    char piece[1 << 16];
-    for (;;) {
-        const qint64 read = input.read(piece, sizeof piece);
-        if (read < 0)
-            throw Error("Cannot open file -");
-        if (read == 0)
-            break;
-        if (copy.write(piece, read) != read)
-            throw Error("Unable to write to " + copy.fileName().toStdString());
-    }
-    copy.close();
-    return loadText(QFile::encodeName(copy.fileName()).toStdString());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(art.thumbnail(size)))
+        throw std::bad_alloc();
+    return png;
+}
+
+void writeStandardOutput(const QByteArray& bytes)
+{
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) !=
+            static_cast<std::size_t>(bytes.size()) ||
+        std::fflush(stdout) != 0)
+        throw Error("Unable to write to standard output");
 }
 
 void run(const Request& request)
 {
-    LoadedText loaded = loadInput(request.input);
-    TextBuffer buffer;
-    buffer.setDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
-                          std::move(loaded.wide), loaded.encoding);
-    const ArtExport art(buffer, GlyphPainter(), request.style);
-    const QString title =
-        request.input == kStandard ? QString() : QFile::decodeName(request.input.c_str());
-    const auto writeTo = [&](QIODevice& device) {
-        if (request.thumbnail > 0) {
-            if (!art.thumbnail(request.thumbnail).save(&device, "png"))
-                throw Error("Unable to write to " + request.output);
-        } else {
-            art.write(*request.format, device, title.section(QLatin1Char('/'), -1));
-        }
-    };
-    if (request.output == kStandard) {
-        QFile output;
-        if (!output.open(stdout, QIODevice::WriteOnly))
-            throw Error("Unable to write to standard output");
-        writeTo(output);
-        if (!output.flush())
-            throw Error("Unable to write to standard output");
-        return;
+    LoadedText loaded =
+        request.thumbnail > 0 ? loadThumbnailInput(request.input) : loadExportInput(request.input);
+    QByteArray bytes;
+    try {
+        TextBuffer buffer;
+        buffer.setDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
+                              std::move(loaded.wide), loaded.encoding);
+        const ArtExport art(buffer, GlyphPainter(), request.style);
+        // The title is the file's name as a user sees it, its bytes that are no UTF-8 shown as
+        // U+FFFD.
+        const QString title = request.input == kStandard
+                                  ? QString()
+                                  : fileNames::displayed(fileNames::fromNative(request.input))
+                                        .section(QLatin1Char('/'), -1);
+        bytes = request.thumbnail > 0 ? thumbnailPng(art, request.thumbnail)
+                                      : art.encoded(*request.format, title);
+    } catch (const std::bad_alloc&) {
+        throw Error((request.thumbnail > 0 ? "Not enough memory to make a thumbnail of "
+                                           : "Not enough memory to export ") +
+                    request.input);
     }
-    // All or nothing: the file appears whole or not at all.
-    QSaveFile output(QFile::decodeName(request.output.c_str()));
-    if (!output.open(QIODevice::WriteOnly))
-        throw Error("Unable to write to " + request.output + ": " +
-                    output.errorString().toStdString());
-    writeTo(output);
-    if (!output.commit())
-        throw Error("Unable to write to " + request.output + ": " +
-                    output.errorString().toStdString());
+    if (request.output == kStandard)
+        writeStandardOutput(bytes);
+    else if (request.thumbnail > 0)
+        // A thumbnail service makes the output file and reads it back through the descriptor it
+        // holds: the picture goes into that very file.
+        AtomicFile::overwrite(request.output, {bytes.constData(), std::size_t(bytes.size())});
+    else
+        AtomicFile::write(request.output, {bytes.constData(), std::size_t(bytes.size())},
+                          AtomicFile::Folders::MustExist);
 }
+
+#ifndef Q_OS_WIN
+// Qt looks for its runtime folder as it starts, and without XDG_RUNTIME_DIR (a sandboxed
+// thumbnailer has none) makes /tmp/runtime-<user> and leaves it there. A folder of our own
+// stands in for it while the command runs, and goes with it.
+class RuntimeFolder {
+public:
+    RuntimeFolder()
+    {
+        if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            return;
+        const QByteArray temporary =
+            qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
+        std::string folder = temporary.toStdString() + "/quellmir-runtime-XXXXXX";
+        if (::mkdtemp(folder.data()) == nullptr)
+            return;
+        m_folder = folder;
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(m_folder));
+    }
+    ~RuntimeFolder()
+    {
+        if (m_folder.empty())
+            return;
+        ::rmdir(m_folder.c_str());
+        qunsetenv("XDG_RUNTIME_DIR");
+    }
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+
+private:
+    std::string m_folder;
+};
+#endif
 
 } // namespace
 
@@ -199,6 +231,9 @@ std::optional<int> runExportCommand(int argc, char** argv)
         // Only the program's name: the file names are never read as Qt's options.
         int count = 1;
         char* name[] = {argv[0], nullptr};
+#ifndef Q_OS_WIN
+        const RuntimeFolder runtime;
+#endif
         QGuiApplication app(count, name);
         run(request);
         return 0;
@@ -206,7 +241,7 @@ std::optional<int> runExportCommand(int argc, char** argv)
         std::fprintf(stderr, "quellmir: %s\n", error.what());
         return 2;
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "quellmir: Not enough memory\n");
+        std::fprintf(stderr, "quellmir: Not enough memory to start\n");
         return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quellmir: %s\n", error.what());

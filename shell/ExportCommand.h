@@ -15,6 +15,11 @@ namespace quellmir {
 // colour name), --columns N (the picture's width in cells; the widest line by default), --scale N
 // (whole-pixel cells N times as large).
 //
+// Files are written through AtomicFile: an export replaces a regular file in one step, a
+// thumbnail goes into the file it is given (a thumbnail service made it and holds it open). A
+// thumbnail reads at most the first 1 MiB of its file (see ExportInput.h) and draws at most
+// 80 x 40 cells, so that it stays small whatever the file.
+//
 // Returns the exit status when the arguments are such a command (0 done, 1 failed, 2 not
 // understood), with a one-line message on standard error when it fails; none when they are not,
 // and the program goes on to open its window.

@@ -1,15 +1,21 @@
 #include "view/ArtCommands.h"
 
+#include "base/AtomicFile.h"
 #include "base/Error.h"
+#include "base/FileNames.h"
+#include "view/SuggestedFolder.h"
 #include "view/TextView.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPaintEngine>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
+#include <exception>
 
 namespace quellmir {
 
@@ -51,8 +57,9 @@ const QList<ArtCommands::Choice>& ArtCommands::choices()
 QString ArtCommands::title() const
 {
     const std::string& name = m_view->fileName();
-    return name.empty() ? QStringLiteral("Quellmir")
-                        : QFileInfo(QFile::decodeName(name.c_str())).fileName();
+    return name.empty()
+               ? QStringLiteral("Quellmir")
+               : fileNames::displayed(fileNames::fromNative(name)).section(QLatin1Char('/'), -1);
 }
 
 ExportStyle ArtCommands::style(int scale) const
@@ -66,21 +73,47 @@ ExportStyle ArtCommands::style(int scale) const
     return style;
 }
 
-void ArtCommands::exportTo(const QString& fileName, ExportFormat format, int scale) const
+void ArtCommands::exportTo(const std::string& fileName, ExportFormat format, int scale) const
 {
-    const ArtExport art(m_view->buffer(), m_view->glyphPainter(), style(scale));
-    QSaveFile file(fileName);
-    const std::string name = QFile::encodeName(fileName).toStdString();
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error("Unable to write to " + name);
-    art.write(format, file, title());
-    if (!file.commit())
-        throw Error("Unable to write to " + name);
+    try {
+        ArtExport(m_view->buffer(), m_view->glyphPainter(), style(scale))
+            .save(format, fileName, title());
+    } catch (const std::bad_alloc&) {
+        throw Error("Not enough memory to export " + title().toStdString());
+    }
 }
 
-void ArtCommands::print(QPagedPaintDevice& device) const
+void ArtCommands::print(QPrinter& printer) const
 {
-    ArtExport(m_view->buffer(), m_view->glyphPainter(), style(1)).print(device, title());
+    const ArtExport art(m_view->buffer(), m_view->glyphPainter(), style(1));
+    // Printing to a PDF file (the print dialog's choice; the preview's pages are drawn on a
+    // paint engine of its own): the pages are made in memory and the file written by the safe
+    // writer that every export goes through, never opened by Qt over whatever has its name.
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat &&
+                        !printer.outputFileName().isEmpty() && printer.paintEngine() &&
+                        printer.paintEngine()->type() == QPaintEngine::Pdf;
+    try {
+        if (!toFile) {
+            art.print(printer, title());
+            return;
+        }
+        QByteArray pdf;
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&buffer);
+            writer.setTitle(title());
+            writer.setCreator(QStringLiteral("Quellmir"));
+            writer.setResolution(printer.resolution());
+            writer.setPageLayout(printer.pageLayout());
+            art.print(writer, title());
+        }
+        AtomicFile::write(fileNames::toNative(printer.outputFileName()),
+                          std::string_view(pdf.constData(), std::size_t(pdf.size())),
+                          AtomicFile::Folders::MustExist);
+    } catch (const std::bad_alloc&) {
+        throw Error("Not enough memory to print " + title().toStdString());
+    }
 }
 
 void ArtCommands::exportClick()
@@ -88,11 +121,10 @@ void ArtCommands::exportClick()
     QStringList filters;
     for (const Choice& choice : choices())
         filters += choice.filter;
-    const QString shown = m_view->fileName().empty()
-                              ? QStringLiteral("quellmir")
-                              : QFileInfo(QFile::decodeName(m_view->fileName().c_str()))
-                                    .absoluteDir()
-                                    .filePath(QFileInfo(title()).completeBaseName());
+    const SuggestedFolder folder(m_view->fileName());
+    const QString shown = m_view->fileName().empty() ? QStringLiteral("quellmir")
+                                                     : folder.shown() + QLatin1Char('/') +
+                                                           QFileInfo(title()).completeBaseName();
     QString selected = filters.first();
     QString name = QFileDialog::getSaveFileName(m_view, QStringLiteral("Export"),
                                                 shown + QStringLiteral(".png"),
@@ -104,7 +136,7 @@ void ArtCommands::exportClick()
         name += QLatin1Char('.') + choice.suffix;
     // A name whose extension names another format is written in that one.
     const ExportFormat format = ArtExport::formatOfName(name).value_or(choice.format);
-    exportTo(name, format, format == choice.format ? choice.scale : 1);
+    exportTo(folder.native(name), format, format == choice.format ? choice.scale : 1);
 }
 
 void ArtCommands::printClick()
@@ -113,8 +145,17 @@ void ArtCommands::printClick()
     printer.setDocName(title());
     QPrintPreviewDialog preview(&printer, m_view);
     preview.setWindowTitle(QStringLiteral("Print"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* device) { print(*device); });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* device) {
+        try {
+            print(*device);
+        } catch (...) {
+            // Reported once the preview has been drawn: nothing may be thrown through
+            // the signal.
+            QMetaObject::invokeMethod(
+                this, [error = std::current_exception()] { std::rethrow_exception(error); },
+                Qt::QueuedConnection);
+        }
+    });
     preview.exec();
 }
 

@@ -4,10 +4,11 @@
 
 #include <QObject>
 #include <QString>
+#include <string>
 
 class QAction;
 class QMenu;
-class QPagedPaintDevice;
+class QPrinter;
 
 namespace quellmir {
 
@@ -36,10 +37,11 @@ private:
     };
     static const QList<Choice>& choices();
 
-    // What the commands do once a file or printer is chosen, in the view's size, colours and look;
-    // the title is the file's name, or "Quellmir" for text from no file. Throw Error on failure.
-    void exportTo(const QString& fileName, ExportFormat format, int scale) const;
-    void print(QPagedPaintDevice& device) const;
+    // What the commands do once a file (its name's bytes) or printer is chosen, in the view's
+    // size, colours and look; the title is the file's name, or "Quellmir" for text from no file.
+    // Throw Error on failure, "Not enough memory to ..." when memory runs out.
+    void exportTo(const std::string& fileName, ExportFormat format, int scale) const;
+    void print(QPrinter& printer) const;
 
     void exportClick();
     void printClick();

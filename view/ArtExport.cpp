@@ -1,18 +1,20 @@
 #include "view/ArtExport.h"
 
+#include "base/AtomicFile.h"
 #include "base/Error.h"
 #include "view/Cp437.h"
 #include "view/HugePages.h"
+#include "view/PngWriter.h"
 #include "view/PrintPaintDevice.h"
 #include "view/SvgPaintDevice.h"
 #include "view/TextPainter.h"
 #include "view/TextView.h"
 
+#include <QBuffer>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QIODevice>
-#include <QImageWriter>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -37,6 +39,16 @@ void appendCharacter(QByteArray& out, char32_t character, bool html)
         out += static_cast<char>(character);
     else
         out += QString::fromUcs4(&character, 1).toUtf8();
+}
+
+// A picture to paint on; Qt gives a null one when the memory for it cannot be had, and a painter
+// on that would paint nothing.
+QImage madeImage(QSize size, QImage::Format format)
+{
+    QImage image(size, format);
+    if (image.isNull())
+        throw std::bad_alloc();
+    return image;
 }
 
 Error pictureTooLarge(QSize size)
@@ -84,19 +96,22 @@ std::optional<ExportFormat> ArtExport::formatOfName(const QString& name)
 
 QImage ArtExport::image(std::size_t firstLine, std::size_t lines) const
 {
+    return picture(firstLine, lines, m_columns);
+}
+
+QImage ArtExport::picture(std::size_t firstLine, std::size_t lines, std::size_t columns) const
+{
     const QSize cell = m_glyphs.cellSize();
-    const QSize size(static_cast<int>(std::min<std::size_t>(m_columns * cell.width(), INT_MAX)),
+    const QSize size(static_cast<int>(std::min<std::size_t>(columns * cell.width(), INT_MAX)),
                      static_cast<int>(std::min<std::size_t>(lines * cell.height(), INT_MAX)));
-    if (m_columns * cell.width() > INT_MAX / 4 || lines * cell.height() > INT_MAX / 4)
+    if (columns * cell.width() > INT_MAX / 4 || lines * cell.height() > INT_MAX / 4)
         throw pictureTooLarge(size);
 
     // The art has two colours and their blends (smoothed glyph edges, shades), so it is painted
     // white on black, where the grey of a pixel is how much text colour it has, and kept as
     // palette indexes into those blends: a quarter of the memory of full colour, and a quarter of
     // the bytes for the PNG writer to compress.
-    QImage picture(size, QImage::Format_Indexed8);
-    if (picture.isNull())
-        throw pictureTooLarge(size);
+    QImage picture = madeImage(size, QImage::Format_Indexed8);
     // Written once, row after row: huge pages spare the kernel a fault for every 4 KiB of it.
     adviseHugePages(picture.constBits(), static_cast<std::size_t>(picture.sizeInBytes()));
     QList<QRgb> blends(256);
@@ -114,17 +129,16 @@ QImage ArtExport::image(std::size_t firstLine, std::size_t lines) const
 
     // Painted a strip of lines at a time, so that the painter's coordinates stay small however
     // long the text.
-    QImage strip(size.width(), static_cast<int>(std::min(lines, kStripLines)) * cell.height(),
-                 QImage::Format_RGB32);
-    if (strip.isNull())
-        throw pictureTooLarge(size);
+    QImage strip = madeImage(
+        QSize(size.width(), static_cast<int>(std::min(lines, kStripLines)) * cell.height()),
+        QImage::Format_RGB32);
     const TextPainter cells(m_buffer, m_glyphs, {Qt::white, Qt::black});
     for (std::size_t done = 0; done < lines; done += kStripLines) {
         const std::size_t count = std::min(kStripLines, lines - done);
         strip.fill(Qt::black);
         {
             QPainter painter(&strip);
-            cells.paint(painter, {firstLine + done, count, 0, m_columns});
+            cells.paint(painter, {firstLine + done, count, 0, columns});
         }
         const int top = static_cast<int>(done) * cell.height();
         const int rows = static_cast<int>(count) * cell.height();
@@ -140,18 +154,23 @@ QImage ArtExport::image(std::size_t firstLine, std::size_t lines) const
 
 QImage ArtExport::thumbnail(int size) const
 {
+    // Only the cells the square shows are drawn, however wide or long the text: at most 80
+    // columns, and as many lines as make the picture square.
     const QSize cell = m_glyphs.cellSize();
     const std::size_t columns = std::min(m_columns, kScreenColumns);
     const int side = static_cast<int>(columns) * cell.width();
     const std::size_t lines =
         std::min(m_lines, static_cast<std::size_t>((side + cell.height() - 1) / cell.height()));
-    QImage square(side, side, QImage::Format_RGB32);
+    QImage square = madeImage(QSize(side, side), QImage::Format_RGB32);
     square.fill(m_style.background);
     {
         QPainter painter(&square);
-        painter.drawImage(0, 0, image(0, lines));
+        painter.drawImage(0, 0, picture(0, lines, columns));
     }
-    return square.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = square.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled.isNull())
+        throw std::bad_alloc();
+    return scaled;
 }
 
 QSize ArtExport::pictureSize() const
@@ -206,8 +225,9 @@ QByteArray ArtExport::html(const QString& title) const
     const QByteArray foreground = m_style.text.name().toLatin1();
     const QByteArray background = m_style.background.name().toLatin1();
 
-    QByteArray out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-                     title.toHtmlEscaped().toUtf8() + "</title>\n<style>\n";
+    QByteArray out = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    SvgPaintDevice::appendEscaped(out, title);
+    out += "</title>\n<style>\n";
     out += "html,body{margin:0;background:" + background + "}\n";
     out += ".art{position:relative;display:inline-block;vertical-align:top;color:" + foreground +
            ";background:" + background + ";font-size:" + fontSize +
@@ -361,8 +381,7 @@ void ArtExport::write(ExportFormat format, QIODevice& device, const QString& tit
             throw Error("A PNG picture is at most 1000000 pixels on a side; this text needs " +
                         std::to_string(m_columns * cell.width()) + " x " +
                         std::to_string(m_lines * cell.height()));
-        QImageWriter writer(&device, "png");
-        if (!writer.write(image(0, m_lines)))
+        if (!writeArtPng(image(0, m_lines), device))
             throw failed();
         return;
     }
@@ -385,6 +404,22 @@ void ArtExport::write(ExportFormat format, QIODevice& device, const QString& tit
         return;
     }
     }
+}
+
+QByteArray ArtExport::encoded(ExportFormat format, const QString& title) const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    write(format, buffer, title);
+    return bytes;
+}
+
+void ArtExport::save(ExportFormat format, const std::string& path, const QString& title) const
+{
+    const QByteArray bytes = encoded(format, title);
+    AtomicFile::write(path, std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                      AtomicFile::Folders::MustExist);
 }
 
 } // namespace quellmir

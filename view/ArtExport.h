@@ -48,11 +48,13 @@ public:
     std::size_t columns() const { return m_columns; }
     std::size_t lines() const { return m_lines; }
 
-    // The picture of lines [firstLine, firstLine + lines), the full width. Throws Error when
-    // there is not memory enough for it.
+    // The picture of lines [firstLine, firstLine + lines), the full width. Throws Error when a
+    // painter cannot count that far, and std::bad_alloc when there is not memory enough for it,
+    // as every writer here does.
     QImage image(std::size_t firstLine, std::size_t lines) const;
     // The top of the text as a square picture of size x size pixels: the width of at most 80
     // columns, and as many lines as make it square, on the background where the text is shorter.
+    // Only those cells are drawn, so its time and memory do not grow with the text.
     QImage thumbnail(int size) const;
 
     // The whole text in the format, with a title (the file's name) where the format has one.
@@ -75,8 +77,15 @@ public:
     void print(QPagedPaintDevice& device, const QString& title) const;
     // Writes the format to the device; throws Error with the reason when it cannot.
     void write(ExportFormat format, QIODevice& device, const QString& title) const;
+    // The file's bytes in the format.
+    QByteArray encoded(ExportFormat format, const QString& title) const;
+    // Writes the format to the file of that name (its bytes, as the system names it) through the
+    // program's one safe writer: whole or not at all, only over a regular file, a link written
+    // through, the file's owner and mode kept. Throws Error "Unable to write to <path>".
+    void save(ExportFormat format, const std::string& path, const QString& title) const;
 
 private:
+    QImage picture(std::size_t firstLine, std::size_t lines, std::size_t columns) const;
     // The whole text's picture in pixels; throws Error when a painter cannot count that far.
     QSize pictureSize() const;
     // The characters of one line as shown, up to `columns` cells (all of them for none): in an

@@ -1,10 +1,12 @@
 #include "view/GlyphPainter.h"
 
+#include "base/FileNames.h"
 #include "view/Cp437.h"
 #include "view/PsfFont.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGlyphRun>
 #include <QPainter>
@@ -12,7 +14,17 @@
 #include <QPolygonF>
 #include <QRect>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <new>
+#include <optional>
+#include <string>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace quellmir {
 
@@ -158,8 +170,48 @@ bool isBlank(unsigned char byte)
 
 constexpr unsigned char kFirstShade = 176;
 constexpr qint64 kMaxFontFileSize = 1 << 20;
+// The most memory one colour's 256 bitmap glyphs may take as a picture. Past it (cells of a
+// thousand pixels and more, as an export at size 96 and 16 times the pixels asks for: 2 GiB of
+// glyphs) each glyph's runs of pixels are filled as rectangles instead, which takes none; the
+// view's largest cells take 2 MiB.
+constexpr qint64 kMaxGlyphImageBytes = 64 << 20;
 // Colours in use at once: a view paints in two, text and selection.
 constexpr std::size_t kInkColours = 4;
+
+// A font file's bytes, at most kMaxFontFileSize of them (a console font is a few kilobytes); none
+// when there is no regular file under the name. Whatever else has the name (a FIFO, a device) is
+// never waited on: the window and the renderer read the font as they start.
+std::optional<std::string> readFontFile(const std::string& path)
+{
+#ifdef Q_OS_WIN
+    QFile file(QString::fromUtf8(path.c_str()));
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.read(kMaxFontFileSize);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+#else
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        bytes.emplace(static_cast<std::size_t>(kMaxFontFileSize), '\0');
+        std::size_t size = 0;
+        for (;;) {
+            const ssize_t got = ::read(fd, bytes->data() + size, bytes->size() - size);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            size += static_cast<std::size_t>(got);
+        }
+        bytes->resize(size);
+    }
+    ::close(fd);
+    return bytes;
+#endif
+}
 
 } // namespace
 
@@ -175,14 +227,11 @@ std::shared_ptr<const PsfFont> GlyphPainter::defaultRasterFont()
         const QString plain = gzipped.chopped(3);
         for (const QString& folder : folders) {
             for (const QString& name : {plain, gzipped}) {
-                // Read through Qt, which takes any folder name on every system; a console font
-                // is a few kilobytes.
-                QFile file(folder + QLatin1Char('/') + name);
-                if (!file.open(QIODevice::ReadOnly))
+                const std::optional<std::string> bytes =
+                    readFontFile(fileNames::toNative(folder + QLatin1Char('/') + name));
+                if (!bytes)
                     continue;
-                const QByteArray bytes = file.read(kMaxFontFileSize);
-                if (auto loaded = PsfFont::parse(
-                        std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size()))))
+                if (auto loaded = PsfFont::parse(*bytes))
                     return std::make_shared<const PsfFont>(std::move(*loaded));
             }
         }
@@ -264,20 +313,29 @@ const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
             }
         }
     };
+    // Qt gives a null image when the memory for one cannot be had; drawing into it would write
+    // through a null pointer. At the largest export sizes the 256 glyphs take gigabytes.
+    const auto madeImage = [](QSize size) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            throw std::bad_alloc();
+        image.fill(Qt::transparent);
+        return image;
+    };
     Inks made{rgba, {}, {}};
-    made.glyphs = QImage(256 * m_rasterGlyph.width(), m_rasterGlyph.height(),
-                         QImage::Format_ARGB32_Premultiplied);
-    made.glyphs.fill(Qt::transparent);
-    for (int byte = 0; byte < 256; ++byte) {
-        if (m_rasterGlyphs[std::size_t(byte)] >= 0)
-            drawGlyph(made.glyphs, m_rasterGlyphs[std::size_t(byte)], byte * m_rasterGlyph.width());
+    if (!glyphsByRectangles()) {
+        made.glyphs = madeImage(QSize(256 * m_rasterGlyph.width(), m_rasterGlyph.height()));
+        for (int byte = 0; byte < 256; ++byte) {
+            if (m_rasterGlyphs[std::size_t(byte)] >= 0)
+                drawGlyph(made.glyphs, m_rasterGlyphs[std::size_t(byte)],
+                          byte * m_rasterGlyph.width());
+        }
     }
     for (std::size_t shade = 0; shade < made.shades.size(); ++shade) {
         const int glyph = m_rasterGlyphs[kFirstShade + shade];
         if (glyph < 0)
             continue;
-        QImage tile(m_rasterGlyph, QImage::Format_ARGB32_Premultiplied);
-        tile.fill(Qt::transparent);
+        QImage tile = madeImage(m_rasterGlyph);
         drawGlyph(tile, glyph, 0);
         made.shades[shade] = QBrush(tile);
     }
@@ -528,8 +586,41 @@ void GlyphPainter::addCharacter(Batch& batch, QPoint topLeft, char32_t character
     }
 }
 
+bool GlyphPainter::glyphsByRectangles() const
+{
+    return qint64(256) * m_rasterGlyph.width() * m_rasterGlyph.height() * 4 > kMaxGlyphImageBytes;
+}
+
+void GlyphPainter::drawBitmapRectangles(QPainter& painter, QPoint topLeft, unsigned char byte,
+                                        const QColor& color) const
+{
+    const int scale = std::max(1, m_scale);
+    const auto glyph = std::size_t(m_rasterGlyphs[byte]);
+    const QPoint origin = topLeft + m_rasterOffset;
+    for (int y = 0; y < m_raster->height(); ++y) {
+        for (int x = 0; x < m_raster->width();) {
+            if (!m_raster->pixel(glyph, x, y)) {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < m_raster->width() && m_raster->pixel(glyph, end, y))
+                ++end;
+            painter.fillRect(
+                QRect(origin + QPoint(x * scale, y * scale), QSize((end - x) * scale, scale)),
+                color);
+            x = end;
+        }
+    }
+}
+
 void GlyphPainter::drawBatch(QPainter& painter, Batch& batch, const QColor& color) const
 {
+    if (!batch.m_bitmaps.isEmpty() && glyphsByRectangles()) {
+        for (const auto& [at, byte] : batch.m_bitmaps)
+            drawBitmapRectangles(painter, at, byte, color);
+        batch.m_bitmaps.clear();
+    }
     if (!batch.m_bitmaps.isEmpty()) {
         // Straight copies of the glyphs' pixels, never scaled or smoothed.
         const QImage& glyphs = inks(color).glyphs;

@@ -113,7 +113,13 @@ private:
 
     void updateRaster();
     void loadFont() const;
+    // Throws std::bad_alloc when the memory for the glyphs cannot be had. Without their picture
+    // (see glyphsByRectangles) for cells too large for one.
     const Inks& inks(const QColor& color) const;
+    // Whether the bitmap glyphs are too large to keep as a picture, and are filled as rectangles.
+    bool glyphsByRectangles() const;
+    void drawBitmapRectangles(QPainter& painter, QPoint topLeft, unsigned char byte,
+                              const QColor& color) const;
     void drawFrame(QPainter& painter, QPoint topLeft, unsigned char byte,
                    const QColor& color) const;
     void drawPicture(QPainter& painter, QPoint topLeft, unsigned char byte,

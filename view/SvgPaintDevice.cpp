@@ -337,12 +337,21 @@ void SvgPaintDevice::appendEscaped(QByteArray& out, char32_t character)
     default:
         break;
     }
-    // Characters XML does not allow stand as the replacement character.
-    const bool allowed = (character >= 0x20 && character < 0xD800) ||
+    // Characters XML 1.0 does not allow, even as references (the C0 controls but TAB, LF and CR,
+    // lone surrogates, U+FFFE and U+FFFF), stand as the replacement character.
+    const bool allowed = character == 0x9 || character == 0xA || character == 0xD ||
+                         (character >= 0x20 && character < 0xD800) ||
                          (character >= 0xE000 && character < 0xFFFE) ||
                          (character >= 0x10000 && character <= 0x10FFFF);
     const char32_t shown = allowed ? character : U'\uFFFD';
     out += QString::fromUcs4(&shown, 1).toUtf8();
+}
+
+void SvgPaintDevice::appendEscaped(QByteArray& out, const QString& text)
+{
+    // By code point: a lone surrogate (a file name's byte that is no UTF-8) is one of its own.
+    for (const char32_t character : text.toUcs4())
+        appendEscaped(out, character);
 }
 
 SvgPaintDevice::SvgPaintDevice(QSize size)
@@ -437,8 +446,11 @@ void SvgPaintDevice::appendElement(QByteArray& out, const QByteArray& attributes
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 ";
     out += QByteArray::number(m_size.width()) + ' ' + QByteArray::number(m_size.height()) + "\" ";
     out += attributes + ">\n";
-    if (!title.isEmpty())
-        out += "<title>" + title.toHtmlEscaped().toUtf8() + "</title>\n";
+    if (!title.isEmpty()) {
+        out += "<title>";
+        appendEscaped(out, title);
+        out += "</title>\n";
+    }
     m_engine->appendContent(out);
     if (!m_text.isEmpty()) {
         out += "<g font-family=\"";

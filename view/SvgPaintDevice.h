@@ -36,6 +36,7 @@ public:
     // The character as XML text: &, < and > as entities, a character XML does not allow as the
     // replacement character, anything else in UTF-8.
     static void appendEscaped(QByteArray& out, char32_t character);
+    static void appendEscaped(QByteArray& out, const QString& text);
 
     // What was painted as a standalone SVG document with the title.
     QByteArray document(const QString& title) const;

@@ -77,4 +77,14 @@ press_in '^Quellmir$' Return
 wait_until "the program to end with a FIFO as its settings" 20 viewer_gone
 [[ -p $settings ]] || fail "the settings FIFO was replaced"
 rm -f "$settings"
+
+# A FIFO where a portable copy keeps its console font: the font is read only from a regular file,
+# so the window opens without waiting on it.
+mkdir -p "$work/bin/fonts"
+mkfifo "$work/bin/fonts/default8x16.psf"
+start_viewer
+wait_until "the window with a FIFO for its font" 20 active_is '^Quellmir$'
+press_in '^Quellmir$' Escape
+wait_until "the program to end with a FIFO for its font" 20 viewer_gone
+rm -rf "$work/bin/fonts" "$settings"
 echo "badinput: ok"

@@ -85,4 +85,155 @@ for case in "${failures[@]}"; do
 done
 [[ ! -e x.png && ! -e art.foo ]] || fail "a failed export left a file"
 cmp -s art.png before.png || fail "a failed export changed art.png"
+
+# What the writers find under the output's name: a regular file (through a link too) is written,
+# keeping its owner and mode; anything else is refused with the one message and left as it was.
+# The thumbnail writes into the file it is given, as a thumbnail service that made it expects.
+mkdir targets
+for writer in export thumbnail; do
+  rm -rf targets/* && cd targets
+  : >plain && chmod 640 plain
+  : >readonly && chmod 444 readonly
+  mkdir folder
+  mkfifo fifo
+  ln -s fifo fifo-link
+  : >theirs && ln -s theirs theirs-link
+  rows=("plain|written" "readonly|refused" "folder|refused" "fifo|refused" "fifo-link|refused")
+  if ((EUID == 0)); then
+    mknod null c 1 3 && ln -s null null-link
+    chown nobody theirs
+    rows+=("null|refused" "null-link|refused" "theirs-link|written")
+  fi
+  cd ..
+  for row in "${rows[@]}"; do
+    IFS='|' read -r name outcome <<<"$row"
+    before=$(stat -L -c '%f %U %t,%T' "targets/$name")
+    inode=$(stat -L -c %i "targets/$name")
+    if [[ $writer == export ]]; then
+      timeout 20 "$program" --export "targets/$name" --format png "$art" 2>err.txt && seen=0 || seen=$?
+    else
+      timeout 20 "$program" --thumbnail 64 "$art" "targets/$name" 2>err.txt && seen=0 || seen=$?
+    fi
+    after=$(stat -L -c '%f %U %t,%T' "targets/$name")
+    if [[ $outcome == written ]]; then
+      expect "$writer to $name" 0 "$seen"
+      expect "the PNG in $name" PNG "$(identify -format %m "targets/$name")"
+      expect "the owner and mode of $name" "$before" "$after"
+      [[ $writer == export ]] || expect "the thumbnail in the file it was given" "$inode" \
+        "$(stat -L -c %i "targets/$name")"
+    else
+      expect "$writer to $name" 1 "$seen"
+      expect "the message for $name" "quellmir: Unable to write to targets/$name" "$(cat err.txt)"
+      expect "$name after the $writer" "$before" "$after"
+    fi
+  done
+  [[ -L targets/fifo-link && -p targets/fifo ]] || fail "the FIFO or its link was replaced"
+  expect "files left in the folder by the $writer" "" "$(ls targets | grep -v -x -E \
+    'plain|readonly|folder|fifo|fifo-link|theirs|theirs-link|null|null-link')"
+done
+
+# The thumbnail service's descriptor, open on the output before the thumbnailer runs, reads the
+# picture; a write that fails part way (here at the file-size limit) leaves the file empty.
+: >held.png
+exec 3<held.png
+"$program" --thumbnail 64 "$art" held.png || fail "--thumbnail into a held file ended with $?"
+expect "the picture read through the held descriptor" PNG "$(identify -format %m - <&3)"
+exec 3<&-
+(
+  trap '' XFSZ
+  ulimit -f 1
+  "$program" --thumbnail 1024 "$art" held.png 2>err.txt
+) && seen=0 || seen=$?
+expect "a thumbnail larger than the disk allows" 1 "$seen"
+expect "what a failed thumbnail leaves" 0 "$(stat -c %s held.png)"
+
+# Names are bytes: a Latin-1 output name is written as given, and the input's name, control
+# characters and all, makes a well-formed title in the SVG and the HTML page.
+latin1=$(printf 'caf\xe9')
+"$program" --export "$latin1.png" "$art" || fail "--export to a Latin-1 name ended with $?"
+[[ -f $latin1.png ]] || fail "the Latin-1 name was not kept: $(ls | od -c | head -3)"
+odd=$(printf 'a\001b\033c<&>\xe9.nfo')
+cp "$art" "$odd"
+for format in svg html; do
+  "$program" --export "odd.$format" "$odd" || fail "--export odd.$format ended with $?"
+  if ! command -v xmllint >/dev/null; then
+    echo "export: skipped the XML check of odd.$format: xmllint is not installed (scripts/setup test installs it)"
+  else
+    # The page is HTML, which libxml2 does not parse whole (its parser knows no inline SVG):
+    # its title as XML.
+    [[ $format == svg ]] && markup=(cat odd.svg) || markup=(grep -o '<title>.*</title>' odd.html)
+    "${markup[@]}" | xmllint --noout - 2>err.txt || fail "odd.$format is not well-formed: $(head -3 err.txt)"
+  fi
+done
+if ! command -v rsvg-convert >/dev/null; then
+  echo "export: skipped rasterising odd.svg: rsvg-convert is not installed (scripts/setup test installs it)"
+else
+  rsvg-convert odd.svg -o odd-svg.png || fail "rsvg-convert refused odd.svg"
+fi
+grep -q '<title>a\(�\)\?b\(�\)\?c&lt;&amp;&gt;�.nfo</title>' odd.svg ||
+  fail "the SVG's title: $(grep -o '<title>.*</title>' odd.svg | od -c | head -3)"
+
+# Standard input is read into memory: nothing is left in the temporary folder.
+mkdir tmp
+TMPDIR=$work/tmp "$program" --export piped.png - <"$art" || fail "--export from standard input ended with $?"
+expect "files left in TMPDIR" "" "$(ls -A tmp)"
+
+# Without XDG_RUNTIME_DIR (a sandboxed thumbnailer) no runtime folder is made and left behind.
+before=$(ls -d /tmp/runtime-* 2>/dev/null || true)
+env -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$program" --thumbnail 64 "$art" sandboxed.png ||
+  fail "--thumbnail without XDG_RUNTIME_DIR ended with $?"
+expect "runtime folders in /tmp" "$before" "$(ls -d /tmp/runtime-* 2>/dev/null || true)"
+expect "files left in TMPDIR without XDG_RUNTIME_DIR" "" "$(ls -A tmp)"
+
+# The thumbnailer's bounds: it reads at most 1 MiB and draws at most 80 x 40 cells, so that one
+# 8 MB line, 40 lines of 200 KB and a file of 3 GB each take a small process; a device is refused.
+{ head -c 8000000 /dev/zero | tr '\0' '\333' && printf '\r\n'; } >wide.nfo
+for _ in $(seq 40); do head -c 200000 /dev/zero | tr '\0' '\261' && printf '\r\n'; done >long-lines.nfo
+{ cat "$art"; head -c 1000000 /dev/zero | tr '\0' ' '; } >large.nfo
+truncate -s 3G large.nfo
+for input in wide.nfo long-lines.nfo large.nfo; do
+  (
+    ulimit -v 400000
+    "$program" --thumbnail 256 "$input" "thumb-$input.png"
+  ) || fail "--thumbnail of $input under ulimit -v ended with $?"
+  expect "the thumbnail of $input" "PNG 256x256" "$(size_of "thumb-$input.png")"
+done
+# The one line of blocks across the top sixth of the square (16 of 640 pixels), black below.
+expect "the wide line's thumbnail at its top and below" "C0C0C0 000000" \
+  "$(pixel thumb-wide.nfo.png 128,2 | cut -c1-6) $(pixel thumb-wide.nfo.png 128,128 | cut -c1-6)"
+# A UTF-8 line longer than the 1 MiB read is cut at a whole character, wherever its characters
+# fall: the full blocks (three bytes each) stay UTF-8, a top row of one colour.
+for lead in "" x xx; do
+  { printf '%s' "$lead" && head -c 1100000 /dev/zero | sed 's/\x0/\xe2\x96\x88/g'; } >utf8-wide.nfo
+  "$program" --thumbnail 640 utf8-wide.nfo utf8-wide.png || fail "--thumbnail of UTF-8 ended with $?"
+  expect "the darkest and the lightest red of the UTF-8 blocks' row after '$lead'" "192 192" \
+    "$(convert utf8-wide.png -crop 600x1+30+8 -format '%[fx:int(255*minima.r)] %[fx:int(255*maxima.r)]' info:)"
+done
+"$program" --thumbnail 64 /dev/zero zero.png 2>err.txt && seen=0 || seen=$?
+expect "a thumbnail of /dev/zero" "1 quellmir: Cannot open file /dev/zero" "$seen $(cat err.txt)"
+
+# Out of memory: a picture too large for the memory the process may have is refused with a
+# message, not a crash, and leaves no file. Cells of 1024 x 2048 pixels are drawn without a
+# picture of their 256 glyphs (2 GiB), so one line of them fits.
+printf 'Hello world\r\n' >one.nfo
+for i in $(seq 100); do printf 'Hello world\r\n'; done >hundred.nfo
+(
+  ulimit -v 2000000
+  "$program" --export one.png --size 96 --scale 16 one.nfo
+) || fail "--size 96 --scale 16 under ulimit -v ended with $?"
+expect "the PNG of cells of 1024 x 2048" "PNG 11264x2048" "$(size_of one.png)"
+(
+  ulimit -v 2000000
+  "$program" --export huge.png --size 96 --scale 16 hundred.nfo 2>err.txt
+) && seen=0 || seen=$?
+expect "the exit status out of memory" 1 "$seen"
+expect "the message out of memory" "quellmir: Not enough memory to export hundred.nfo" "$(cat err.txt)"
+[[ ! -e huge.png ]] || fail "the export out of memory left huge.png"
+
+# A FIFO where a portable copy keeps its console font is passed over, not waited on.
+mkdir -p portable/fonts
+cp "$program" portable/quellmir
+mkfifo portable/fonts/default8x16.psf
+timeout 20 portable/quellmir --export fifo-font.png "$art" || fail "the FIFO font held the renderer ($?)"
+expect "the PNG with a FIFO for a font" "PNG 352x208" "$(size_of fifo-font.png)"
 echo "export: ok"

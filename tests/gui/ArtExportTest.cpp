@@ -150,6 +150,75 @@ private slots:
         QVERIFY2(difference(exported, shown, both) <= 1, "the export differs from the view");
     }
 
+    // The PNG file holds the picture's pixels exactly, in as few bits a pixel as its colours
+    // need: two colours, the five of flat shades, and the many of smoothed outline glyphs. Rows
+    // the same as the one above (the Up filter) and rows that differ alternate in each.
+    void pngFileHoldsThePicture_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("outline");
+        QTest::addColumn<int>("depth");
+        QTest::newRow("two colours") << QByteArray("\xdb \xdc\xdf\r\n \xdb\xdd\xde") << false << 1;
+        QTest::newRow("flat shades") << QByteArray::fromStdString(blockField()) << false << 4;
+        QTest::newRow("outline glyphs") << QByteArray("Quellmir \xb1\xdb\r\nart") << true << 8;
+    }
+    void pngFileHoldsThePicture()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, outline);
+        QFETCH(int, depth);
+        quellmir::TextBuffer buffer;
+        buffer.setText(text.toStdString());
+        GlyphPainter glyphs;
+        if (outline)
+            glyphs.setLook(quellmir::TextLook::Outline);
+        ExportStyle style;
+        style.text = QColor(255, 204, 0);
+        style.background = QColor(0, 0, 128);
+        const ArtExport art(buffer, glyphs, style);
+        const QByteArray png = art.encoded(ExportFormat::Png, QString());
+        // The bit depth, IHDR's ninth byte.
+        QCOMPARE(int(png.at(8 + 8 + 8)), depth);
+        const QImage read = QImage::fromData(png, "png").convertToFormat(QImage::Format_RGB32);
+        const QImage painted = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(read.size(), painted.size());
+        QCOMPARE(difference(read, painted, read.rect()), 0);
+    }
+
+    // Every text that goes into markup is escaped for XML 1.0: the file's name as the title of
+    // the SVG and of the HTML page, control characters and a name's bytes that are no UTF-8
+    // (held as lone surrogates) included, which XML allows not even as references.
+    void titlesAreEscapedForXml_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArray>("escaped");
+        QTest::newRow("markup") << QStringLiteral("a<b>&c.nfo")
+                                << QByteArray("a&lt;b&gt;&amp;c.nfo");
+        QTest::newRow("control characters") << QStringLiteral("a\u0001b\u001bc\u007f.nfo")
+                                            << QByteArray("a\xEF\xBF\xBD"
+                                                          "b\xEF\xBF\xBD"
+                                                          "c\x7F.nfo");
+        QTest::newRow("TAB, LF and CR stay")
+            << QStringLiteral("a\tb\nc\r.nfo") << QByteArray("a\tb\nc\r.nfo");
+        QTest::newRow("a byte that is no UTF-8")
+            << QStringLiteral("caf") + QChar(0xDCE9) + QStringLiteral(".nfo")
+            << QByteArray("caf\xEF\xBF\xBD.nfo");
+        QTest::newRow("noncharacters") << QStringLiteral("a\uFFFEb\uFFFF.nfo")
+                                       << QByteArray("a\xEF\xBF\xBD"
+                                                     "b\xEF\xBF\xBD.nfo");
+    }
+    void titlesAreEscapedForXml()
+    {
+        QFETCH(QString, title);
+        QFETCH(QByteArray, escaped);
+        quellmir::TextBuffer buffer;
+        buffer.setText("\xdb art");
+        const ArtExport art(buffer, GlyphPainter(), ExportStyle());
+        const QByteArray expected = "<title>" + escaped + "</title>";
+        QVERIFY2(art.svg(title).contains(expected), "the SVG's title");
+        QVERIFY2(art.html(title).contains(expected), "the HTML page's title");
+    }
+
     // The SVG rasterised by another renderer (librsvg) has the same shapes in the same pixels as
     // the PNG, and, scaled by a fraction, blocks of one colour still join with no seam.
     void svgShapesMatchThePng()

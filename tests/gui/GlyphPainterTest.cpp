@@ -395,7 +395,12 @@ private slots:
         }
     }
 
-    void rasterTextIsTheFontsPixels_data() { addScaledCells(); }
+    void rasterTextIsTheFontsPixels_data()
+    {
+        addScaledCells();
+        // Cells so large that the glyphs are filled as rectangles rather than kept as a picture.
+        QTest::newRow("an export's cells at 32 times") << QSize(256, 512) << 32;
+    }
 
     // In the raster look a text glyph is the bitmap font's, each of its pixels a square of whole
     // device pixels, centred in the cell: no greys, `|` two pixels wide, and nothing smeared.
