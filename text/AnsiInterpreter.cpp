@@ -1,0 +1,466 @@
+#include "text/AnsiInterpreter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace quellmir {
+
+namespace {
+
+constexpr std::uint32_t kMaxParameter = 65535;
+constexpr std::size_t kMaxParameters = 16;
+constexpr std::size_t kTabStop = 8;
+
+// A colour as the SGR state holds it: below 256 an xterm palette index (0-15 the VGA's), else
+// kRgb and 0xRRGGBB.
+constexpr std::uint32_t kRgb = 1u << 24;
+constexpr std::uint32_t kDefaultText = 7;
+constexpr std::uint32_t kDefaultBackground = 0;
+
+constexpr std::uint8_t ESC = 0x1B;
+
+// The bytes that are not drawn: control functions, the escape, and DOS's end-of-file mark.
+constexpr std::array<bool, 256> kSpecial = [] {
+    std::array<bool, 256> special{};
+    for (const unsigned char c : {0x07, 0x08, 0x09, 0x0A, 0x0D, 0x1A, 0x1B})
+        special[c] = true;
+    return special;
+}();
+
+bool isParameterByte(unsigned char c)
+{
+    return c >= 0x30 && c <= 0x3F;
+}
+
+bool isIntermediateByte(unsigned char c)
+{
+    return c >= 0x20 && c <= 0x2F;
+}
+
+bool isFinalByte(unsigned char c)
+{
+    return c >= 0x40 && c <= 0x7E;
+}
+
+struct Sequence {
+    unsigned char marker = 0; // '?', '=', '<' or '>' before the parameters, 0 when none
+    std::array<std::uint32_t, kMaxParameters> values{};
+    std::size_t count = 0; // the parameters written, empty ones included
+    unsigned char final = 0;
+
+    // A count of 0 (or none given) means 1, as for cursor moves.
+    std::uint32_t count1(std::size_t index) const
+    {
+        return index < count && values[index] > 0 ? values[index] : 1;
+    }
+    std::uint32_t value(std::size_t index) const { return index < count ? values[index] : 0; }
+};
+
+class Interpreter {
+public:
+    Interpreter(std::size_t size, const AnsiOptions& options)
+        : m_screen(options.width, options.iceColours,
+                   AnsiScreen::maxRows(size, std::clamp<std::size_t>(options.width, 1,
+                                                                     AnsiScreen::kMaxWidth))),
+          m_width(m_screen.width()), m_lastRow(m_screen.maxRows() - 1), m_ice(options.iceColours)
+    {
+        updateAttributes();
+    }
+
+    AnsiScreen run(std::string_view art);
+
+private:
+    using Byte = const unsigned char*;
+
+    Byte escape(Byte at, Byte end);
+    Byte controlSequence(Byte at, Byte end);
+    void perform(const Sequence& sequence);
+    void selectGraphicRendition(const Sequence& sequence);
+    void setMode(const Sequence& sequence, bool on);
+    void eraseInDisplay(std::uint32_t how);
+    void eraseInLine(std::uint32_t how);
+    void print(Byte from, Byte to);
+
+    void moveTo(std::size_t row, std::size_t column)
+    {
+        m_row = std::min(row, m_lastRow);
+        m_column = std::min(column, m_width - 1);
+        m_wrapPending = false;
+    }
+    void newLine() { moveTo(m_row + 1, 0); }
+    std::uint32_t paletteIndex(std::uint32_t colour)
+    {
+        return colour & kRgb ? m_screen.colourIndex(colour) : colour;
+    }
+    void updateAttributes();
+    void resetAttributes()
+    {
+        m_text = kDefaultText;
+        m_background = kDefaultBackground;
+        m_bold = m_blink = m_reverse = m_concealed = false;
+    }
+
+    AnsiScreen m_screen;
+    const std::size_t m_width;
+    const std::size_t m_lastRow;
+    std::size_t m_row = 0;
+    std::size_t m_column = 0;
+    // A character in the last column leaves the cursor there until the next character, which
+    // starts the next line; a CR LF or a cursor move in between goes from the last column. So a
+    // line of exactly 80 characters and its CR LF make one row, not a row and a blank one.
+    bool m_wrapPending = false;
+    std::size_t m_savedRow = 0;
+    std::size_t m_savedColumn = 0;
+    bool m_wrap = true;
+    bool m_ice;
+
+    std::uint32_t m_text = kDefaultText;
+    std::uint32_t m_background = kDefaultBackground;
+    bool m_bold = false;
+    bool m_blink = false;
+    bool m_reverse = false;
+    bool m_concealed = false;
+    // The packed colours of the cells written now (the byte's bits left 0).
+    std::uint32_t m_attributes = 0;
+};
+
+AnsiScreen Interpreter::run(std::string_view art)
+{
+    auto at = reinterpret_cast<Byte>(art.data());
+    const Byte end = at + art.size();
+    while (at < end) {
+        if (!kSpecial[*at]) {
+            Byte run = at + 1;
+            while (run < end && !kSpecial[*run])
+                ++run;
+            print(at, run);
+            at = run;
+            continue;
+        }
+        switch (*at) {
+        case 0x1A:
+            return std::move(m_screen);
+        case ESC:
+            at = escape(at + 1, end);
+            continue;
+        case '\r':
+            moveTo(m_row, 0);
+            break;
+        case '\n':
+            newLine();
+            break;
+        case '\t':
+            moveTo(m_row, (m_column / kTabStop + 1) * kTabStop);
+            break;
+        case '\b':
+            moveTo(m_row, m_column > 0 ? m_column - 1 : 0);
+            break;
+        default:
+            // BEL: DOS beeps and draws nothing.
+            break;
+        }
+        ++at;
+    }
+    return std::move(m_screen);
+}
+
+void Interpreter::print(Byte from, Byte to)
+{
+    while (from < to) {
+        if (m_wrapPending)
+            newLine();
+        std::uint32_t* cells = m_screen.row(m_row);
+        const std::size_t count = std::min<std::size_t>(m_width - m_column, to - from);
+        for (std::size_t i = 0; i < count; ++i)
+            cells[m_column + i] = from[i] | m_attributes;
+        from += count;
+        m_column += count;
+        if (m_column == m_width) {
+            m_column = m_width - 1;
+            if (m_wrap) {
+                m_wrapPending = true;
+            } else if (from < to) {
+                // Without wrapping every further character lands in the last column.
+                cells[m_column] = to[-1] | m_attributes;
+                from = to;
+            }
+        }
+    }
+}
+
+// at is just past the ESC.
+Interpreter::Byte Interpreter::escape(Byte at, Byte end)
+{
+    if (at == end)
+        return end;
+    if (*at == '[')
+        return controlSequence(at + 1, end);
+    if (*at == '7') {
+        m_savedRow = m_row;
+        m_savedColumn = m_column;
+        return at + 1;
+    }
+    if (*at == '8') {
+        moveTo(m_savedRow, m_savedColumn);
+        return at + 1;
+    }
+    // Any other escape sequence: intermediates and a final byte, none of them drawn. A byte that
+    // cannot be a final one ends the sequence and is drawn.
+    while (at < end && isIntermediateByte(*at))
+        ++at;
+    if (at < end && *at >= 0x30 && *at <= 0x7E)
+        ++at;
+    return at;
+}
+
+// at is just past the ESC [. Parameters, intermediates, a final byte; a byte of none of those
+// ends the sequence unperformed and is itself taken as it comes.
+Interpreter::Byte Interpreter::controlSequence(Byte at, Byte end)
+{
+    Sequence sequence;
+    if (at < end && *at >= 0x3C && *at <= 0x3F)
+        sequence.marker = *at++;
+    std::uint32_t value = 0;
+    bool any = false;
+    for (; at < end && isParameterByte(*at); ++at) {
+        any = true;
+        if (*at <= '9') {
+            value = std::min(value * 10 + (*at - '0'), kMaxParameter);
+        } else if (*at == ';' || *at == ':') {
+            if (sequence.count < kMaxParameters)
+                sequence.values[sequence.count++] = value;
+            value = 0;
+        }
+    }
+    if (any && sequence.count < kMaxParameters)
+        sequence.values[sequence.count++] = value;
+    bool intermediates = false;
+    for (; at < end && isIntermediateByte(*at); ++at)
+        intermediates = true;
+    if (at == end || !isFinalByte(*at))
+        return at;
+    sequence.final = *at;
+    if (!intermediates)
+        perform(sequence);
+    return at + 1;
+}
+
+void Interpreter::perform(const Sequence& s)
+{
+    if (s.marker == '?') {
+        if (s.final == 'h' || s.final == 'l')
+            setMode(s, s.final == 'h');
+        return;
+    }
+    if (s.marker != 0)
+        return;
+    switch (s.final) {
+    case 'A':
+        moveTo(m_row - std::min<std::size_t>(m_row, s.count1(0)), m_column);
+        break;
+    case 'B':
+        moveTo(m_row + s.count1(0), m_column);
+        break;
+    case 'C':
+        moveTo(m_row, m_column + s.count1(0));
+        break;
+    case 'D':
+        moveTo(m_row, m_column - std::min<std::size_t>(m_column, s.count1(0)));
+        break;
+    case 'H':
+    case 'f':
+        moveTo(s.count1(0) - 1, s.count1(1) - 1);
+        break;
+    case 'J':
+        eraseInDisplay(s.value(0));
+        break;
+    case 'K':
+        eraseInLine(s.value(0));
+        break;
+    case 's':
+        m_savedRow = m_row;
+        m_savedColumn = m_column;
+        break;
+    case 'u':
+        moveTo(m_savedRow, m_savedColumn);
+        break;
+    case 'm':
+        selectGraphicRendition(s);
+        break;
+    case 't':
+        // PabloDraw's 24-bit colours: 0 the background, 1 the text, then red, green and blue.
+        if (s.count == 4 && s.values[0] <= 1) {
+            const std::uint32_t rgb = kRgb | std::min(s.values[1], 255u) << 16 |
+                                      std::min(s.values[2], 255u) << 8 | std::min(s.values[3], 255u);
+            (s.values[0] == 0 ? m_background : m_text) = rgb;
+            updateAttributes();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Interpreter::setMode(const Sequence& s, bool on)
+{
+    for (std::size_t i = 0; i < s.count; ++i) {
+        if (s.values[i] == 7) {
+            m_wrap = on;
+            m_wrapPending = false;
+        } else if (s.values[i] == 33) {
+            m_ice = on;
+            if (on)
+                m_screen.setIceColours();
+            updateAttributes();
+        }
+    }
+}
+
+void Interpreter::selectGraphicRendition(const Sequence& s)
+{
+    if (s.count == 0)
+        resetAttributes();
+    for (std::size_t i = 0; i < s.count; ++i) {
+        const std::uint32_t v = s.values[i];
+        if (v >= 30 && v <= 37) {
+            m_text = v - 30;
+        } else if (v >= 40 && v <= 47) {
+            m_background = v - 40;
+        } else if (v >= 90 && v <= 97) {
+            m_text = v - 90 + 8;
+        } else if (v >= 100 && v <= 107) {
+            m_background = v - 100 + 8;
+        } else if (v == 38 || v == 48) {
+            std::uint32_t& colour = v == 38 ? m_text : m_background;
+            if (s.value(i + 1) == 5 && i + 2 < s.count) {
+                if (s.values[i + 2] < 256)
+                    colour = s.values[i + 2];
+                i += 2;
+            } else if (s.value(i + 1) == 2 && i + 4 < s.count) {
+                colour = kRgb | std::min(s.values[i + 2], 255u) << 16 |
+                         std::min(s.values[i + 3], 255u) << 8 | std::min(s.values[i + 4], 255u);
+                i += 4;
+            } else {
+                // Without a colour the rest of the list cannot be told apart from it.
+                break;
+            }
+        } else {
+            switch (v) {
+            case 0:
+                resetAttributes();
+                break;
+            case 1:
+                m_bold = true;
+                break;
+            case 2: // faint: DOS had no such intensity, it shows as normal
+            case 22:
+                m_bold = false;
+                break;
+            case 5:
+            case 6:
+                m_blink = true;
+                break;
+            case 25:
+                m_blink = false;
+                break;
+            case 7:
+                m_reverse = true;
+                break;
+            case 27:
+                m_reverse = false;
+                break;
+            case 8:
+                m_concealed = true;
+                break;
+            case 28:
+                m_concealed = false;
+                break;
+            case 39:
+                m_text = kDefaultText;
+                break;
+            case 49:
+                m_background = kDefaultBackground;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    updateAttributes();
+}
+
+// Bold brightens the eight normal text colours, as the VGA's intensity bit did; blink with iCE
+// colours brightens the background the same way, and without them shows steady. Reverse swaps
+// the two after that; concealed text takes the background's colour.
+void Interpreter::updateAttributes()
+{
+    std::uint32_t text = m_bold && m_text < 8 ? m_text + 8 : m_text;
+    std::uint32_t background = m_ice && m_blink && m_background < 8 ? m_background + 8 : m_background;
+    if (m_reverse)
+        std::swap(text, background);
+    if (m_concealed)
+        text = background;
+    m_attributes = AnsiScreen::pack(0, paletteIndex(text), paletteIndex(background));
+}
+
+// 0 from the cursor to the end, 1 from the start to the cursor, 2 all (and home, as ANSI.SYS
+// did). Erased cells are blanks in the colours set now; rows below the art stay as they are,
+// since the screen has no end to erase to.
+void Interpreter::eraseInDisplay(std::uint32_t how)
+{
+    const std::uint32_t blank = ' ' | m_attributes;
+    if (how == 2) {
+        m_screen.clear();
+        moveTo(0, 0);
+        return;
+    }
+    const std::size_t rows = m_screen.rows();
+    if (how == 0) {
+        eraseInLine(0);
+        for (std::size_t row = m_row + 1; row < rows; ++row)
+            std::fill_n(m_screen.row(row), m_width, blank);
+    } else if (how == 1) {
+        for (std::size_t row = 0; row < std::min(m_row, rows); ++row)
+            std::fill_n(m_screen.row(row), m_width, blank);
+        eraseInLine(1);
+    }
+}
+
+void Interpreter::eraseInLine(std::uint32_t how)
+{
+    if (how > 2)
+        return;
+    std::uint32_t* cells = m_screen.row(m_row);
+    const std::size_t from = how == 0 ? m_column : 0;
+    const std::size_t to = how == 1 ? m_column + 1 : m_width;
+    std::fill(cells + from, cells + to, ' ' | m_attributes);
+}
+
+} // namespace
+
+AnsiOptions ansiOptions(const std::optional<SauceRecord>& sauce)
+{
+    AnsiOptions options;
+    if (sauce && sauce->dataType == SauceRecord::kCharacterData) {
+        if (sauce->tInfo1 > 0)
+            options.width = std::min<std::size_t>(sauce->tInfo1, AnsiScreen::kMaxWidth);
+        options.iceColours = sauce->iceColours();
+    }
+    return options;
+}
+
+AnsiScreen interpretAnsi(std::string_view art, const AnsiOptions& options)
+{
+    return Interpreter(art.size(), options).run(art);
+}
+
+AnsiScreen interpretAnsiFile(std::string_view bytes)
+{
+    const std::optional<SauceRecord> sauce = readSauce(bytes);
+    if (sauce)
+        bytes.remove_suffix(sauce->length);
+    return interpretAnsi(bytes, ansiOptions(sauce));
+}
+
+} // namespace quellmir
