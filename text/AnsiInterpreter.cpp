@@ -61,8 +61,8 @@ class Interpreter {
 public:
     Interpreter(std::size_t size, const AnsiOptions& options)
         : m_screen(options.width, options.iceColours,
-                   AnsiScreen::maxRows(size, std::clamp<std::size_t>(options.width, 1,
-                                                                     AnsiScreen::kMaxWidth))),
+                   AnsiScreen::maxRows(
+                       size, std::clamp<std::size_t>(options.width, 1, AnsiScreen::kMaxWidth))),
           m_width(m_screen.width()), m_lastRow(m_screen.maxRows() - 1), m_ice(options.iceColours)
     {
         updateAttributes();
@@ -292,7 +292,8 @@ void Interpreter::perform(const Sequence& s)
         // PabloDraw's 24-bit colours: 0 the background, 1 the text, then red, green and blue.
         if (s.count == 4 && s.values[0] <= 1) {
             const std::uint32_t rgb = kRgb | std::min(s.values[1], 255u) << 16 |
-                                      std::min(s.values[2], 255u) << 8 | std::min(s.values[3], 255u);
+                                      std::min(s.values[2], 255u) << 8 |
+                                      std::min(s.values[3], 255u);
             (s.values[0] == 0 ? m_background : m_text) = rgb;
             updateAttributes();
         }
@@ -396,7 +397,8 @@ void Interpreter::selectGraphicRendition(const Sequence& s)
 void Interpreter::updateAttributes()
 {
     std::uint32_t text = m_bold && m_text < 8 ? m_text + 8 : m_text;
-    std::uint32_t background = m_ice && m_blink && m_background < 8 ? m_background + 8 : m_background;
+    std::uint32_t background =
+        m_ice && m_blink && m_background < 8 ? m_background + 8 : m_background;
     if (m_reverse)
         std::swap(text, background);
     if (m_concealed)

@@ -33,7 +33,8 @@ std::uint32_t paletteColour(std::uint8_t index)
         return kVga[index];
     if (index < 232) {
         const unsigned cube = index - 16u;
-        return kCubeLevels[cube / 36] << 16 | kCubeLevels[cube / 6 % 6] << 8 | kCubeLevels[cube % 6];
+        return kCubeLevels[cube / 36] << 16 | kCubeLevels[cube / 6 % 6] << 8 |
+               kCubeLevels[cube % 6];
     }
     const std::uint32_t grey = 8 + (index - 232u) * 10;
     return grey << 16 | grey << 8 | grey;

@@ -44,8 +44,9 @@ Kind escapeKind(std::string_view bytes, std::size_t at, std::size_t& next)
     if (final < 0x40 || final > 0x7E)
         return Kind::Stray;
     ++next;
-    return plain && kArtFinals.find(static_cast<char>(final)) != std::string_view::npos ? Kind::Art
-                                                                                       : Kind::Other;
+    return plain && kArtFinals.find(static_cast<char>(final)) != std::string_view::npos
+               ? Kind::Art
+               : Kind::Other;
 }
 
 } // namespace

@@ -14,8 +14,7 @@ std::size_t AnsiScreen::maxRows(std::size_t inputSize, std::size_t width)
 
 AnsiScreen::AnsiScreen(std::size_t width, bool iceColours, std::size_t maxRows)
     : m_width(std::clamp<std::size_t>(width, 1, kMaxWidth)),
-      m_maxRows(std::clamp<std::size_t>(maxRows, 1, kMaxCells / m_width)),
-      m_iceColours(iceColours)
+      m_maxRows(std::clamp<std::size_t>(maxRows, 1, kMaxCells / m_width)), m_iceColours(iceColours)
 {
     m_palette.reserve(256);
     for (unsigned index = 0; index < 256; ++index)

@@ -53,7 +53,10 @@ public:
 
     // Cells outside the rows are blank.
     std::uint32_t cell(std::size_t row, std::size_t column) const;
-    std::uint8_t byte(std::size_t row, std::size_t column) const { return cell(row, column) & 0xFF; }
+    std::uint8_t byte(std::size_t row, std::size_t column) const
+    {
+        return cell(row, column) & 0xFF;
+    }
     // As 0xRRGGBB.
     std::uint32_t textColour(std::size_t row, std::size_t column) const;
     std::uint32_t backgroundColour(std::size_t row, std::size_t column) const;

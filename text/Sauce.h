@@ -20,10 +20,10 @@ struct SauceRecord {
     static constexpr std::uint8_t kCharacterData = 1;
     static constexpr std::uint8_t kAnsiFile = 1;
 
-    std::string title;  // 35 bytes
-    std::string author; // 20
-    std::string group;  // 20
-    std::string date;   // 8, CCYYMMDD as written (not checked: tools write blanks or junk)
+    std::string title;          // 35 bytes
+    std::string author;         // 20
+    std::string group;          // 20
+    std::string date;           // 8, CCYYMMDD as written (not checked: tools write blanks or junk)
     std::uint32_t fileSize = 0; // the size the record says the data has, unchecked
     std::uint8_t dataType = 0;
     std::uint8_t fileType = 0;
