@@ -11,6 +11,7 @@ namespace {
 constexpr std::uint32_t kMaxParameter = 65535;
 constexpr std::size_t kMaxParameters = 16;
 constexpr std::size_t kTabStop = 8;
+constexpr std::size_t kScreenRows = AnsiScreen::kScreenRows;
 
 // A colour as the SGR state holds it: below 256 an xterm palette index (0-15 the VGA's), else
 // kRgb and 0xRRGGBB.
@@ -89,6 +90,15 @@ private:
         m_wrapPending = false;
     }
     void newLine() { moveTo(m_row + 1, 0); }
+    // A move the art asks for goes no further down than a DOS screen's height below the lowest
+    // row written or reached (from an empty screen, to its 25th row, as on DOS). So every
+    // sequence makes at most 25 rows, and the work stays linear in the bytes even where 2J
+    // clears the screen again and again.
+    void jumpTo(std::size_t row, std::size_t column)
+    {
+        const std::size_t lowest = std::max(m_screen.rows(), m_row + 1) - 1;
+        moveTo(std::min(row, lowest + kScreenRows - 1), column);
+    }
     std::uint32_t paletteIndex(std::uint32_t colour)
     {
         return colour & kRgb ? m_screen.colourIndex(colour) : colour;
@@ -202,7 +212,7 @@ Interpreter::Byte Interpreter::escape(Byte at, Byte end)
         return at + 1;
     }
     if (*at == '8') {
-        moveTo(m_savedRow, m_savedColumn);
+        jumpTo(m_savedRow, m_savedColumn);
         return at + 1;
     }
     // Any other escape sequence: intermediates and a final byte, none of them drawn. A byte that
@@ -260,7 +270,7 @@ void Interpreter::perform(const Sequence& s)
         moveTo(m_row - std::min<std::size_t>(m_row, s.count1(0)), m_column);
         break;
     case 'B':
-        moveTo(m_row + s.count1(0), m_column);
+        jumpTo(m_row + s.count1(0), m_column);
         break;
     case 'C':
         moveTo(m_row, m_column + s.count1(0));
@@ -270,7 +280,7 @@ void Interpreter::perform(const Sequence& s)
         break;
     case 'H':
     case 'f':
-        moveTo(s.count1(0) - 1, s.count1(1) - 1);
+        jumpTo(s.count1(0) - 1, s.count1(1) - 1);
         break;
     case 'J':
         eraseInDisplay(s.value(0));
@@ -283,7 +293,7 @@ void Interpreter::perform(const Sequence& s)
         m_savedColumn = m_column;
         break;
     case 'u':
-        moveTo(m_savedRow, m_savedColumn);
+        jumpTo(m_savedRow, m_savedColumn);
         break;
     case 'm':
         selectGraphicRendition(s);
@@ -407,23 +417,25 @@ void Interpreter::updateAttributes()
 }
 
 // 0 from the cursor to the end, 1 from the start to the cursor, 2 all (and home, as ANSI.SYS
-// did). Erased cells are blanks in the colours set now; rows below the art stay as they are,
-// since the screen has no end to erase to.
+// did). The screen has no end, so "the end" and "the start" are those of the DOS screen the
+// cursor is on: the written rows of the 25 from the cursor's down, or of the 25 up to it. Erased
+// cells are blanks in the colours set now.
 void Interpreter::eraseInDisplay(std::uint32_t how)
 {
-    const std::uint32_t blank = ' ' | m_attributes;
     if (how == 2) {
         m_screen.clear();
         moveTo(0, 0);
         return;
     }
-    const std::size_t rows = m_screen.rows();
+    const std::uint32_t blank = ' ' | m_attributes;
     if (how == 0) {
         eraseInLine(0);
-        for (std::size_t row = m_row + 1; row < rows; ++row)
+        const std::size_t end = std::min(m_screen.rows(), m_row + kScreenRows);
+        for (std::size_t row = m_row + 1; row < end; ++row)
             std::fill_n(m_screen.row(row), m_width, blank);
     } else if (how == 1) {
-        for (std::size_t row = 0; row < std::min(m_row, rows); ++row)
+        const std::size_t end = std::min(m_row, m_screen.rows());
+        for (std::size_t row = m_row >= kScreenRows ? m_row - kScreenRows + 1 : 0; row < end; ++row)
             std::fill_n(m_screen.row(row), m_width, blank);
         eraseInLine(1);
     }

@@ -9,7 +9,7 @@ namespace quellmir {
 std::size_t AnsiScreen::maxRows(std::size_t inputSize, std::size_t width)
 {
     width = std::clamp<std::size_t>(width, 1, kMaxWidth);
-    return std::min(kMaxCells / width, inputSize + 1);
+    return std::min(kMaxCells / width, inputSize + kScreenRows);
 }
 
 AnsiScreen::AnsiScreen(std::size_t width, bool iceColours, std::size_t maxRows)

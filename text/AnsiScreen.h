@@ -24,13 +24,15 @@ public:
     // The most cells a screen holds, 512 MiB of them (1,677,721 rows of 80 columns): see maxRows.
     static constexpr std::size_t kMaxCells = std::size_t{1} << 27;
     static constexpr std::size_t kPaletteSize = 4096;
+    // The DOS screen's rows: the farthest a cursor move or an erase reaches past the art.
+    static constexpr std::size_t kScreenRows = 25;
     // A cell never written: a blank, light grey on black.
     static constexpr std::uint32_t kBlank = ' ' | 7u << 8;
 
-    // The most rows the art of inputSize bytes can give at this width: one more than the bytes
-    // (no byte moves the cursor more than a row further than its neighbours could have, once
-    // moves are clamped here), and never more than kMaxCells. Cursor moves below it stop at its
-    // last row, and text that would go on below overwrites that row.
+    // The most rows the art of inputSize bytes can give at this width: its bytes and a DOS
+    // screen's rows more (real art has a row for some 100 bytes), and never more than kMaxCells.
+    // The cursor goes no lower than the last of them, and text that would go on below overwrites
+    // that row.
     static std::size_t maxRows(std::size_t inputSize, std::size_t width);
 
     // A cell as stored, from its byte and its colours' palette indexes.

@@ -62,6 +62,13 @@ const LayoutCase kLayoutCases[] = {
     {"2J clears and homes", "abc\r\ndef\x1b[2Jx", {"x"}},
     {"erase to the end of the screen", "abc\r\ndef\r\nghi\x1b[2;2H\x1b[J", {"abc", "d", ""}},
     {"erase to the cursor", "abc\r\ndef\x1b[2D\x1b[1J", {"", "  f"}},
+    {"erase to the end of the DOS screen, not beyond",
+     "a\r\n" + std::string(30, '\n') + "x\x1b[H\x1b[J",
+     [] {
+         std::vector<std::string> rows(32);
+         rows.back() = "x";
+         return rows;
+     }()},
     {"erase in line: to the end, to the cursor, whole",
      "abcdef\x1b[3D\x1b[K\r\nabcdef\x1b[3D\x1b[1K\r\nabc\x1b[2K",
      {"abc", "    ef", ""}},
@@ -191,21 +198,23 @@ TEST(AnsiInterpreterTest, TextDropsTrailingBlanksAndJoinsRowsWithCrLf)
     EXPECT_EQ(interpretAnsi("").text(), "");
 }
 
-// Rows stop at one more than the input's bytes; parameters at 65,535.
+// A move reaches at most 25 rows below the art, as far as the DOS screen did from its top; no
+// more rows than the input's bytes and 25; parameters stop at 65,535.
 TEST(AnsiInterpreterTest, MovesFarDownStopAtTheBound)
 {
-    const std::string far = "\x1b[99999;99999Hx";
-    const AnsiScreen screen = interpretAnsi(far);
-    EXPECT_EQ(screen.maxRows(), far.size() + 1);
-    EXPECT_EQ(screen.rows(), far.size() + 1);
-    EXPECT_EQ(screen.byte(far.size(), 79), 'x');
+    const AnsiScreen far = interpretAnsi("\x1b[99999;99999Hx");
+    EXPECT_EQ(far.rows(), 25u);
+    EXPECT_EQ(far.byte(24, 79), 'x');
+    EXPECT_EQ(interpretAnsi("a\r\n\x1b[99Bx\x1b[99Bx" + std::string(40, ' ')).rows(), 50u);
+    EXPECT_EQ(interpretAnsi("\x1b[99Bx\x1b[s\x1b[2J\x1b[uy").rows(), 25u);
 
     std::string down;
     for (int i = 0; i < 10000; ++i)
-        down += "\x1b[65535Bx\n";
+        down += "\x1b[65535Bx";
     const AnsiScreen tall = interpretAnsi(down);
-    EXPECT_EQ(tall.rows(), down.size() + 1);
-    EXPECT_EQ(tall.byte(down.size(), 0), 'x');
+    EXPECT_EQ(tall.rows(), down.size() + 25);
+    EXPECT_EQ(tall.maxRows(), down.size() + 25);
+    EXPECT_NE(tall.rowText(tall.rows() - 1), "");
 
     // An absurd width is clamped, and the bound follows it.
     const AnsiScreen wide = interpretAnsi("\x1b[999999999Cx", {65535, false});
