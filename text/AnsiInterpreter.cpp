@@ -46,7 +46,9 @@ bool isFinalByte(unsigned char c)
 
 struct Sequence {
     unsigned char marker = 0; // '?', '=', '<' or '>' before the parameters, 0 when none
-    std::array<std::uint32_t, kMaxParameters> values{};
+    // Only the first count are set: a sequence is made for every ESC [ of the art, and clearing
+    // them all took a tenth of the time.
+    std::array<std::uint32_t, kMaxParameters> values;
     std::size_t count = 0; // the parameters written, empty ones included
     unsigned char final = 0;
 
@@ -67,6 +69,9 @@ public:
           m_width(m_screen.width()), m_lastRow(m_screen.maxRows() - 1), m_ice(options.iceColours)
     {
         updateAttributes();
+        // Art takes some 2 bytes a cell; room for a cell a byte spares the copies of a growing
+        // screen and costs only address space where the art takes less.
+        m_screen.reserve(size);
     }
 
     AnsiScreen run(std::string_view art);
@@ -81,7 +86,7 @@ private:
     void setMode(const Sequence& sequence, bool on);
     void eraseInDisplay(std::uint32_t how);
     void eraseInLine(std::uint32_t how);
-    void print(Byte from, Byte to);
+    Byte print(Byte at, Byte end);
 
     void moveTo(std::size_t row, std::size_t column)
     {
@@ -141,11 +146,7 @@ AnsiScreen Interpreter::run(std::string_view art)
     const Byte end = at + art.size();
     while (at < end) {
         if (!kSpecial[*at]) {
-            Byte run = at + 1;
-            while (run < end && !kSpecial[*run])
-                ++run;
-            print(at, run);
-            at = run;
+            at = print(at, end);
             continue;
         }
         switch (*at) {
@@ -175,28 +176,33 @@ AnsiScreen Interpreter::run(std::string_view art)
     return std::move(m_screen);
 }
 
-void Interpreter::print(Byte from, Byte to)
+// Draws the bytes from at up to the first one that is not drawn, and returns where that is. One
+// pass: each byte is looked at once and written to its cell.
+Interpreter::Byte Interpreter::print(Byte at, Byte end)
 {
-    while (from < to) {
+    while (at < end && !kSpecial[*at]) {
         if (m_wrapPending)
             newLine();
         std::uint32_t* cells = m_screen.row(m_row);
-        const std::size_t count = std::min<std::size_t>(m_width - m_column, to - from);
-        for (std::size_t i = 0; i < count; ++i)
-            cells[m_column + i] = from[i] | m_attributes;
-        from += count;
-        m_column += count;
-        if (m_column == m_width) {
-            m_column = m_width - 1;
-            if (m_wrap) {
-                m_wrapPending = true;
-            } else if (from < to) {
-                // Without wrapping every further character lands in the last column.
-                cells[m_column] = to[-1] | m_attributes;
-                from = to;
-            }
+        const std::uint32_t attributes = m_attributes;
+        std::size_t column = m_column;
+        const Byte stop = at + std::min<std::size_t>(m_width - column, end - at);
+        while (at < stop && !kSpecial[*at])
+            cells[column++] = *at++ | attributes;
+        if (column < m_width) {
+            m_column = column;
+            return at;
+        }
+        m_column = m_width - 1;
+        if (m_wrap) {
+            m_wrapPending = true;
+        } else {
+            // Without wrapping every further character lands in the last column.
+            while (at < end && !kSpecial[*at])
+                cells[m_column] = *at++ | attributes;
         }
     }
+    return at;
 }
 
 // at is just past the ESC.
@@ -332,17 +338,88 @@ void Interpreter::selectGraphicRendition(const Sequence& s)
 {
     if (s.count == 0)
         resetAttributes();
+    // One switch over every value, a jump table rather than a chain of comparisons: art changes
+    // colours every few cells.
     for (std::size_t i = 0; i < s.count; ++i) {
         const std::uint32_t v = s.values[i];
-        if (v >= 30 && v <= 37) {
+        switch (v) {
+        case 0:
+            resetAttributes();
+            break;
+        case 1:
+            m_bold = true;
+            break;
+        case 2: // faint: DOS had no such intensity, it shows as normal
+        case 22:
+            m_bold = false;
+            break;
+        case 5:
+        case 6:
+            m_blink = true;
+            break;
+        case 25:
+            m_blink = false;
+            break;
+        case 7:
+            m_reverse = true;
+            break;
+        case 27:
+            m_reverse = false;
+            break;
+        case 8:
+            m_concealed = true;
+            break;
+        case 28:
+            m_concealed = false;
+            break;
+        case 30:
+        case 31:
+        case 32:
+        case 33:
+        case 34:
+        case 35:
+        case 36:
+        case 37:
             m_text = v - 30;
-        } else if (v >= 40 && v <= 47) {
+            break;
+        case 40:
+        case 41:
+        case 42:
+        case 43:
+        case 44:
+        case 45:
+        case 46:
+        case 47:
             m_background = v - 40;
-        } else if (v >= 90 && v <= 97) {
+            break;
+        case 90:
+        case 91:
+        case 92:
+        case 93:
+        case 94:
+        case 95:
+        case 96:
+        case 97:
             m_text = v - 90 + 8;
-        } else if (v >= 100 && v <= 107) {
+            break;
+        case 100:
+        case 101:
+        case 102:
+        case 103:
+        case 104:
+        case 105:
+        case 106:
+        case 107:
             m_background = v - 100 + 8;
-        } else if (v == 38 || v == 48) {
+            break;
+        case 39:
+            m_text = kDefaultText;
+            break;
+        case 49:
+            m_background = kDefaultBackground;
+            break;
+        case 38:
+        case 48: {
             std::uint32_t& colour = v == 38 ? m_text : m_background;
             if (s.value(i + 1) == 5 && i + 2 < s.count) {
                 if (s.values[i + 2] < 256)
@@ -354,48 +431,12 @@ void Interpreter::selectGraphicRendition(const Sequence& s)
                 i += 4;
             } else {
                 // Without a colour the rest of the list cannot be told apart from it.
-                break;
+                i = s.count;
             }
-        } else {
-            switch (v) {
-            case 0:
-                resetAttributes();
-                break;
-            case 1:
-                m_bold = true;
-                break;
-            case 2: // faint: DOS had no such intensity, it shows as normal
-            case 22:
-                m_bold = false;
-                break;
-            case 5:
-            case 6:
-                m_blink = true;
-                break;
-            case 25:
-                m_blink = false;
-                break;
-            case 7:
-                m_reverse = true;
-                break;
-            case 27:
-                m_reverse = false;
-                break;
-            case 8:
-                m_concealed = true;
-                break;
-            case 28:
-                m_concealed = false;
-                break;
-            case 39:
-                m_text = kDefaultText;
-                break;
-            case 49:
-                m_background = kDefaultBackground;
-                break;
-            default:
-                break;
-            }
+            break;
+        }
+        default:
+            break;
         }
     }
     updateAttributes();

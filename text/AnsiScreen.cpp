@@ -64,11 +64,10 @@ std::string AnsiScreen::text() const
     return text;
 }
 
-std::uint32_t* AnsiScreen::row(std::size_t row)
+void AnsiScreen::grow(std::size_t rows)
 {
-    if (row >= rows())
-        m_cells.resize((row + 1) * m_width, kBlank);
-    return m_cells.data() + row * m_width;
+    m_cells.resize(rows * m_width, kBlank);
+    m_rows = rows;
 }
 
 std::uint32_t AnsiScreen::colourIndex(std::uint32_t rgb)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -48,7 +49,7 @@ public:
     std::size_t width() const { return m_width; }
     // The rows the art wrote to, the blank ones between them included; the cursor alone makes
     // none.
-    std::size_t rows() const { return m_cells.size() / m_width; }
+    std::size_t rows() const { return m_rows; }
     std::size_t maxRows() const { return m_maxRows; }
     // Whether blink is shown as a bright background: the SAUCE flag, or the art turned it on.
     bool iceColours() const { return m_iceColours; }
@@ -72,14 +73,28 @@ public:
     // For the interpreter that fills the screen.
     //
     // The row's cells (width() of them), the rows above it made blank first; row < maxRows().
-    std::uint32_t* row(std::size_t row);
+    std::uint32_t* row(std::size_t row)
+    {
+        if (row >= m_rows)
+            grow(row + 1);
+        return m_cells.data() + row * m_width;
+    }
+    // Room for this many cells without moving them (address space only until written).
+    void reserve(std::size_t cells) { m_cells.reserve(std::min(cells, m_maxRows * m_width)); }
     // The palette index of a 24-bit colour, added to the palette when new and there is room.
     std::uint32_t colourIndex(std::uint32_t rgb);
-    void clear() { m_cells.clear(); }
+    void clear()
+    {
+        m_cells.clear();
+        m_rows = 0;
+    }
     void setIceColours() { m_iceColours = true; }
 
 private:
+    void grow(std::size_t rows);
+
     std::size_t m_width;
+    std::size_t m_rows = 0;
     std::size_t m_maxRows;
     bool m_iceColours;
     std::vector<std::uint32_t> m_cells;
