@@ -92,7 +92,7 @@ private:
     {
         m_row = std::min(row, m_lastRow);
         m_column = std::min(column, m_width - 1);
-        m_wrapPending = false;
+        m_justWrapped = false;
     }
     void newLine() { moveTo(m_row + 1, 0); }
     // A move the art asks for goes no further down than a DOS screen's height below the lowest
@@ -121,10 +121,12 @@ private:
     const std::size_t m_lastRow;
     std::size_t m_row = 0;
     std::size_t m_column = 0;
-    // A character in the last column leaves the cursor there until the next character, which
-    // starts the next line; a CR LF or a cursor move in between goes from the last column. So a
-    // line of exactly 80 characters and its CR LF make one row, not a row and a blank one.
-    bool m_wrapPending = false;
+    // A character in the last column takes the cursor to the start of the next row at once, as
+    // on DOS, so that a cursor move after it starts from there (art made for BBSes writes 80
+    // cells, ESC [ A and CR LF). But the art tools end such a row with its CR LF too, which
+    // would add a blank row: a LF while the cursor has only wrapped (CR, colours and modes in
+    // between) is taken as the wrap's own. So 80 cells and CR LF make one row, not two.
+    bool m_justWrapped = false;
     std::size_t m_savedRow = 0;
     std::size_t m_savedColumn = 0;
     bool m_wrap = true;
@@ -156,10 +158,13 @@ AnsiScreen Interpreter::run(std::string_view art)
             at = escape(at + 1, end);
             continue;
         case '\r':
-            moveTo(m_row, 0);
+            m_column = 0;
             break;
         case '\n':
-            newLine();
+            if (m_justWrapped)
+                m_justWrapped = false;
+            else
+                newLine();
             break;
         case '\t':
             moveTo(m_row, (m_column / kTabStop + 1) * kTabStop);
@@ -181,8 +186,7 @@ AnsiScreen Interpreter::run(std::string_view art)
 Interpreter::Byte Interpreter::print(Byte at, Byte end)
 {
     while (at < end && !kSpecial[*at]) {
-        if (m_wrapPending)
-            newLine();
+        m_justWrapped = false;
         std::uint32_t* cells = m_screen.row(m_row);
         const std::uint32_t attributes = m_attributes;
         std::size_t column = m_column;
@@ -193,10 +197,11 @@ Interpreter::Byte Interpreter::print(Byte at, Byte end)
             m_column = column;
             return at;
         }
-        m_column = m_width - 1;
         if (m_wrap) {
-            m_wrapPending = true;
+            newLine();
+            m_justWrapped = true;
         } else {
+            m_column = m_width - 1;
             // Without wrapping every further character lands in the last column.
             while (at < end && !kSpecial[*at])
                 cells[m_column] = *at++ | attributes;
@@ -324,7 +329,6 @@ void Interpreter::setMode(const Sequence& s, bool on)
     for (std::size_t i = 0; i < s.count; ++i) {
         if (s.values[i] == 7) {
             m_wrap = on;
-            m_wrapPending = false;
         } else if (s.values[i] == 33) {
             m_ice = on;
             if (on)
