@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang and runs one of them for a while.
 #
-#   tests/fuzz/run.sh <loader|find|ini|mimeapps|font|pixelfont> [seconds] [build folder]
+#   tests/fuzz/run.sh <loader|find|ini|mimeapps|font|pixelfont|ansi> [seconds] [build folder]
 #
 # Seconds default to 60. The test suite runs each fuzzer for a few seconds: libFuzzer first replays
 # the seeds and the corpus, then mutates for the rest of the time. The build folder (default
@@ -11,7 +11,7 @@
 # tests/fuzz/seeds/<name> where it exists. Fails when the fuzzer finds anything.
 set -euo pipefail
 
-usage="usage: $0 <loader|find|ini|mimeapps|font|pixelfont> [seconds] [build folder]"
+usage="usage: $0 <loader|find|ini|mimeapps|font|pixelfont|ansi> [seconds] [build folder]"
 name=${1:?$usage}
 seconds=${2:-60}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,7 +22,8 @@ fixtures=$top/tests/fixtures
 # Text files with every kind of line end, NUL, 0x1A, TAB, long lines and encodings for the
 # loader and the find step; plain text and all bytes as damaged files for the two parsers; a
 # small console font, compressed, and in tests/fuzz/seeds/font uncompressed; a small TrueType
-# pixel font, and the IBM CGA font of fonts-pc where it is installed.
+# pixel font, and the IBM CGA font of fonts-pc where it is installed; ANSI art with and without a
+# SAUCE record.
 case $name in
   loader | find) picks=("$fixtures"/*.nfo "$fixtures"/*.txt) ;;
   ini) picks=("$fixtures/cp1252.txt" "$fixtures/all-bytes.nfo") ;;
@@ -34,6 +35,7 @@ case $name in
       picks+=(/usr/share/fonts/pc/Px_IBM_CGA.ttf)
     fi
     ;;
+  ansi) picks=("$fixtures"/ansi-*) ;;
   *) echo "$usage" >&2; exit 2 ;;
 esac
 

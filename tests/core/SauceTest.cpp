@@ -1,0 +1,166 @@
+#include "text/Sauce.h"
+
+#include "TestFiles.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quellmir {
+namespace {
+
+using namespace std::string_literals;
+using namespace test;
+
+std::string padded(std::string_view text, std::size_t size, char pad = ' ')
+{
+    std::string field(text.substr(0, size));
+    field.resize(size, pad);
+    return field;
+}
+
+std::string le16(unsigned value)
+{
+    return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8 & 0xFF)};
+}
+
+// A record as the format lays it out, its fields given.
+struct RecordFields {
+    std::string version = "00";
+    std::uint8_t dataType = 1;
+    std::uint8_t fileType = 1;
+    unsigned width = 80;
+    unsigned height = 25;
+    std::uint8_t commentLines = 0;
+    std::uint8_t flags = 0;
+    std::string font = "IBM VGA";
+};
+
+std::string record(const RecordFields& f)
+{
+    std::string r = "SAUCE" + f.version + padded("Night Owls intro", 35) + padded("Quellmir", 20) +
+                    padded("Night Owls", 20, '\0') + "20261215" + le16(1234) + le16(0) +
+                    static_cast<char>(f.dataType) + static_cast<char>(f.fileType) + le16(f.width) +
+                    le16(f.height) + le16(7) + le16(0xBEEF) + static_cast<char>(f.commentLines) +
+                    static_cast<char>(f.flags) + padded(f.font, 22, '\0');
+    EXPECT_EQ(r.size(), 128u);
+    return r;
+}
+
+std::string comments(const std::vector<std::string>& lines)
+{
+    std::string block = "COMNT";
+    for (const std::string& line : lines)
+        block += padded(line, 64);
+    return block;
+}
+
+TEST(SauceTest, ReadsTheWholeRecordAndItsComments)
+{
+    RecordFields fields;
+    fields.commentLines = 2;
+    fields.flags = 0x01 | 0x04 | 0x10; // iCE, 9-pixel letters, square pixels
+    const std::string tail = comments({"First line", "Second line, by \x80\x81"}) + record(fields);
+    const std::string file = "art\r\n\x1a" + tail;
+    const std::optional<SauceRecord> sauce = readSauce(file);
+    ASSERT_TRUE(sauce);
+    EXPECT_EQ(sauce->title, "Night Owls intro");
+    EXPECT_EQ(sauce->author, "Quellmir");
+    EXPECT_EQ(sauce->group, "Night Owls");
+    EXPECT_EQ(sauce->date, "20261215");
+    EXPECT_EQ(sauce->fileSize, 1234u);
+    EXPECT_TRUE(sauce->isAnsi());
+    EXPECT_EQ(sauce->tInfo1, 80u);
+    EXPECT_EQ(sauce->tInfo2, 25u);
+    EXPECT_EQ(sauce->tInfo3, 7u);
+    EXPECT_EQ(sauce->tInfo4, 0xBEEFu);
+    EXPECT_TRUE(sauce->iceColours());
+    EXPECT_EQ(sauce->letterSpacing(), SauceRecord::LetterSpacing::NinePixels);
+    EXPECT_EQ(sauce->aspectRatio(), SauceRecord::AspectRatio::Square);
+    EXPECT_EQ(sauce->fontName, "IBM VGA");
+    EXPECT_EQ(sauce->comments,
+              (std::vector<std::string>{"First line", "Second line, by \x80\x81"}));
+    EXPECT_EQ(sauce->length, tail.size() + 1);
+}
+
+// The 0x1A before the record is usual, not required; the comment count may lie.
+TEST(SauceTest, TakesWhatIsThereOfTheMarkAndTheComments)
+{
+    RecordFields fields;
+    EXPECT_EQ(readSauce("art" + record(fields))->length, 128u);
+    EXPECT_EQ(readSauce(record(fields))->length, 128u);
+
+    fields.commentLines = 3;
+    const std::optional<SauceRecord> missing = readSauce("art\x1a" + record(fields));
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->comments.empty());
+    EXPECT_EQ(missing->length, 129u);
+
+    fields.commentLines = 255;
+    const std::optional<SauceRecord> cut =
+        readSauce("\x1a" + comments({"only one line"}) + record(fields));
+    ASSERT_TRUE(cut);
+    EXPECT_TRUE(cut->comments.empty());
+    EXPECT_EQ(cut->length, 128u);
+}
+
+TEST(SauceTest, DamagedOrPartialRecordsAreNone)
+{
+    const std::string whole = record({});
+    EXPECT_TRUE(readSauce(whole));
+    EXPECT_FALSE(readSauce(whole.substr(0, 127)));
+    EXPECT_FALSE(readSauce(whole + "\r\n"));
+    EXPECT_FALSE(readSauce(whole.substr(1)));
+    EXPECT_FALSE(readSauce(""));
+    EXPECT_FALSE(readSauce(std::string(200, 'x')));
+    RecordFields version;
+    version.version = "0\x01";
+    EXPECT_FALSE(readSauce(record(version)));
+    RecordFields type;
+    type.dataType = 200;
+    EXPECT_FALSE(readSauce(record(type)));
+}
+
+TEST(SauceTest, AbsurdFieldsAreReadAsTheyAre)
+{
+    RecordFields absurd;
+    absurd.width = 65535;
+    absurd.height = 65535;
+    absurd.flags = 0xFF;
+    absurd.font = std::string(22, 'F');
+    const std::optional<SauceRecord> sauce = readSauce(record(absurd));
+    ASSERT_TRUE(sauce);
+    EXPECT_EQ(sauce->tInfo1, 65535u);
+    EXPECT_EQ(sauce->letterSpacing(), SauceRecord::LetterSpacing::Invalid);
+    EXPECT_EQ(sauce->aspectRatio(), SauceRecord::AspectRatio::Invalid);
+    EXPECT_EQ(sauce->fontName, std::string(22, 'F'));
+}
+
+// iCE colours are a flag of character data only; other types use the bit for something else.
+TEST(SauceTest, IceColoursBelongToCharacterData)
+{
+    RecordFields bitmap;
+    bitmap.dataType = 2;
+    bitmap.flags = 1;
+    EXPECT_FALSE(readSauce(record(bitmap))->iceColours());
+}
+
+TEST(SauceTest, TheFixturesRecordsAreRead)
+{
+    const std::optional<SauceRecord> nfo = readSauce(readBytes(fixture("sauce.nfo")));
+    ASSERT_TRUE(nfo);
+    EXPECT_EQ(nfo->title, "Quellmir fixture");
+    EXPECT_FALSE(nfo->isAnsi());
+    EXPECT_EQ(nfo->length, 129u);
+
+    const std::optional<SauceRecord> ans = readSauce(readBytes(fixture("ansi-wrap.ans")));
+    ASSERT_TRUE(ans);
+    EXPECT_TRUE(ans->isAnsi());
+    EXPECT_TRUE(ans->iceColours());
+    EXPECT_EQ(ans->comments, std::vector<std::string>{"Rows of 80 cells, wrapped"});
+}
+
+} // namespace
+} // namespace quellmir
