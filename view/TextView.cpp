@@ -140,6 +140,7 @@ void TextView::setText(std::string text)
     m_encodingChoice = EncodingChoice::Automatic;
     setHoveredLink(std::nullopt);
     m_widthPending = m_buffer.size() >= kMeasureAfterFrame;
+    emit textReplaced();
     refresh();
 }
 
@@ -179,6 +180,7 @@ void TextView::load(const std::string& name, EncodingChoice choice)
         m_encodingChoice = choice;
         setHoveredLink(std::nullopt);
         m_widthPending = m_buffer.size() >= kMeasureAfterFrame;
+        emit textReplaced();
         refresh();
     } catch (...) {
         viewport()->update();
@@ -282,6 +284,15 @@ void TextView::refresh()
 {
     syncScrollBar();
     viewport()->update();
+    emit refreshed();
+}
+
+void TextView::setReadPictures(bool on)
+{
+    if (on == m_readPictures)
+        return;
+    m_readPictures = on;
+    emit readPicturesChanged(on);
 }
 
 void TextView::scrollContentsBy(int, int)
@@ -659,6 +670,10 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     addEncodingMenu(menu);
     addZoomMenu(menu);
     addLookMenu(menu);
+    QAction* readPictures = menu.addAction(QStringLiteral("&Read Pictures as a Whole"), this,
+                                           &TextView::setReadPictures);
+    readPictures->setCheckable(true);
+    readPictures->setChecked(m_readPictures);
     menu.addSeparator();
     m_artCommands->addTo(menu);
     menu.exec(event->globalPos());
