@@ -482,6 +482,7 @@ void TfmMain::readSettingsFile()
     const IniFile file(QFile::encodeName(IniFileName).toStdString());
     readSettings(file, target);
     mmText->setZoom(readZoom(file));
+    mmText->setReadPictures(readReadArt(file));
     for (const std::string& name : readRecentFiles(file))
         m_recentFiles.append(fileNames::fromNative(name));
     // A file the command line opened is the newest.
@@ -520,6 +521,7 @@ void TfmMain::FormDestroy()
         settings.recentFiles.push_back(fileNames::toNative(name));
     settings.look = mmText->textLook();
     settings.shades = mmText->shades();
+    settings.readArt = mmText->readPictures();
     IniFile file(QFile::encodeName(IniFileName).toStdString());
     writeSettings(file, settings);
 }
