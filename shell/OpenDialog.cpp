@@ -52,6 +52,8 @@ QToolButton* addToolButton(QWidget* parent, const char* name, QStyle::StandardPi
     button->setObjectName(QLatin1String(name));
     button->setIcon(parent->style()->standardIcon(picture, nullptr, parent));
     button->setToolTip(tip);
+    // It shows a picture alone: the tip is its name.
+    button->setAccessibleName(tip);
     button->setAutoRaise(true);
     return button;
 }
@@ -90,11 +92,13 @@ void OpenDialog::createLayout()
 
     lbPlaces = new QListWidget(this);
     lbPlaces->setObjectName(QStringLiteral("lbPlaces"));
+    lbPlaces->setAccessibleName(QStringLiteral("Places"));
     addPlaces();
 
     m_model = new FolderModel(this);
     lvFiles = new QTreeView(this);
     lvFiles->setObjectName(QStringLiteral("lvFiles"));
+    lvFiles->setAccessibleName(QStringLiteral("Files"));
     lvFiles->setModel(m_model);
     lvFiles->setRootIsDecorated(false);
     lvFiles->setItemsExpandable(false);

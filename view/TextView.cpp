@@ -653,9 +653,29 @@ void TextView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && openLinkAtCaret()) {
+        event->accept();
+        return;
+    }
     // Read-only: a typed character changes nothing but is used up here, as an edit control does;
     // keys that type nothing and move nothing go on to the window.
     event->setAccepted(moveForKey(event) || code != 0);
+}
+
+bool TextView::openLinkAtCaret()
+{
+    // The address the selection starts in, or the one the caret is in or just after.
+    const std::size_t offset = m_buffer.selLength() != 0 ? m_buffer.selStart() : m_buffer.caret();
+    const TextBuffer::Position at = m_buffer.position(offset);
+    const std::string_view line = m_buffer.line(at.line);
+    auto link = linkAt(line, at.column);
+    if (!link && m_buffer.selLength() == 0 && at.column > 0)
+        link = linkAt(line, at.column - 1);
+    if (!link)
+        return false;
+    const std::string address(line.substr(link->begin, link->end - link->begin));
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(linkTarget(address))));
+    return true;
 }
 
 void TextView::contextMenuEvent(QContextMenuEvent* event)

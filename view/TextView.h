@@ -167,6 +167,8 @@ private:
     // pointer is beyond the viewport this repeats on a timer, so holding it there keeps scrolling.
     void extendSelectionTo(QPointF position);
     void paintCaret(QPainter& painter, QSize cell, int rows, int columns) const;
+    // Enter opens the address at the caret as Ctrl+click does; false where there is none.
+    bool openLinkAtCaret();
     // Moves the caret for a navigation key; false for any other key.
     bool moveForKey(const QKeyEvent* event);
     void load(const std::string& name, EncodingChoice choice);
