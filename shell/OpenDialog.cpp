@@ -84,6 +84,9 @@ void OpenDialog::createLayout()
     cbLookIn->setInsertPolicy(QComboBox::NoInsert);
     cbLookIn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lblLookIn->setBuddy(cbLookIn);
+    // Named as its label says; the folder is what it holds.
+    cbLookIn->setAccessibleName(QStringLiteral("Look in"));
+    cbLookIn->lineEdit()->setAccessibleName(QStringLiteral("Look in"));
     tbtnBack = addToolButton(this, "tbtnBack", QStyle::SP_ArrowBack, QStringLiteral("Back"));
     tbtnForward =
         addToolButton(this, "tbtnForward", QStyle::SP_ArrowForward, QStringLiteral("Forward"));
