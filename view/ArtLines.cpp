@@ -1,7 +1,10 @@
 #include "view/ArtLines.h"
 
+#include "view/Cp437.h"
 #include "view/Links.h"
 #include "view/TextBuffer.h"
+
+#include <array>
 
 namespace quellmir {
 
@@ -33,19 +36,59 @@ bool isPictureCharacter(char32_t c)
     }
 }
 
+namespace {
+
+enum CharacterKind : unsigned char { kBlank, kPicture, kOther, kLookUp };
+
+struct CharacterKinds {
+    std::array<CharacterKind, 256> cp437{};
+    std::array<CharacterKind, 256> decoded{};
+};
+
+CharacterKind kindOf(char32_t shown)
+{
+    return isBlank(shown) ? kBlank : isPictureCharacter(shown) ? kPicture : kOther;
+}
+
+// Each byte's kind as it shows, in a code page 437 text and in a decoded one (where the bytes
+// below 0x80 are themselves); a NUL is looked up, since a decoded text keeps its other
+// characters there. A TAB shows as the blanks it advances over, not as its DOS picture.
+const CharacterKinds& characterKinds()
+{
+    static const CharacterKinds kinds = [] {
+        CharacterKinds made;
+        for (int byte = 0; byte < 256; ++byte) {
+            const char32_t glyph = cp437::toUnicode(static_cast<unsigned char>(byte));
+            made.cp437[byte] = kindOf(glyph);
+            made.decoded[byte] = byte < 0x80 ? kindOf(static_cast<char32_t>(byte)) : kindOf(glyph);
+        }
+        for (auto* table : {&made.cp437, &made.decoded}) {
+            (*table)['\t'] = kBlank;
+            (*table)[0] = kLookUp;
+        }
+        return made;
+    }();
+    return kinds;
+}
+
+} // namespace
+
 LineKind lineKind(const TextBuffer& buffer, std::size_t line)
 {
+    const std::array<CharacterKind, 256>& kinds =
+        buffer.encoding() == Encoding::Cp437 ? characterKinds().cp437 : characterKinds().decoded;
     const std::size_t start = buffer.lineStart(line);
-    const std::size_t length = buffer.lineLength(line);
+    const std::string_view text = buffer.line(line);
     std::size_t nonBlank = 0;
     std::size_t picture = 0;
-    for (std::size_t i = start; i < start + length; ++i) {
-        // A TAB shows as the blanks it advances over, not as its DOS picture.
-        const char32_t shown = buffer.text()[i] == '\t' ? U'\t' : buffer.shownAt(i);
-        if (isBlank(shown))
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        CharacterKind kind = kinds[static_cast<unsigned char>(text[i])];
+        if (kind == kLookUp)
+            kind = kindOf(buffer.shownAt(start + i));
+        if (kind == kBlank)
             continue;
         ++nonBlank;
-        if (isPictureCharacter(shown))
+        if (kind == kPicture)
             ++picture;
     }
     if (nonBlank == 0)
@@ -53,7 +96,7 @@ LineKind lineKind(const TextBuffer& buffer, std::size_t line)
     if (nonBlank < kLeastNonBlank || 3 * picture < 2 * nonBlank)
         return LineKind::Prose;
     // Only a line that is a picture by its characters is searched for an address.
-    return findLinks(buffer.line(line)).empty() ? LineKind::Picture : LineKind::Prose;
+    return findLinks(text).empty() ? LineKind::Picture : LineKind::Prose;
 }
 
 std::vector<PictureRun> findPictures(const TextBuffer& buffer)
