@@ -122,7 +122,10 @@ private slots:
         });
         QTest::keyClick(dialog.sbtnTextColor, Qt::Key_Space);
         QVERIFY(chooserShown);
-        dialog.reject();
+        // Enter there is OK, as on any control but Cancel.
+        QTest::keyClick(dialog.sbtnTextColor, Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
     }
 
     void altDownOpensTheRecentFiles()
