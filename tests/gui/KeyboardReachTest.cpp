@@ -1,4 +1,5 @@
 #include "GuiTest.h"
+#include "ViewImages.h"
 #include "settings/ColorChooser.h"
 #include "settings/TdlgSettings.h"
 #include "shell/TfmMain.h"
@@ -142,6 +143,24 @@ private slots:
         QCOMPARE(shown, window->tbtnOpen->menu());
         // The caret stayed where it was.
         QCOMPARE(window->mmText->buffer().caret(), std::size_t(0));
+    }
+
+    void caretShowsWhileTheViewHasTheFocus()
+    {
+        auto window = activeWindow();
+        QVERIFY(window);
+        quellmir::TextView& view = *window->mmText;
+        view.setText("    ");
+        view.setSelStart(2);
+        QTRY_VERIFY(view.hasFocus());
+        const QSize cell = view.cellSize().toSize();
+        // The bar on the left edge of the caret's cell inverts the black background.
+        const QPoint bar(2 * cell.width(), cell.height() / 2);
+        QCOMPARE(quellmir::test::renderViewport(view).pixel(bar), qRgb(255, 255, 255));
+        QCOMPARE(quellmir::test::renderViewport(view).pixel(bar + QPoint(cell.width() / 2, 0)),
+                 qRgb(0, 0, 0));
+        view.clearFocus();
+        QCOMPARE(quellmir::test::renderViewport(view).pixel(bar), qRgb(0, 0, 0));
     }
 
     void enterOpensTheAddressAtTheCaret()
