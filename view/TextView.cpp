@@ -74,6 +74,8 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
     // Sideways only while a line is wider than the view.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalScrollBar()->setAccessibleName(QStringLiteral("Lines"));
+    horizontalScrollBar()->setAccessibleName(QStringLiteral("Columns"));
     // Every pixel of the viewport is painted on each update.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::IBeamCursor);
