@@ -1,5 +1,6 @@
 #include "view/AccessibleText.h"
 
+#include "view/ArtLines.h"
 #include "view/TextBuffer.h"
 
 #include <algorithm>

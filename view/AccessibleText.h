@@ -1,7 +1,5 @@
 #pragma once
 
-#include "view/ArtLines.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>

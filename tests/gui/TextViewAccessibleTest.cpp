@@ -3,10 +3,13 @@
 #include "GuiTest.h"
 #include "TestFiles.h"
 #include "ViewImages.h"
+#include "shell/TfmMain.h"
 #include "view/TextView.h"
 
 #include <QAccessible>
 #include <QAccessibleEvent>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <vector>
 
@@ -108,6 +111,26 @@ private slots:
         view->setReadPictures(false);
         QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
                  QStringLiteral(" ▄▄▄ ▄▄▄ ▄▄▄\n"));
+    }
+
+    void readingPicturesIsKeptInTheSettingsFile()
+    {
+        QTemporaryDir dir;
+        const QString settings = dir.filePath(QStringLiteral("Quellmir.ini"));
+        {
+            QFile file(settings);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[View]\r\nReadArt=0\r\n");
+        }
+        {
+            quellmir::TfmMain window({}, settings);
+            QVERIFY(!window.mmText->readPictures());
+            window.mmText->setReadPictures(true);
+            window.close();
+        }
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("[View]\r\nReadArt=1\r\n"));
     }
 
     void characterExtentsAreTheCells()
