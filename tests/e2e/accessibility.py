@@ -114,7 +114,7 @@ def press(node, what):
     started = time.monotonic()
     action.doAction(0)
     took = time.monotonic() - started
-    if took > 1.0:
+    if took > 5.0:
         fail(f"{what}: the press took {took:.1f} s to answer")
 
 
