@@ -227,6 +227,8 @@ std::u16string AccessibleText::text(std::size_t from, std::size_t to) const
     build();
     to = std::min(to, length());
     std::u16string out;
+    if (to > from)
+        out.reserve(to - from);
     std::size_t index = from;
     while (index < to) {
         const Row row = rowAt(index);
@@ -244,12 +246,17 @@ std::u16string AccessibleText::text(std::size_t from, std::size_t to) const
                 const char32_t shown = m_buffer.text()[offset] == '\t' ? U'\t'
                                        : glyph == 0                    ? U' '
                                                                        : glyph;
-                std::u16string units;
-                appendUtf16(units, shown);
+                if (shown <= 0xFFFF) {
+                    out += static_cast<char16_t>(shown);
+                    ++at;
+                    continue;
+                }
+                std::u16string pair;
+                appendUtf16(pair, shown);
                 // A range that starts or ends inside a character beyond U+FFFF gives its half.
                 const std::size_t skip = at == index ? index - indexOf(offset) : 0;
-                const std::size_t take = std::min(units.size() - skip, stop - at);
-                out += units.substr(skip, take);
+                const std::size_t take = std::min(pair.size() - skip, stop - at);
+                out += pair.substr(skip, take);
                 at += take;
             }
         }
