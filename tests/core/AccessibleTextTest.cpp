@@ -4,6 +4,7 @@
 #include "view/TextBuffer.h"
 #include "view/TextLoader.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -137,6 +138,37 @@ TEST(AccessibleText, WordSentenceAndLineBoundaries)
         EXPECT_EQ(text.text(range.begin, range.end), c.expected);
     }
     EXPECT_EQ(text.rangeAt(shown.size(), Boundary::Word), (Range{shown.size(), shown.size()}));
+}
+
+TEST(AccessibleText, EveryFixtureMapsBothWaysAndReadsWhole)
+{
+    // For every fixture, read both ways: the text is as long as it says, each line's start maps
+    // there and back (a picture's lines to its label), and each row's text is its part of the
+    // whole.
+    for (const auto& entry : std::filesystem::directory_iterator(test::kFixtures)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".py") || name.ends_with(".gz"))
+            continue;
+        SCOPED_TRACE(name);
+        const TextBuffer buffer = loaded(name);
+        for (const bool pictures : {true, false}) {
+            AccessibleText text(buffer);
+            text.setReadPictures(pictures);
+            const std::u16string shown = whole(text);
+            ASSERT_EQ(shown.size(), text.length());
+            for (std::size_t line = 0; line < buffer.lineCount(); ++line) {
+                const std::size_t index = text.indexOf(buffer.lineStart(line));
+                const AccessibleText::Row row = text.rowAt(index);
+                ASSERT_EQ(row.begin, index);
+                ASSERT_EQ(text.offsetOf(index), buffer.lineStart(row.firstLine));
+                ASSERT_EQ(text.text(row.begin, row.end),
+                          shown.substr(row.begin, row.end - row.begin));
+                if (!pictures) {
+                    ASSERT_EQ(row.firstLine, line);
+                }
+            }
+        }
+    }
 }
 
 } // namespace
