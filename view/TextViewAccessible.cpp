@@ -118,9 +118,8 @@ void TextViewAccessible::announce(bool textReplaced)
 {
     // This interface is made only once something asks about the view (assistive technology, or
     // Qt on its behalf), so its questions here cost nothing to a user without one.
-    if (textReplaced)
-        m_text.invalidate();
     if (textReplaced) {
+        m_text.invalidate();
         const QString start =
             text(0, static_cast<int>(std::min(m_text.length(), kAnnouncedLength)));
         QAccessibleTextUpdateEvent update(view(), 0, m_announcedStart, start);
