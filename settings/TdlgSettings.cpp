@@ -4,6 +4,7 @@
 #include "base/WindowPlacement.h"
 #include "settings/ColorChooser.h"
 #include "settings/ColorSwatch.h"
+#include "view/QueuedPressButton.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -70,13 +71,16 @@ ColorSwatch* addSwatch(QGroupBox* group, const char* name, const QRect& geometry
     return swatch;
 }
 
-// A small picture button: never takes the focus, so it stays out of the tab order.
+// A small picture button, named for assistive technology since it has no caption. It takes the
+// focus from the keyboard alone (Tab, then Space), as a click leaves the focus where it was.
 QToolButton* addPictureButton(QGroupBox* group, const char* name, const QRect& geometry,
-                              const QIcon& picture)
+                              const QIcon& picture, const QString& accessibleName)
 {
-    auto* button = new QToolButton(group);
+    // Its colour chooser is modal: a screen reader's press is answered before it opens.
+    auto* button = new QueuedPressButton(group);
     button->setObjectName(QLatin1String(name));
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAccessibleName(accessibleName);
     button->setGeometry(geometry);
     button->setIcon(picture);
     button->setIconSize(kColorPictureSize);
@@ -181,15 +185,19 @@ void TdlgSettings::createColors()
     const QIcon picture = Icons::load(QString::fromLatin1(Icons::kColorButton));
     lblText = addLabel(gbColors, "lblText", QStringLiteral("&Text"), {16, 27});
     shpTextColor = addSwatch(gbColors, "shpTextColor", kTextSwatch);
-    sbtnTextColor = addPictureButton(gbColors, "sbtnTextColor", kTextButton, picture);
+    sbtnTextColor = addPictureButton(gbColors, "sbtnTextColor", kTextButton, picture,
+                                     QStringLiteral("Text colour"));
     lblBackgrnd = addLabel(gbColors, "lblBackgrnd", QStringLiteral("&Background"), {16, 57});
     shpBackground = addSwatch(gbColors, "shpBackground", kBackgroundSwatch);
-    sbtnBackgrnd = addPictureButton(gbColors, "sbtnBackgrnd", kBackgroundButton, picture);
+    sbtnBackgrnd = addPictureButton(gbColors, "sbtnBackgrnd", kBackgroundButton, picture,
+                                    QStringLiteral("Background colour"));
 
     // Qt shows a label's underlined letter only while the label has a buddy. The swatches take
     // neither the focus nor clicks, so the letters stay without effect.
     lblText->setBuddy(shpTextColor);
     lblBackgrnd->setBuddy(shpBackground);
+    shpTextColor->setAccessibleName(QStringLiteral("Text colour sample"));
+    shpBackground->setAccessibleName(QStringLiteral("Background colour sample"));
 }
 
 void TdlgSettings::createOther()
@@ -224,9 +232,10 @@ void TdlgSettings::createColorDialog()
 
 void TdlgSettings::orderTabs()
 {
-    // Header, associations, colours (nothing there takes the focus), other, OK, Cancel.
-    QWidget* const chain[] = {chbAssociate, chbDiz, chbLarge, chbIcons, chbWinPos,
-                              chbCopy,      chbEsc, btnOK,    btnCancel};
+    // Header, associations, colours (their two buttons), other, OK, Cancel.
+    QWidget* const chain[] = {chbAssociate, chbDiz,   sbtnTextColor, sbtnBackgrnd,
+                              chbLarge,     chbIcons, chbWinPos,     chbCopy,
+                              chbEsc,       btnOK,    btnCancel};
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
         QWidget::setTabOrder(chain[i], chain[i + 1]);
 }

@@ -3,6 +3,8 @@
 #include "base/FileNames.h"
 #include "base/Icons.h"
 #include "shell/Style.h"
+#include "view/QueuedPressAccessible.h"
+#include "view/TextViewAccessible.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -47,6 +49,10 @@ Application::Application(int& argc, char** argv, std::vector<std::string> parame
     // their desktop entry by name (Wayland's) find quellmir.desktop.
     Icons::installApplicationIcon();
     setDesktopFileName(QStringLiteral("quellmir"));
+    // The text view reads as text to a screen reader, and the buttons that open a modal window
+    // answer its press at once.
+    TextViewAccessible::install();
+    QueuedPressAccessible::install();
 }
 
 std::vector<std::string> Application::commandLineArguments(int argc, char** argv)

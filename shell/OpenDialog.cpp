@@ -52,6 +52,8 @@ QToolButton* addToolButton(QWidget* parent, const char* name, QStyle::StandardPi
     button->setObjectName(QLatin1String(name));
     button->setIcon(parent->style()->standardIcon(picture, nullptr, parent));
     button->setToolTip(tip);
+    // It shows a picture alone: the tip is its name.
+    button->setAccessibleName(tip);
     button->setAutoRaise(true);
     return button;
 }
@@ -82,6 +84,9 @@ void OpenDialog::createLayout()
     cbLookIn->setInsertPolicy(QComboBox::NoInsert);
     cbLookIn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lblLookIn->setBuddy(cbLookIn);
+    // Named as its label says; the folder is what it holds.
+    cbLookIn->setAccessibleName(QStringLiteral("Look in"));
+    cbLookIn->lineEdit()->setAccessibleName(QStringLiteral("Look in"));
     tbtnBack = addToolButton(this, "tbtnBack", QStyle::SP_ArrowBack, QStringLiteral("Back"));
     tbtnForward =
         addToolButton(this, "tbtnForward", QStyle::SP_ArrowForward, QStringLiteral("Forward"));
@@ -90,11 +95,13 @@ void OpenDialog::createLayout()
 
     lbPlaces = new QListWidget(this);
     lbPlaces->setObjectName(QStringLiteral("lbPlaces"));
+    lbPlaces->setAccessibleName(QStringLiteral("Places"));
     addPlaces();
 
     m_model = new FolderModel(this);
     lvFiles = new QTreeView(this);
     lvFiles->setObjectName(QStringLiteral("lvFiles"));
+    lvFiles->setAccessibleName(QStringLiteral("Files"));
     lvFiles->setModel(m_model);
     lvFiles->setRootIsDecorated(false);
     lvFiles->setItemsExpandable(false);

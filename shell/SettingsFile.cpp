@@ -81,6 +81,11 @@ int readZoom(const IniFile& file)
     return file.readInteger(kView, "Zoom", kDefaultZoom);
 }
 
+bool readReadArt(const IniFile& file)
+{
+    return file.readBool(kView, "ReadArt", true);
+}
+
 std::vector<std::string> readRecentFiles(const IniFile& file)
 {
     std::vector<std::string> files = file.readStrings(kRecent, recentKeys());
@@ -157,12 +162,14 @@ void writeSettings(IniFile& file, const SettingsSnapshot& settings)
         if (!isDefault || !held.empty())
             entries.push_back({section, key, value});
     };
-    const std::vector<std::string> view = file.readStrings(kView, {"Zoom", "Look", "Shades"});
+    const std::vector<std::string> view =
+        file.readStrings(kView, {"Zoom", "Look", "Shades", "ReadArt"});
     own(kView, "Zoom", number(settings.zoom), settings.zoom == kDefaultZoom, view[0]);
     own(kView, "Look", settings.look == TextLook::Outline ? kOutline : "Raster",
         settings.look == TextLook::Raster, view[1]);
     own(kView, "Shades", settings.shades == Shades::Dither ? kDither : "Flat",
         settings.shades == Shades::Flat, view[2]);
+    own(kView, "ReadArt", flag(settings.readArt), settings.readArt, view[3]);
     std::vector<std::string> recent;
     for (const std::string& name : settings.recentFiles) {
         const std::string value = quotedIfNeeded(name);

@@ -12,6 +12,7 @@
 #include "shell/Product.h"
 #include "shell/SettingsFile.h"
 #include "view/FindStep.h"
+#include "view/QueuedPressButton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -256,6 +257,7 @@ void TfmMain::createToolBar()
     tbMain->toggleViewAction()->setEnabled(false);
     tbMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addToolBar(Qt::TopToolBarArea, tbMain);
+    tbMain->setAccessibleName(QStringLiteral("Toolbar"));
 
     tbtnOpen = addCommand(QStringLiteral("&Open"));
     tbMain->addSeparator();
@@ -270,7 +272,9 @@ void TfmMain::createToolBar()
 
 QToolButton* TfmMain::addCommand(const QString& caption)
 {
-    auto* button = new QToolButton(tbMain);
+    // Open, Settings, About and Close open modal windows: a screen reader's press is answered
+    // before they do.
+    auto* button = new QueuedPressButton(tbMain);
     // Set on the button itself, not through an action: a button's own text keeps its Alt mnemonic.
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -482,6 +486,7 @@ void TfmMain::readSettingsFile()
     const IniFile file(QFile::encodeName(IniFileName).toStdString());
     readSettings(file, target);
     mmText->setZoom(readZoom(file));
+    mmText->setReadPictures(readReadArt(file));
     for (const std::string& name : readRecentFiles(file))
         m_recentFiles.append(fileNames::fromNative(name));
     // A file the command line opened is the newest.
@@ -520,6 +525,7 @@ void TfmMain::FormDestroy()
         settings.recentFiles.push_back(fileNames::toNative(name));
     settings.look = mmText->textLook();
     settings.shades = mmText->shades();
+    settings.readArt = mmText->readPictures();
     IniFile file(QFile::encodeName(IniFileName).toStdString());
     writeSettings(file, settings);
 }
@@ -725,6 +731,9 @@ void TfmMain::createCommands()
             &TfmMain::tbtnExitClick);
     command({QKeySequence(Qt::ALT | Qt::Key_Left)}, [this] { openNeighbour(-1); });
     command({QKeySequence(Qt::ALT | Qt::Key_Right)}, [this] { openNeighbour(1); });
+    // The recent files, as the Open button's arrow lists them, since the toolbar's buttons take
+    // no focus.
+    command({QKeySequence(Qt::ALT | Qt::Key_Down)}, [this] { tbtnOpen->showMenu(); });
     // A file dropped on the window opens as Open opens it.
     setAcceptDrops(true);
     m_watcher = new QFileSystemWatcher(this);

@@ -74,6 +74,8 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
     // Sideways only while a line is wider than the view.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalScrollBar()->setAccessibleName(QStringLiteral("Lines"));
+    horizontalScrollBar()->setAccessibleName(QStringLiteral("Columns"));
     // Every pixel of the viewport is painted on each update.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -140,6 +142,7 @@ void TextView::setText(std::string text)
     m_encodingChoice = EncodingChoice::Automatic;
     setHoveredLink(std::nullopt);
     m_widthPending = m_buffer.size() >= kMeasureAfterFrame;
+    emit textReplaced();
     refresh();
 }
 
@@ -179,6 +182,7 @@ void TextView::load(const std::string& name, EncodingChoice choice)
         m_encodingChoice = choice;
         setHoveredLink(std::nullopt);
         m_widthPending = m_buffer.size() >= kMeasureAfterFrame;
+        emit textReplaced();
         refresh();
     } catch (...) {
         viewport()->update();
@@ -282,6 +286,15 @@ void TextView::refresh()
 {
     syncScrollBar();
     viewport()->update();
+    emit refreshed();
+}
+
+void TextView::setReadPictures(bool on)
+{
+    if (on == m_readPictures)
+        return;
+    m_readPictures = on;
+    emit readPicturesChanged(on);
 }
 
 void TextView::scrollContentsBy(int, int)
@@ -642,9 +655,29 @@ void TextView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && openLinkAtCaret()) {
+        event->accept();
+        return;
+    }
     // Read-only: a typed character changes nothing but is used up here, as an edit control does;
     // keys that type nothing and move nothing go on to the window.
     event->setAccepted(moveForKey(event) || code != 0);
+}
+
+bool TextView::openLinkAtCaret()
+{
+    // The address the selection starts in, or the one the caret is in or just after.
+    const std::size_t offset = m_buffer.selLength() != 0 ? m_buffer.selStart() : m_buffer.caret();
+    const TextBuffer::Position at = m_buffer.position(offset);
+    const std::string_view line = m_buffer.line(at.line);
+    auto link = linkAt(line, at.column);
+    if (!link && m_buffer.selLength() == 0 && at.column > 0)
+        link = linkAt(line, at.column - 1);
+    if (!link)
+        return false;
+    const std::string address(line.substr(link->begin, link->end - link->begin));
+    QDesktopServices::openUrl(QUrl(QString::fromLatin1(linkTarget(address))));
+    return true;
 }
 
 void TextView::contextMenuEvent(QContextMenuEvent* event)
@@ -659,6 +692,10 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     addEncodingMenu(menu);
     addZoomMenu(menu);
     addLookMenu(menu);
+    QAction* readPictures = menu.addAction(QStringLiteral("&Read Pictures as a Whole"), this,
+                                           &TextView::setReadPictures);
+    readPictures->setCheckable(true);
+    readPictures->setChecked(m_readPictures);
     menu.addSeparator();
     m_artCommands->addTo(menu);
     menu.exec(event->globalPos());

@@ -103,6 +103,11 @@ public:
     // The view's glyph painter, for painting its text elsewhere in the same look.
     const GlyphPainter& glyphPainter() const { return m_glyphs; }
 
+    // Whether assistive technology hears a picture as one "Picture, N lines" (on by default) or
+    // its characters one by one; the view's context menu switches it.
+    bool readPictures() const { return m_readPictures; }
+    void setReadPictures(bool on);
+
     // The character a key press types: Ctrl with a letter gives 1 to 26, ESC 27, any other key
     // the first character of its text; 0 for a key that types nothing (arrows, Shift, ...).
     static int typedCharacter(const QKeyEvent* event);
@@ -120,6 +125,11 @@ signals:
     // Loading it again from the view's menu failed; the text stays as it was.
     void loadFailed(const QString& message);
     void zoomChanged(int percent);
+    // The text was replaced: set, loaded or loaded again.
+    void textReplaced();
+    // After the selection, the scroll position or the text changed; for assistive technology.
+    void refreshed();
+    void readPicturesChanged(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -157,6 +167,8 @@ private:
     // pointer is beyond the viewport this repeats on a timer, so holding it there keeps scrolling.
     void extendSelectionTo(QPointF position);
     void paintCaret(QPainter& painter, QSize cell, int rows, int columns) const;
+    // Enter opens the address at the caret as Ctrl+click does; false where there is none.
+    bool openLinkAtCaret();
     // Moves the caret for a navigation key; false for any other key.
     bool moveForKey(const QKeyEvent* event);
     void load(const std::string& name, EncodingChoice choice);
@@ -199,6 +211,7 @@ private:
     std::optional<std::pair<std::size_t, std::size_t>> m_hoveredLink;
     // Export and print, in the context menu and on their shortcuts; a child of the view.
     ArtCommands* m_artCommands = nullptr;
+    bool m_readPictures = true;
 };
 
 } // namespace quellmir

@@ -316,6 +316,22 @@ TEST_F(SettingsFileTest, ReadThenWriteKeepsTheFileButRaisesTheSize)
     EXPECT_EQ(IniFile(m_path.string()).readInteger("Window", "Left", 0), 300);
 }
 
+TEST_F(SettingsFileTest, ReadArtIsOnUntilTurnedOffAndThenKept)
+{
+    IniFile file(m_path.string());
+    EXPECT_TRUE(readReadArt(file));
+    SettingsSnapshot settings;
+    settings.readArt = false;
+    writeSettings(file, settings);
+    EXPECT_EQ(readBytes(m_path), kFirstFile + "[View]\r\nReadArt=0\r\n");
+    EXPECT_FALSE(readReadArt(file));
+    // Turned on again, the entry the file has is rewritten.
+    settings.readArt = true;
+    writeSettings(file, settings);
+    EXPECT_EQ(readBytes(m_path), kFirstFile + "[View]\r\nReadArt=1\r\n");
+    EXPECT_TRUE(readReadArt(file));
+}
+
 TEST_F(SettingsFileTest, ZoomAndRecentFilesGoInSectionsOfTheirOwnAfterTheTwo)
 {
     IniFile file(m_path.string());

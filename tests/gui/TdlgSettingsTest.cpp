@@ -126,10 +126,14 @@ private slots:
         QVERIFY(dialog.btnOK->isDefault());
         QVERIFY(!dialog.btnCancel->isDefault());
         QVERIFY(!dialog.isVisible());
-        // The colour buttons and swatches never take the focus.
-        QCOMPARE(dialog.sbtnTextColor->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(dialog.sbtnBackgrnd->focusPolicy(), Qt::NoFocus);
+        // The colour buttons take the focus from Tab alone and are named, having no caption;
+        // the swatches never take it.
+        QCOMPARE(dialog.sbtnTextColor->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(dialog.sbtnBackgrnd->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(dialog.shpTextColor->focusPolicy(), Qt::NoFocus);
         QVERIFY(dialog.sbtnTextColor->text().isEmpty());
+        QCOMPARE(dialog.sbtnTextColor->accessibleName(), QStringLiteral("Text colour"));
+        QCOMPARE(dialog.sbtnBackgrnd->accessibleName(), QStringLiteral("Background colour"));
     }
 
     void headerBevelAndSwatchesAsDrawn()
@@ -235,9 +239,14 @@ private slots:
             dialog.open();
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
             QCOMPARE(QApplication::focusWidget(), dialog.chbAssociate);
-            const QList<QWidget*> order{dialog.chbDiz,    dialog.chbLarge,  dialog.chbIcons,
-                                        dialog.chbWinPos, dialog.chbCopy,   dialog.chbEsc,
-                                        dialog.btnOK,     dialog.btnCancel, dialog.chbAssociate};
+            // The colour labels' letters do nothing.
+            QTest::keyClick(&dialog, Qt::Key_T, Qt::AltModifier);
+            QTest::keyClick(&dialog, Qt::Key_B, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), dialog.chbAssociate);
+            const QList<QWidget*> order{dialog.chbDiz,    dialog.sbtnTextColor, dialog.sbtnBackgrnd,
+                                        dialog.chbLarge,  dialog.chbIcons,      dialog.chbWinPos,
+                                        dialog.chbCopy,   dialog.chbEsc,        dialog.btnOK,
+                                        dialog.btnCancel, dialog.chbAssociate};
             for (QWidget* next : order) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), next);

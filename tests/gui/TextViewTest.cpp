@@ -814,7 +814,8 @@ private slots:
         });
         // Text that came from no file has no encoding to choose.
         QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)",
-                                       "&Zoom (100%)", "Text &Look", "E&xport...", "&Print..."}));
+                                       "&Zoom (100%)", "Text &Look", "&Read Pictures as a Whole",
+                                       "E&xport...", "&Print..."}));
         QCOMPARE(view->selLength(), std::size_t{7});
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
