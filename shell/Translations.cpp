@@ -56,8 +56,12 @@ Installed& installed()
 // The template as a pattern that matches the whole message, each %n a group.
 QRegularExpression patternOf(const QString& templateText)
 {
-    QString pattern = QRegularExpression::escape(templateText);
-    pattern.replace(QRegularExpression(QStringLiteral("%[12]")), QStringLiteral("(.*)"));
+    // The words between the places escaped one by one: escape() would escape the places' "%" too.
+    const QStringList words = templateText.split(QRegularExpression(QStringLiteral("%[12]")));
+    QStringList escaped;
+    for (const QString& piece : words)
+        escaped << QRegularExpression::escape(piece);
+    const QString pattern = escaped.join(QStringLiteral("(.*)"));
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern),
                               QRegularExpression::DotMatchesEverythingOption);
 }

@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>S&amp;chließen</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Programmer: %1</source>

@@ -203,11 +203,11 @@
     <name>quellmir::TdlgSettings</name>
     <message>
         <source>Settings</source>
-        <translation>Paramètres</translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>User settings</source>
-        <translation>Paramètres utilisateur</translation>
+        <translation>Options de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>If U don&apos;t understand something then U must not call yourself &quot;user&quot;</source>
@@ -353,11 +353,11 @@
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation>&amp;Rechercher</translation>
+        <translation>&amp;Chercher</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Paramètres</translation>
+        <translation>O&amp;ptions</translation>
     </message>
     <message>
         <source>&amp;About</source>

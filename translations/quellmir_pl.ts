@@ -203,11 +203,11 @@
     <name>quellmir::TdlgSettings</name>
     <message>
         <source>Settings</source>
-        <translation>Ustawienia</translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>User settings</source>
-        <translation>Ustawienia użytkownika</translation>
+        <translation>Opcje użytkownika</translation>
     </message>
     <message>
         <source>If U don&apos;t understand something then U must not call yourself &quot;user&quot;</source>
@@ -357,7 +357,7 @@
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Ustawienia</translation>
+        <translation>O&amp;pcje</translation>
     </message>
     <message>
         <source>&amp;About</source>

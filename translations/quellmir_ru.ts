@@ -203,7 +203,7 @@
     <name>quellmir::TdlgSettings</name>
     <message>
         <source>Settings</source>
-        <translation>Настройки</translation>
+        <translation>Опции</translation>
     </message>
     <message>
         <source>User settings</source>
@@ -353,19 +353,19 @@
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation>&amp;Поиск</translation>
+        <translation>&amp;Найти</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Настройки</translation>
+        <translation>&amp;Опции</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;О программе</translation>
+        <translation>&amp;Сведения</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Закрыть</translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>Programmer: %1</source>
