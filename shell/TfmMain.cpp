@@ -687,7 +687,8 @@ void TfmMain::applySettingsDialog()
 
 void TfmMain::tbtnAboutClick()
 {
-    // product::aboutText()'s five lines, each label in the user's language.
+    // Five lines: the name and version, an empty line, then the author, home page and e-mail,
+    // each after its label in the user's language.
     using namespace product;
     showInformation(this, QStringLiteral("%1 %2\n\n%3\n%4\n%5")
                               .arg(QLatin1String(kName), QLatin1String(kVersion),
