@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Beenden</translation>
+        <translation>Bee&amp;nden</translation>
     </message>
     <message>
         <source>Programmer: %1</source>

@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>S&amp;how large text</source>
-        <translation>&amp;Duży tekst</translation>
+        <translation>D&amp;uży tekst</translation>
     </message>
     <message>
         <source>&amp;Use large icons</source>

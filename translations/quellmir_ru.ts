@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation>О&amp;ткрыть</translation>
+        <translation>&amp;Открыть</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>&amp;Save window position and size</source>
-        <translation>&amp;Запоминать положение окна</translation>
+        <translation>Запоминать &amp;положение окна</translation>
     </message>
     <message>
         <source>&amp;Copy to clipboard on select</source>

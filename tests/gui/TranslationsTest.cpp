@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
@@ -110,6 +111,34 @@ QStringList misfits(QWidget* window)
     return found;
 }
 
+// The letters that Alt takes to two controls of one window: a translation must keep a window's
+// underlined letters apart. Empty when none is taken twice.
+QStringList sharedMnemonics(QWidget* window)
+{
+    QMap<QChar, QStringList> texts;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            text = label->text();
+        const qsizetype at = QString(text)
+                                 .replace(QLatin1String("&&"), QLatin1String("  "))
+                                 .indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < text.size())
+            texts[text[at + 1].toLower()] << text;
+    }
+    QStringList found;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (it.value().size() > 1)
+            found << QStringLiteral("Alt+%1 in %2: %3")
+                         .arg(it.key(), window->objectName(), it.value().join(QLatin1String(", ")));
+    }
+    return found;
+}
+
 // The toolbar's captions, each shown whole on the toolbar (none pushed into its overflow menu).
 QStringList toolbarMisfits(TfmMain& window)
 {
@@ -144,8 +173,8 @@ class TranslationsTest : public QObject {
 private slots:
     void cleanup() { Translations::install(QLocale::c()); }
 
-    // Every dialog in every language: each text fits where it stands, and a few known texts are
-    // the language's.
+    // Every dialog in every language: each text fits where it stands, no two controls of a window
+    // share their underlined letter, and a few known texts are the language's.
     void dialogsFitInEveryLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -210,12 +239,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         VERIFY_NONE(toolbarMisfits(window));
         VERIFY_NONE(misfits(&window));
+        VERIFY_NONE(sharedMnemonics(&window));
 
         TdlgSettings* settings = window.dlgSettings();
         QCOMPARE(settings->windowTitle(), settingsTitle);
         settings->show();
         QVERIFY(QTest::qWaitForWindowExposed(settings));
         VERIFY_NONE(misfits(settings));
+        VERIFY_NONE(sharedMnemonics(settings));
         QVERIFY(QFontInfo(settings->font()).pixelSize() >= englishFontSize);
         settings->hide();
 
@@ -224,12 +255,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(find));
         QCOMPARE(find->findChild<QPushButton*>(QStringLiteral("btnFindNext"))->text(), findNext);
         VERIFY_NONE(misfits(find));
+        VERIFY_NONE(sharedMnemonics(find));
         find->hide();
 
         QDialog* open = window.dlgOpen();
         open->show();
         QVERIFY(QTest::qWaitForWindowExposed(open));
         VERIFY_NONE(misfits(open));
+        VERIFY_NONE(sharedMnemonics(open));
         // The type box shows its filters whole.
         auto* types = open->findChild<QComboBox*>(QStringLiteral("cbFileType"));
         for (int i = 0; i < types->count(); ++i) {
