@@ -90,13 +90,18 @@ void Translations::install(const QLocale& locale)
         now.language = ours->language();
         QCoreApplication::installTranslator(ours.get());
         now.ours = std::move(ours);
-        // Qt's own, where the system (or the program's folder) has them: without them its
-        // buttons stay English beside our texts.
+        // Qt's own, where the system has them, or translations/ beside the program (QLibraryInfo's
+        // folder too for a Windows program whose Qt lies beside it, but not for every build):
+        // without them its buttons stay English beside our texts.
         auto qt = std::make_unique<QTranslator>();
-        if (qt->load(QStringLiteral("qtbase_") + tag,
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            QCoreApplication::installTranslator(qt.get());
-            now.qt = std::move(qt);
+        for (const QString& folder :
+             {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+              QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
+            if (qt->load(QStringLiteral("qtbase_") + tag, folder)) {
+                QCoreApplication::installTranslator(qt.get());
+                now.qt = std::move(qt);
+                break;
+            }
         }
         return;
     }
