@@ -3,11 +3,9 @@
 #include "GuiTest.h"
 #include "ModalWatcher.h"
 #include "settings/TdlgSettings.h"
-#include "shell/Application.h"
 #include "shell/TfmMain.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -20,9 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeView>
 
-using quellmir::Application;
 using quellmir::TdlgSettings;
 using quellmir::TfmMain;
 using quellmir::Translations;
