@@ -470,5 +470,21 @@
         <source>String &quot;%1&quot; not found</source>
         <translation>„%1“ wurde nicht gefunden</translation>
     </message>
+    <message>
+        <source>Not enough memory to export %1</source>
+        <translation>Nicht genug Speicher, um %1 zu exportieren</translation>
+    </message>
+    <message>
+        <source>Not enough memory to print %1</source>
+        <translation>Nicht genug Speicher, um %1 zu drucken</translation>
+    </message>
+    <message>
+        <source>Not a usable pixel font: %1</source>
+        <translation>Keine verwendbare Pixelschrift: %1</translation>
+    </message>
+    <message>
+        <source>Only a font 8 pixels wide is widened to 9-dot cells</source>
+        <translation>Nur eine 8 Pixel breite Schrift wird auf 9-Punkt-Zellen verbreitert</translation>
+    </message>
 </context>
 </TS>

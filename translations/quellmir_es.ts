@@ -470,5 +470,21 @@
         <source>String &quot;%1&quot; not found</source>
         <translation>No se encontró «%1»</translation>
     </message>
+    <message>
+        <source>Not enough memory to export %1</source>
+        <translation>No hay memoria suficiente para exportar %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to print %1</source>
+        <translation>No hay memoria suficiente para imprimir %1</translation>
+    </message>
+    <message>
+        <source>Not a usable pixel font: %1</source>
+        <translation>No es una fuente de píxeles utilizable: %1</translation>
+    </message>
+    <message>
+        <source>Only a font 8 pixels wide is widened to 9-dot cells</source>
+        <translation>Solo una fuente de 8 píxeles de ancho se amplía a celdas de 9 puntos</translation>
+    </message>
 </context>
 </TS>

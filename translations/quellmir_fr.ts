@@ -470,5 +470,21 @@
         <source>String &quot;%1&quot; not found</source>
         <translation>Chaîne « %1 » introuvable</translation>
     </message>
+    <message>
+        <source>Not enough memory to export %1</source>
+        <translation>Mémoire insuffisante pour exporter %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to print %1</source>
+        <translation>Mémoire insuffisante pour imprimer %1</translation>
+    </message>
+    <message>
+        <source>Not a usable pixel font: %1</source>
+        <translation>Police pixel inutilisable : %1</translation>
+    </message>
+    <message>
+        <source>Only a font 8 pixels wide is widened to 9-dot cells</source>
+        <translation>Seule une police de 8 pixels de large est élargie en cellules de 9 points</translation>
+    </message>
 </context>
 </TS>

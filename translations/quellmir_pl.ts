@@ -470,5 +470,21 @@
         <source>String &quot;%1&quot; not found</source>
         <translation>Nie znaleziono „%1”</translation>
     </message>
+    <message>
+        <source>Not enough memory to export %1</source>
+        <translation>Za mało pamięci, aby wyeksportować %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to print %1</source>
+        <translation>Za mało pamięci, aby wydrukować %1</translation>
+    </message>
+    <message>
+        <source>Not a usable pixel font: %1</source>
+        <translation>Nieprzydatna czcionka pikselowa: %1</translation>
+    </message>
+    <message>
+        <source>Only a font 8 pixels wide is widened to 9-dot cells</source>
+        <translation>Tylko czcionka o szerokości 8 pikseli jest poszerzana do komórek 9-punktowych</translation>
+    </message>
 </context>
 </TS>

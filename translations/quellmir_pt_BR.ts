@@ -470,5 +470,21 @@
         <source>String &quot;%1&quot; not found</source>
         <translation>Não foi possível localizar “%1”</translation>
     </message>
+    <message>
+        <source>Not enough memory to export %1</source>
+        <translation>Memória insuficiente para exportar %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to print %1</source>
+        <translation>Memória insuficiente para imprimir %1</translation>
+    </message>
+    <message>
+        <source>Not a usable pixel font: %1</source>
+        <translation>Não é uma fonte de pixels utilizável: %1</translation>
+    </message>
+    <message>
+        <source>Only a font 8 pixels wide is widened to 9-dot cells</source>
+        <translation>Só uma fonte de 8 pixels de largura é alargada para células de 9 pontos</translation>
+    </message>
 </context>
 </TS>

@@ -470,5 +470,21 @@
         <source>String &quot;%1&quot; not found</source>
         <translation>Строка «%1» не найдена</translation>
     </message>
+    <message>
+        <source>Not enough memory to export %1</source>
+        <translation>Недостаточно памяти, чтобы экспортировать %1</translation>
+    </message>
+    <message>
+        <source>Not enough memory to print %1</source>
+        <translation>Недостаточно памяти, чтобы напечатать %1</translation>
+    </message>
+    <message>
+        <source>Not a usable pixel font: %1</source>
+        <translation>Непригодный пиксельный шрифт: %1</translation>
+    </message>
+    <message>
+        <source>Only a font 8 pixels wide is widened to 9-dot cells</source>
+        <translation>Только шрифт шириной 8 пикселей расширяется до 9-точечных ячеек</translation>
+    </message>
 </context>
 </TS>
