@@ -2,6 +2,7 @@
 
 #include "GuiTest.h"
 #include "ModalWatcher.h"
+#include "settings/ColorChooser.h"
 #include "settings/TdlgSettings.h"
 #include "shell/TfmMain.h"
 
@@ -169,8 +170,9 @@ class TranslationsTest : public QObject {
 private slots:
     void cleanup() { Translations::install(QLocale::c()); }
 
-    // Every dialog in every language: each text fits where it stands, no two controls of a window
-    // share their underlined letter, and a few known texts are the language's.
+    // Every dialog in every language (the colour chooser too): each text fits where it stands, no
+    // two controls of a window share their underlined letter, and a few known texts are the
+    // language's.
     void dialogsFitInEveryLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -244,6 +246,12 @@ private slots:
         VERIFY_NONE(misfits(settings));
         VERIFY_NONE(sharedMnemonics(settings));
         QVERIFY(QFontInfo(settings->font()).pixelSize() >= englishFontSize);
+        QDialog* colors = settings->dlgChangeColor;
+        colors->show();
+        QVERIFY(QTest::qWaitForWindowExposed(colors));
+        VERIFY_NONE(misfits(colors));
+        VERIFY_NONE(sharedMnemonics(colors));
+        colors->hide();
         settings->hide();
 
         QDialog* find = window.dlgFind();
