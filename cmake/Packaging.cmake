@@ -114,7 +114,9 @@ endif()
 # font, which draws the outline look, every glyph the bitmap font lacks and all text when that font
 # is missing; and Qt's SVG plugins, without which the file dialog shows none of the icon theme's SVG
 # pictures (the program's own come rendered). Recommends: fonts-pc, the IBM PC ROM fonts (no
-# question when installed), which the raster look is to read next. Suggests: console-data, whose
+# question when installed), which the raster look is to read next; qt6-translations-l10n, Qt's
+# own translations, for the buttons of its boxes and dialogs in the program's languages (the
+# program's translations are inside it). Suggests: console-data, whose
 # default8x16 the raster look reads today: it asks a keymap question when installed, at debconf's
 # high priority, so the package never pulls it in; without it the text is drawn in the outline
 # look. The desktop's caches need no maintainer scripts (see the install step above).
@@ -122,7 +124,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libqt6svg6")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-pc")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-pc, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "console-data")
 # Modes as dpkg-deb would give them (lintian checks them): control files 644, folders 755.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -53,6 +53,30 @@ if(MINGW)
   endforeach()
 endif()
 
+# Qt's own translations (its message boxes' buttons, its print dialogs) for the languages the
+# program has, in translations/ beside the program: QLibraryInfo's translations folder for a
+# program whose Qt libraries lie beside it. The Qt kit has none; the .qm files are the same on
+# every platform, so the host's (Debian's qt6-translations-l10n) travel. windeployqt puts them
+# there itself.
+if(CMAKE_CROSSCOMPILING)
+  find_path(QUELLMIR_QT_TRANSLATIONS qtbase_de.qm PATHS /usr/share/qt6/translations
+    NO_CMAKE_FIND_ROOT_PATH DOC "Qt's translations (qtbase_*.qm), which the Windows program carries")
+  if(QUELLMIR_QT_TRANSLATIONS)
+    set(qt_translations)
+    foreach(language IN LISTS QUELLMIR_LANGUAGES)
+      if(EXISTS ${QUELLMIR_QT_TRANSLATIONS}/qtbase_${language}.qm)
+        list(APPEND qt_translations ${QUELLMIR_QT_TRANSLATIONS}/qtbase_${language}.qm)
+      endif()
+    endforeach()
+    install(FILES ${qt_translations} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations
+            COMPONENT quellmir)
+  else()
+    # Without them Qt's buttons stay English beside the program's translated texts.
+    message(WARNING "qtbase_de.qm not found (Debian: qt6-translations-l10n): set "
+                    "QUELLMIR_QT_TRANSLATIONS to the folder of Qt's translations")
+  endif()
+endif()
+
 # The fonts: Application loads every font file in fonts/ beside the program at start. Windows has
 # no DejaVu Sans Mono, the font of every glyph the view does not draw itself (package
 # fonts-dejavu-core here; its licence lets it travel with the program, and its terms go beside

@@ -39,7 +39,7 @@ ColorChooser::ColorChooser(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Color"));
+    setWindowTitle(tr("Color"));
     createLayout();
     connectLayout();
 }
@@ -48,19 +48,19 @@ void ColorChooser::createLayout()
 {
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    basicGrid = addGrid(layout, QStringLiteral("&Basic colors:"), kBasicColors);
+    basicGrid = addGrid(layout, tr("&Basic colors:"), kBasicColors);
     basicGrid->setObjectName(QStringLiteral("basicGrid"));
     layout->addSpacing(layout->spacing());
-    customGrid = addGrid(layout, QStringLiteral("&Custom colors:"),
-                         QList<QRgb>(kCustomColorCount, qRgb(255, 255, 255)));
+    customGrid =
+        addGrid(layout, tr("&Custom colors:"), QList<QRgb>(kCustomColorCount, qRgb(255, 255, 255)));
     customGrid->setObjectName(QStringLiteral("customGrid"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     btnOK = buttons->button(QDialogButtonBox::Ok);
-    btnOK->setText(QStringLiteral("OK"));
+    btnOK->setText(tr("OK"));
     // Enter answers OK wherever the focus is but on Cancel.
     btnOK->setDefault(true);
     btnCancel = buttons->button(QDialogButtonBox::Cancel);
-    btnCancel->setText(QStringLiteral("Cancel"));
+    btnCancel->setText(tr("Cancel"));
     // Plain buttons, as the settings dialog has; some styles give a box's buttons pictures.
     btnOK->setIcon(QIcon());
     btnCancel->setIcon(QIcon());

@@ -104,7 +104,7 @@ TdlgSettings::TdlgSettings(QWidget* parent)
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("dlgSettings"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setFixedSize(kClientSize);
     createLayout();
     connectLayout();
@@ -143,15 +143,14 @@ void TdlgSettings::createHeader()
     if (!logo.isNull())
         imgLogo->setPixmap(logo.pixmap(kLogo.size(), devicePixelRatioF()));
 
-    lblSettings = addLabel(pnlTop, "lblSettings", QStringLiteral("User settings"), kSettingsLabel);
+    lblSettings = addLabel(pnlTop, "lblSettings", tr("User settings"), kSettingsLabel);
     QFont bold = lblSettings->font();
     bold.setBold(true);
     lblSettings->setFont(bold);
 
-    lblInfo = addLabel(
-        pnlTop, "lblInfo",
-        QStringLiteral("If U don't understand something then U must not call yourself \"user\""),
-        kInfoLabel);
+    lblInfo = addLabel(pnlTop, "lblInfo",
+                       tr("If U don't understand something then U must not call yourself \"user\""),
+                       kInfoLabel);
     lblInfo->setWordWrap(true);
 
     // A lowered line along the top edge of an 8-pixel strip under the header.
@@ -165,32 +164,31 @@ void TdlgSettings::createHeader()
 
 void TdlgSettings::createAssociations()
 {
-    gbAssociations = new QGroupBox(QStringLiteral(" File associations "), this);
+    gbAssociations = new QGroupBox(tr(" File associations "), this);
     gbAssociations->setObjectName(QStringLiteral("gbAssociations"));
     gbAssociations->setGeometry(kAssociationsGroup);
-    chbAssociate = addCheckBox(gbAssociations, "chbAssociate",
-                               QStringLiteral("Associate with \".&nfo\" files"), {16, 25});
-    chbDiz = addCheckBox(gbAssociations, "chbDiz", QStringLiteral("Associate with \".&diz\" files"),
-                         {16, 55});
+    chbAssociate =
+        addCheckBox(gbAssociations, "chbAssociate", tr("Associate with \".&nfo\" files"), {16, 25});
+    chbDiz = addCheckBox(gbAssociations, "chbDiz", tr("Associate with \".&diz\" files"), {16, 55});
 }
 
 void TdlgSettings::createColors()
 {
-    gbColors = new QGroupBox(QStringLiteral(" Colors "), this);
+    gbColors = new QGroupBox(tr(" Colors "), this);
     gbColors->setObjectName(QStringLiteral("gbColors"));
     gbColors->setGeometry(kColorsGroup);
 
     // Transparent where its bottom-left pixel's colour is; a missing picture leaves the buttons
     // blank.
     const QIcon picture = Icons::load(QString::fromLatin1(Icons::kColorButton));
-    lblText = addLabel(gbColors, "lblText", QStringLiteral("&Text"), {16, 27});
+    lblText = addLabel(gbColors, "lblText", tr("&Text"), {16, 27});
     shpTextColor = addSwatch(gbColors, "shpTextColor", kTextSwatch);
     sbtnTextColor = addPictureButton(gbColors, "sbtnTextColor", kTextButton, picture,
-                                     QStringLiteral("Text colour"));
-    lblBackgrnd = addLabel(gbColors, "lblBackgrnd", QStringLiteral("&Background"), {16, 57});
+                                     tr("Text colour"));
+    lblBackgrnd = addLabel(gbColors, "lblBackgrnd", tr("&Background"), {16, 57});
     shpBackground = addSwatch(gbColors, "shpBackground", kBackgroundSwatch);
     sbtnBackgrnd = addPictureButton(gbColors, "sbtnBackgrnd", kBackgroundButton, picture,
-                                    QStringLiteral("Background colour"));
+                                    tr("Background colour"));
 
     // Qt shows a label's underlined letter only while the label has a buddy. The swatches take
     // neither the focus nor clicks, so the letters stay without effect.
@@ -202,24 +200,22 @@ void TdlgSettings::createColors()
 
 void TdlgSettings::createOther()
 {
-    gbMain = new QGroupBox(QStringLiteral(" Other "), this);
+    gbMain = new QGroupBox(tr(" Other "), this);
     gbMain->setObjectName(QStringLiteral("gbMain"));
     gbMain->setGeometry(kOtherGroup);
-    chbLarge = addCheckBox(gbMain, "chbLarge", QStringLiteral("S&how large text"), {16, 22});
-    chbIcons = addCheckBox(gbMain, "chbIcons", QStringLiteral("&Use large icons"), {16, 46});
-    chbWinPos = addCheckBox(gbMain, "chbWinPos", QStringLiteral("&Save window position and size"),
-                            {16, 70});
-    chbCopy =
-        addCheckBox(gbMain, "chbCopy", QStringLiteral("&Copy to clipboard on select"), {16, 95});
-    chbEsc = addCheckBox(gbMain, "chbEsc", QStringLiteral("&Exit when ESC is pressed"), {16, 120});
+    chbLarge = addCheckBox(gbMain, "chbLarge", tr("S&how large text"), {16, 22});
+    chbIcons = addCheckBox(gbMain, "chbIcons", tr("&Use large icons"), {16, 46});
+    chbWinPos = addCheckBox(gbMain, "chbWinPos", tr("&Save window position and size"), {16, 70});
+    chbCopy = addCheckBox(gbMain, "chbCopy", tr("&Copy to clipboard on select"), {16, 95});
+    chbEsc = addCheckBox(gbMain, "chbEsc", tr("&Exit when ESC is pressed"), {16, 120});
 }
 
 void TdlgSettings::createButtons()
 {
-    btnOK = addButton(this, "btnOK", QStringLiteral("OK"), kOkButton);
+    btnOK = addButton(this, "btnOK", tr("OK"), kOkButton);
     // Enter answers OK unless Cancel has the focus; ESC answers Cancel (QDialog's own reject).
     btnOK->setDefault(true);
-    btnCancel = addButton(this, "btnCancel", QStringLiteral("Cancel"), kCancelButton);
+    btnCancel = addButton(this, "btnCancel", tr("Cancel"), kCancelButton);
 }
 
 void TdlgSettings::createColorDialog()

@@ -3,6 +3,7 @@
 #include "base/FileNames.h"
 #include "base/Icons.h"
 #include "shell/Style.h"
+#include "shell/Translations.h"
 #include "view/QueuedPressAccessible.h"
 #include "view/TextViewAccessible.h"
 
@@ -49,6 +50,8 @@ Application::Application(int& argc, char** argv, std::vector<std::string> parame
     // their desktop entry by name (Wayland's) find quellmir.desktop.
     Icons::installApplicationIcon();
     setDesktopFileName(QStringLiteral("quellmir"));
+    // The language of the system's locale, which follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG.
+    Translations::install(QLocale::system());
     // The text view reads as text to a screen reader, and the buttons that open a modal window
     // answer its press at once.
     TextViewAccessible::install();
@@ -114,7 +117,9 @@ QString Application::errorText(const QString& message)
 
 void Application::showError(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, title(), errorText(message), QMessageBox::Ok);
+    // The core's English message in the user's language, then the full stop.
+    QMessageBox box(QMessageBox::Critical, title(), errorText(Translations::message(message)),
+                    QMessageBox::Ok);
     box.exec();
 }
 

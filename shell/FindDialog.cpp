@@ -17,7 +17,7 @@ namespace quellmir {
 FindDialog::FindDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgFind"));
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
     setModal(false);
     createLayout();
     connectLayout();
@@ -26,21 +26,21 @@ FindDialog::FindDialog(QWidget* parent) : QDialog(parent)
 
 void FindDialog::createLayout()
 {
-    lblFindWhat = new QLabel(QStringLiteral("Fi&nd what:"), this);
+    lblFindWhat = new QLabel(tr("Fi&nd what:"), this);
     edtFindWhat = new QLineEdit(this);
     edtFindWhat->setObjectName(QStringLiteral("edtFindWhat"));
     edtFindWhat->setMaxLength(kMaxTextLength);
     edtFindWhat->setMinimumWidth(edtFindWhat->fontMetrics().averageCharWidth() * 28);
     lblFindWhat->setBuddy(edtFindWhat);
 
-    chbMatchCase = new QCheckBox(QStringLiteral("Match &case"), this);
+    chbMatchCase = new QCheckBox(tr("Match &case"), this);
     chbMatchCase->setObjectName(QStringLiteral("chbMatchCase"));
     chbMatchCase->setChecked(false);
 
-    btnFindNext = new QPushButton(QStringLiteral("&Find Next"), this);
+    btnFindNext = new QPushButton(tr("&Find Next"), this);
     btnFindNext->setObjectName(QStringLiteral("btnFindNext"));
     btnFindNext->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
     // Search text and check box on the left, the two buttons stacked on the right.

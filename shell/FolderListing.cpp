@@ -2,6 +2,7 @@
 
 #include "base/FileNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -63,7 +64,7 @@ FolderListing listFolder(const QString& folder)
     // Windows names are UTF-16, which Qt's own listing keeps whole.
     const QDir dir(folder);
     if (!dir.exists() || !dir.isReadable()) {
-        listing.error = QStringLiteral("Access is denied");
+        listing.error = QCoreApplication::translate("quellmir::FolderListing", "Access is denied");
         return listing;
     }
     const QFileInfoList infos =

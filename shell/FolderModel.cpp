@@ -134,13 +134,13 @@ QVariant FolderModel::headerData(int section, Qt::Orientation orientation, int r
         return {};
     switch (section) {
     case Name:
-        return QStringLiteral("Name");
+        return tr("Name");
     case Size:
-        return QStringLiteral("Size");
+        return tr("Size");
     case Type:
-        return QStringLiteral("Type");
+        return tr("Type");
     case Modified:
-        return QStringLiteral("Date Modified");
+        return tr("Date Modified");
     default:
         return {};
     }
@@ -210,9 +210,9 @@ QString FolderModel::typeOf(const FolderEntry& entry)
 {
     switch (entry.kind) {
     case FolderEntry::Kind::Folder:
-        return QStringLiteral("Folder");
+        return tr("Folder");
     case FolderEntry::Kind::Other:
-        return QStringLiteral("Special File");
+        return tr("Special File");
     case FolderEntry::Kind::File:
         break;
     }
@@ -220,8 +220,8 @@ QString FolderModel::typeOf(const FolderEntry& entry)
     const qsizetype dot = shown.lastIndexOf(QLatin1Char('.'));
     // "nfo File", as Qt's own dialog names types; a name without an extension is a "File".
     if (dot <= 0 || dot == shown.size() - 1)
-        return QStringLiteral("File");
-    return QStringLiteral("%1 File").arg(shown.mid(dot + 1));
+        return tr("File");
+    return tr("%1 File").arg(shown.mid(dot + 1));
 }
 
 } // namespace quellmir

@@ -63,7 +63,7 @@ QToolButton* addToolButton(QWidget* parent, const char* name, QStyle::StandardPi
 OpenDialog::OpenDialog(const QList<Filter>& filters, QWidget* parent)
     : QDialog(parent), m_filters(filters)
 {
-    setWindowTitle(QStringLiteral("Open"));
+    setWindowTitle(tr("Open"));
     setSizeGripEnabled(true);
     createLayout();
     connectLayout();
@@ -77,7 +77,7 @@ OpenDialog::~OpenDialog() = default;
 
 void OpenDialog::createLayout()
 {
-    lblLookIn = new QLabel(QStringLiteral("Look &in:"), this);
+    lblLookIn = new QLabel(tr("Look &in:"), this);
     cbLookIn = new QComboBox(this);
     cbLookIn->setObjectName(QStringLiteral("cbLookIn"));
     cbLookIn->setEditable(true);
@@ -85,13 +85,11 @@ void OpenDialog::createLayout()
     cbLookIn->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lblLookIn->setBuddy(cbLookIn);
     // Named as its label says; the folder is what it holds.
-    cbLookIn->setAccessibleName(QStringLiteral("Look in"));
-    cbLookIn->lineEdit()->setAccessibleName(QStringLiteral("Look in"));
-    tbtnBack = addToolButton(this, "tbtnBack", QStyle::SP_ArrowBack, QStringLiteral("Back"));
-    tbtnForward =
-        addToolButton(this, "tbtnForward", QStyle::SP_ArrowForward, QStringLiteral("Forward"));
-    tbtnUp = addToolButton(this, "tbtnUp", QStyle::SP_FileDialogToParent,
-                           QStringLiteral("Parent Folder"));
+    cbLookIn->setAccessibleName(tr("Look in"));
+    cbLookIn->lineEdit()->setAccessibleName(tr("Look in"));
+    tbtnBack = addToolButton(this, "tbtnBack", QStyle::SP_ArrowBack, tr("Back"));
+    tbtnForward = addToolButton(this, "tbtnForward", QStyle::SP_ArrowForward, tr("Forward"));
+    tbtnUp = addToolButton(this, "tbtnUp", QStyle::SP_FileDialogToParent, tr("Parent Folder"));
 
     lbPlaces = new QListWidget(this);
     lbPlaces->setObjectName(QStringLiteral("lbPlaces"));
@@ -123,7 +121,7 @@ void OpenDialog::createLayout()
     lvFiles->header()->resizeSection(
         FolderModel::Size, metrics.horizontalAdvance(QStringLiteral("999.9 MB")) + padding);
     lvFiles->header()->resizeSection(
-        FolderModel::Type, metrics.horizontalAdvance(QStringLiteral("Special File")) + padding);
+        FolderModel::Type, metrics.horizontalAdvance(FolderModel::tr("Special File")) + padding);
     lvFiles->header()->resizeSection(FolderModel::Modified,
                                      metrics.horizontalAdvance(longestDate) + padding);
 
@@ -139,7 +137,7 @@ void OpenDialog::createLayout()
     lblStatus->setWordWrap(true);
     lblStatus->hide();
 
-    lblFileName = new QLabel(QStringLiteral("File &name:"), this);
+    lblFileName = new QLabel(tr("File &name:"), this);
     edtFileName = new QLineEdit(this);
     edtFileName->setObjectName(QStringLiteral("edtFileName"));
     lblFileName->setBuddy(edtFileName);
@@ -148,17 +146,17 @@ void OpenDialog::createLayout()
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     edtFileName->setCompleter(m_completer);
 
-    lblFileType = new QLabel(QStringLiteral("Files of &type:"), this);
+    lblFileType = new QLabel(tr("Files of &type:"), this);
     cbFileType = new QComboBox(this);
     cbFileType->setObjectName(QStringLiteral("cbFileType"));
     for (const Filter& filter : m_filters)
         cbFileType->addItem(filter.caption);
     lblFileType->setBuddy(cbFileType);
 
-    btnOpen = new QPushButton(QStringLiteral("&Open"), this);
+    btnOpen = new QPushButton(tr("&Open"), this);
     btnOpen->setObjectName(QStringLiteral("btnOpen"));
     btnOpen->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     btnCancel->setAutoDefault(false);
 
@@ -201,23 +199,23 @@ void OpenDialog::addPlaces()
         item->setToolTip(QDir::toNativeSeparators(path));
     };
     const QString home = QDir::homePath();
-    add(icons.icon(QFileIconProvider::Folder), QStringLiteral("Home"), home);
+    add(icons.icon(QFileIconProvider::Folder), tr("Home"), home);
     const std::pair<QStandardPaths::StandardLocation, const char*> folders[] = {
-        {QStandardPaths::DesktopLocation, "Desktop"},
-        {QStandardPaths::DocumentsLocation, "Documents"},
-        {QStandardPaths::DownloadLocation, "Downloads"},
+        {QStandardPaths::DesktopLocation, QT_TR_NOOP("Desktop")},
+        {QStandardPaths::DocumentsLocation, QT_TR_NOOP("Documents")},
+        {QStandardPaths::DownloadLocation, QT_TR_NOOP("Downloads")},
     };
     for (const auto& [location, caption] : folders) {
         const QString path = QStandardPaths::writableLocation(location);
         if (!path.isEmpty() && path != home && QFileInfo(path).isDir())
-            add(icons.icon(QFileIconProvider::Folder), QString::fromLatin1(caption), path);
+            add(icons.icon(QFileIconProvider::Folder), tr(caption), path);
     }
 #ifdef Q_OS_WIN
     for (const QFileInfo& drive : QDir::drives())
         add(icons.icon(QFileIconProvider::Drive), QDir::toNativeSeparators(drive.absolutePath()),
             drive.absolutePath());
 #else
-    add(icons.icon(QFileIconProvider::Computer), QStringLiteral("Computer"), QStringLiteral("/"));
+    add(icons.icon(QFileIconProvider::Computer), tr("Computer"), QStringLiteral("/"));
 #endif
 }
 
@@ -434,10 +432,9 @@ void OpenDialog::listFolder()
                                     ? m_model->entry(current.row()).name
                                     : QString();
     const QString error = m_model->setFolder(m_folder);
-    lblStatus->setText(
-        error.isEmpty()
-            ? QString()
-            : QStringLiteral("Cannot open folder %1: %2").arg(shownPath(m_folder), error));
+    lblStatus->setText(error.isEmpty()
+                           ? QString()
+                           : tr("Cannot open folder %1: %2").arg(shownPath(m_folder), error));
     lblStatus->setVisible(!error.isEmpty());
     if (!currentName.isEmpty())
         makeCurrent(m_model->rowOf(currentName));
@@ -502,8 +499,7 @@ void OpenDialog::lookInTyped()
         goTo(folder);
         return;
     }
-    lblStatus->setText(
-        QStringLiteral("There is no folder %1").arg(QDir::toNativeSeparators(typed)));
+    lblStatus->setText(tr("There is no folder %1").arg(QDir::toNativeSeparators(typed)));
     lblStatus->show();
     cbLookIn->setEditText(shownPath(m_folder));
 }
@@ -568,7 +564,7 @@ void OpenDialog::currentFileChanged(const QModelIndex& index)
 void OpenDialog::showListMenu(const QPoint& where)
 {
     QMenu menu(this);
-    QAction* hidden = menu.addAction(QStringLiteral("Show &Hidden Files"));
+    QAction* hidden = menu.addAction(tr("Show &Hidden Files"));
     hidden->setCheckable(true);
     hidden->setChecked(m_model->showsHidden());
     hidden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));

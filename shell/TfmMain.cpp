@@ -11,6 +11,7 @@
 #include "shell/FolderListing.h"
 #include "shell/Product.h"
 #include "shell/SettingsFile.h"
+#include "shell/Translations.h"
 #include "view/FindStep.h"
 #include "view/QueuedPressButton.h"
 
@@ -46,7 +47,8 @@ namespace {
 class InformationBox : public QMessageBox {
 public:
     InformationBox(QWidget* parent, const QString& text)
-        : QMessageBox(QMessageBox::Information, QStringLiteral("Information"), text,
+        : QMessageBox(QMessageBox::Information,
+                      QCoreApplication::translate("quellmir::TfmMain", "Information"), text,
                       QMessageBox::Ok, parent)
     {}
 
@@ -109,6 +111,14 @@ std::vector<std::string> fileSystemNames(const QStringList& parameters)
     return names;
 }
 
+// The names of kOpenFilter's filters, for the translations: the dialog shows them translated.
+[[maybe_unused]] constexpr const char* kOpenFilterNames[] = {
+    QT_TRANSLATE_NOOP("quellmir::TfmMain", "All supported formats"),
+    QT_TRANSLATE_NOOP("quellmir::TfmMain", "Nfo files (*.nfo)"),
+    QT_TRANSLATE_NOOP("quellmir::TfmMain", "Diz file (*.diz)"),
+    QT_TRANSLATE_NOOP("quellmir::TfmMain", "All files (*.*)"),
+};
+
 // The open dialog's filters, one per pair of kOpenFilter.
 QList<OpenDialog::Filter> openDialogFilters()
 {
@@ -122,7 +132,8 @@ QList<OpenDialog::Filter> openDialogFilters()
             if (pattern == QLatin1String("*.*"))
                 pattern = QStringLiteral("*");
         }
-        filters.append({parts[i], patterns});
+        filters.append(
+            {QCoreApplication::translate("quellmir::TfmMain", qPrintable(parts[i])), patterns});
     }
     return filters;
 }
@@ -259,15 +270,15 @@ void TfmMain::createToolBar()
     addToolBar(Qt::TopToolBarArea, tbMain);
     tbMain->setAccessibleName(QStringLiteral("Toolbar"));
 
-    tbtnOpen = addCommand(QStringLiteral("&Open"));
+    tbtnOpen = addCommand(tr("&Open"));
     tbMain->addSeparator();
-    tbtnFind = addCommand(QStringLiteral("&Find"));
+    tbtnFind = addCommand(tr("&Find"));
     tbMain->addSeparator();
-    tbtnSettings = addCommand(QStringLiteral("&Settings"));
+    tbtnSettings = addCommand(tr("&Settings"));
     tbMain->addSeparator();
-    tbtnAbout = addCommand(QStringLiteral("&About"));
+    tbtnAbout = addCommand(tr("&About"));
     tbMain->addSeparator();
-    tbtnExit = addCommand(QStringLiteral("&Close"));
+    tbtnExit = addCommand(tr("&Close"));
 }
 
 QToolButton* TfmMain::addCommand(const QString& caption)
@@ -619,7 +630,8 @@ void TfmMain::findStep(bool forward, QWidget* boxParent)
     const FindResult result = forward ? findNext(*mmText, text, dialog->matchCase())
                                       : findPrevious(*mmText, text, dialog->matchCase());
     if (result == FindResult::NotFound)
-        showInformation(boxParent, QString::fromStdString(notFoundMessage(typed.toStdString())));
+        showInformation(boxParent, Translations::message(QString::fromStdString(
+                                       notFoundMessage(typed.toStdString()))));
 }
 
 void TfmMain::tbtnSettingsClick()
@@ -681,8 +693,14 @@ void TfmMain::applySettingsDialog()
 
 void TfmMain::tbtnAboutClick()
 {
-    showInformation(this, QString::fromLatin1(product::aboutText())
-                              .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Five lines: the name and version, an empty line, then the author, home page and e-mail,
+    // each after its label in the user's language.
+    using namespace product;
+    showInformation(this, QStringLiteral("%1 %2\n\n%3\n%4\n%5")
+                              .arg(QLatin1String(kName), QLatin1String(kVersion),
+                                   tr("Programmer: %1").arg(QLatin1String(kAuthor)),
+                                   tr("Home page: %1").arg(QLatin1String(kHomePage)),
+                                   tr("E-mail: %1").arg(QLatin1String(kEmail))));
 }
 
 void TfmMain::tbtnExitClick()
@@ -773,11 +791,11 @@ void TfmMain::fillRecentMenu()
                                 this, [this, name] { openRecent(name); });
     }
     if (m_recentFiles.isEmpty()) {
-        m_recentMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+        m_recentMenu->addAction(tr("No recent files"))->setEnabled(false);
         return;
     }
     m_recentMenu->addSeparator();
-    m_recentMenu->addAction(QStringLiteral("&Clear List"), this, [this] { m_recentFiles.clear(); });
+    m_recentMenu->addAction(tr("&Clear List"), this, [this] { m_recentFiles.clear(); });
 }
 
 void TfmMain::openRecent(const QString& name)

@@ -20,8 +20,8 @@
 namespace quellmir {
 
 ArtCommands::ArtCommands(TextView* view)
-    : QObject(view), m_view(view), m_export(new QAction(QStringLiteral("E&xport..."), view)),
-      m_print(new QAction(QStringLiteral("&Print..."), view))
+    : QObject(view), m_view(view), m_export(new QAction(tr("E&xport..."), view)),
+      m_print(new QAction(tr("&Print..."), view))
 {
     m_export->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence::Save});
     m_print->setShortcut(QKeySequence::Print);
@@ -44,12 +44,11 @@ void ArtCommands::addTo(QMenu& menu) const
 const QList<ArtCommands::Choice>& ArtCommands::choices()
 {
     static const QList<Choice> list = {
-        {QStringLiteral("PNG image (*.png)"), QStringLiteral("png"), ExportFormat::Png, 1},
-        {QStringLiteral("PNG image, twice the size (*.png)"), QStringLiteral("png"),
-         ExportFormat::Png, 2},
-        {QStringLiteral("SVG picture (*.svg)"), QStringLiteral("svg"), ExportFormat::Svg, 1},
-        {QStringLiteral("HTML page (*.html *.htm)"), QStringLiteral("html"), ExportFormat::Html, 1},
-        {QStringLiteral("UTF-8 text (*.txt)"), QStringLiteral("txt"), ExportFormat::Text, 1},
+        {tr("PNG image (*.png)"), QStringLiteral("png"), ExportFormat::Png, 1},
+        {tr("PNG image, twice the size (*.png)"), QStringLiteral("png"), ExportFormat::Png, 2},
+        {tr("SVG picture (*.svg)"), QStringLiteral("svg"), ExportFormat::Svg, 1},
+        {tr("HTML page (*.html *.htm)"), QStringLiteral("html"), ExportFormat::Html, 1},
+        {tr("UTF-8 text (*.txt)"), QStringLiteral("txt"), ExportFormat::Text, 1},
     };
     return list;
 }
@@ -126,9 +125,9 @@ void ArtCommands::exportClick()
                                                      : folder.shown() + QLatin1Char('/') +
                                                            QFileInfo(title()).completeBaseName();
     QString selected = filters.first();
-    QString name = QFileDialog::getSaveFileName(m_view, QStringLiteral("Export"),
-                                                shown + QStringLiteral(".png"),
-                                                filters.join(QStringLiteral(";;")), &selected);
+    QString name =
+        QFileDialog::getSaveFileName(m_view, tr("Export"), shown + QStringLiteral(".png"),
+                                     filters.join(QStringLiteral(";;")), &selected);
     if (name.isEmpty())
         return;
     const Choice& choice = choices()[std::max<qsizetype>(0, filters.indexOf(selected))];
@@ -144,7 +143,7 @@ void ArtCommands::printClick()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title());
     QPrintPreviewDialog preview(&printer, m_view);
-    preview.setWindowTitle(QStringLiteral("Print"));
+    preview.setWindowTitle(tr("Print"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* device) {
         try {
             print(*device);

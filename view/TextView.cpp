@@ -59,7 +59,7 @@ struct EncodingItem {
 };
 
 constexpr EncodingItem kEncodingItems[] = {
-    {"&Automatic", EncodingChoice::Automatic},
+    {QT_TRANSLATE_NOOP("quellmir::TextView", "&Automatic"), EncodingChoice::Automatic},
     {"&CP437", EncodingChoice::Cp437},
     {"UTF-&8", EncodingChoice::Utf8},
     {"UTF-&16", EncodingChoice::Utf16},
@@ -486,7 +486,7 @@ void TextView::setHoveredLink(std::optional<std::pair<std::size_t, std::size_t>>
         return;
     m_hoveredLink = link;
     viewport()->setCursor(link ? Qt::PointingHandCursor : Qt::IBeamCursor);
-    viewport()->setToolTip(link ? QStringLiteral("Ctrl+click to open") : QString());
+    viewport()->setToolTip(link ? tr("Ctrl+click to open") : QString());
     viewport()->update();
 }
 
@@ -683,11 +683,11 @@ bool TextView::openLinkAtCaret()
 void TextView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("&Copy"), this, [this] { copyToClipboard(); });
+    QAction* copy = menu.addAction(tr("&Copy"), this, [this] { copyToClipboard(); });
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(m_buffer.selLength() != 0);
     menu.addSeparator();
-    menu.addAction(QStringLiteral("Select &All"), this, &TextView::selectAll);
+    menu.addAction(tr("Select &All"), this, &TextView::selectAll);
     menu.addSeparator();
     addEncodingMenu(menu);
     addZoomMenu(menu);
@@ -703,12 +703,12 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
 
 void TextView::createZoomActions()
 {
-    actZoomIn = new QAction(QStringLiteral("Zoom &In"), this);
+    actZoomIn = new QAction(tr("Zoom &In"), this);
     actZoomIn->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    actZoomOut = new QAction(QStringLiteral("Zoom &Out"), this);
+    actZoomOut = new QAction(tr("Zoom &Out"), this);
     actZoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    actZoomReset = new QAction(QStringLiteral("&Reset Zoom"), this);
+    actZoomReset = new QAction(tr("&Reset Zoom"), this);
     actZoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     for (QAction* action : {actZoomIn, actZoomOut, actZoomReset}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -721,7 +721,7 @@ void TextView::createZoomActions()
 
 void TextView::addZoomMenu(QMenu& menu)
 {
-    QMenu* zoom = menu.addMenu(QStringLiteral("&Zoom (%1%)").arg(m_zoom));
+    QMenu* zoom = menu.addMenu(tr("&Zoom (%1%)").arg(m_zoom));
     zoom->addAction(actZoomIn);
     zoom->addAction(actZoomOut);
     zoom->addAction(actZoomReset);
@@ -762,19 +762,20 @@ void TextView::zoomOut()
 
 void TextView::addLookMenu(QMenu& menu)
 {
-    QMenu* looks = menu.addMenu(QStringLiteral("Text &Look"));
+    QMenu* looks = menu.addMenu(tr("Text &Look"));
     auto* group = new QActionGroup(looks);
-    const std::pair<const char*, TextLook> items[] = {{"&Raster Font", TextLook::Raster},
-                                                      {"&Outline Font", TextLook::Outline}};
+    const std::pair<const char*, TextLook> items[] = {
+        {QT_TR_NOOP("&Raster Font"), TextLook::Raster},
+        {QT_TR_NOOP("&Outline Font"), TextLook::Outline}};
     for (const auto& [label, look] : items) {
-        QAction* action = looks->addAction(QString::fromLatin1(label));
+        QAction* action = looks->addAction(tr(label));
         action->setCheckable(true);
         action->setChecked(textLook() == look);
         action->setActionGroup(group);
         connect(action, &QAction::triggered, this, [this, look = look] { setTextLook(look); });
     }
     looks->addSeparator();
-    QAction* dither = looks->addAction(QStringLiteral("&Dithered Shades"));
+    QAction* dither = looks->addAction(tr("&Dithered Shades"));
     dither->setCheckable(true);
     dither->setChecked(shades() == Shades::Dither);
     connect(dither, &QAction::toggled, this,
@@ -783,11 +784,11 @@ void TextView::addLookMenu(QMenu& menu)
 
 void TextView::addEncodingMenu(QMenu& menu)
 {
-    QMenu* encodings = menu.addMenu(QStringLiteral("&Encoding"));
+    QMenu* encodings = menu.addMenu(tr("&Encoding"));
     encodings->setEnabled(!m_fileName.empty());
     auto* group = new QActionGroup(encodings);
     for (const EncodingItem& item : kEncodingItems) {
-        QString label = QString::fromLatin1(item.label);
+        QString label = tr(item.label);
         // Automatic says what it found.
         if (item.choice == EncodingChoice::Automatic && !m_fileName.empty())
             label += QStringLiteral(" (%1)").arg(QLatin1String(encodingName(encoding())));

@@ -43,7 +43,7 @@ dpkg-checkbuilddeps -d "$depends" /dev/null 2>"$artifacts/unmet.txt" ||
 # and Recommends) holds no package with debconf questions, but libc6, which every system has.
 # console-data, whose console font the raster look reads, asks for a keymap policy, so it is only
 # suggested; without it the text is drawn in the outline look.
-expect "Recommends" "fonts-pc" "$(dpkg-deb -f "$deb" Recommends)"
+expect "Recommends" "fonts-pc, qt6-translations-l10n" "$(dpkg-deb -f "$deb" Recommends)"
 expect "Suggests" "console-data" "$(dpkg-deb -f "$deb" Suggests)"
 brought=$(dpkg-deb -f "$deb" Depends Recommends | sed 's/^[A-Za-z]*: //; s/([^)]*)//g; s/[,|]/ /g')
 for package in $brought; do
