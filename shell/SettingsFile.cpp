@@ -81,6 +81,16 @@ int readZoom(const IniFile& file)
     return file.readInteger(kView, "Zoom", kDefaultZoom);
 }
 
+bool readWrap(const IniFile& file)
+{
+    return file.readBool(kView, "Wrap", false);
+}
+
+bool readFitOnOpen(const IniFile& file)
+{
+    return file.readBool(kView, "Fit", false);
+}
+
 std::vector<std::string> readRecentFiles(const IniFile& file)
 {
     std::vector<std::string> files = file.readStrings(kRecent, recentKeys());
@@ -157,12 +167,15 @@ void writeSettings(IniFile& file, const SettingsSnapshot& settings)
         if (!isDefault || !held.empty())
             entries.push_back({section, key, value});
     };
-    const std::vector<std::string> view = file.readStrings(kView, {"Zoom", "Look", "Shades"});
+    const std::vector<std::string> view =
+        file.readStrings(kView, {"Zoom", "Look", "Shades", "Wrap", "Fit"});
     own(kView, "Zoom", number(settings.zoom), settings.zoom == kDefaultZoom, view[0]);
     own(kView, "Look", settings.look == TextLook::Outline ? kOutline : "Raster",
         settings.look == TextLook::Raster, view[1]);
     own(kView, "Shades", settings.shades == Shades::Dither ? kDither : "Flat",
         settings.shades == Shades::Flat, view[2]);
+    own(kView, "Wrap", flag(settings.wrap), !settings.wrap, view[3]);
+    own(kView, "Fit", flag(settings.fitOnOpen), !settings.fitOnOpen, view[4]);
     std::vector<std::string> recent;
     for (const std::string& name : settings.recentFiles) {
         const std::string value = quotedIfNeeded(name);

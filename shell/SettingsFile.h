@@ -82,6 +82,9 @@ struct SettingsSnapshot {
     int zoom = kDefaultZoom;
     TextLook look = TextLook::Raster;
     Shades shades = Shades::Flat;
+    // Wrap=1: prose wraps to the view. Fit=1: the window fits the art of each file opened.
+    bool wrap = false;
+    bool fitOnOpen = false;
     std::vector<std::string> recentFiles{}; // newest first
 };
 
@@ -93,13 +96,21 @@ void readSettings(const IniFile& file, SettingsTarget& target);
 
 // [View] Zoom, kDefaultZoom when missing. The view takes the level nearest to it.
 int readZoom(const IniFile& file);
+// [View] Wrap and Fit, off when missing.
+bool readWrap(const IniFile& file);
+bool readFitOnOpen(const IniFile& file);
 // [Recent] File1 to File10, newest first, empty and missing entries left out.
 std::vector<std::string> readRecentFiles(const IniFile& file);
 
 // Writes the Main entries (SaveWindow, Large, Icons, Copy, Esc), the colours, and then, only
 // while saveWindow is on, State and the geometry of a normal window or State alone of a
-// maximized one (a minimized window writes neither), then [View] Zoom, Look and Shades and
-// [Recent] File1 to File10, each where it differs from the default (100, Raster, Flat, no file)
+// maximized one (a minimized window writes neither), then [View] Zoom, Look, Shades, Wrap and Fit
+// and
+// [View] Wrap and Fit, off when missing.
+bool readWrap(const IniFile& file);
+bool readFitOnOpen(const IniFile& file);
+// [Recent] File1 to File10, each where it differs from the default (100, Raster, Flat, off, off,
+// no file)
 // or the file has it already (a name no entry can give back, one with a line break or longer than
 // a value, is left out). Creates the file's folder first when it is missing (the user's
 // configuration folder on a first start). The entries go in as one replacement of the file, made

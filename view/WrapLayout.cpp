@@ -109,6 +109,27 @@ WrapLayout::LineRows wrapLine(const TextBuffer& buffer, std::size_t line, std::s
     return rows;
 }
 
+FitCells fitCells(const TextBuffer& buffer, bool wrap, std::size_t rowLimit,
+                  std::size_t wrapColumns)
+{
+    FitCells cells;
+    const std::size_t lines = std::min(buffer.lineCount(), std::max<std::size_t>(rowLimit, 1));
+    std::size_t prose = 0;
+    for (std::size_t line = 0; line < lines; ++line) {
+        const std::size_t width = buffer.displayColumn(line, buffer.lineLength(line));
+        if (width > wrapColumns && lineWraps(buffer, line))
+            prose = std::max(prose, std::min(width, wrapColumns));
+        else
+            cells.columns = std::max(cells.columns, width);
+    }
+    cells.columns = std::max(cells.columns, prose);
+    const std::size_t width = std::max(cells.columns, wrapColumns);
+    for (std::size_t line = 0; line < lines && cells.rows < rowLimit; ++line)
+        cells.rows += wrap ? wrapLine(buffer, line, width).starts.size() : 1;
+    cells.rows = std::min(cells.rows, std::max<std::size_t>(rowLimit, 1));
+    return cells;
+}
+
 void WrapLayout::setWidth(std::size_t columns)
 {
     columns = std::max<std::size_t>(columns, 1);

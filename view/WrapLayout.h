@@ -76,6 +76,17 @@ private:
     mutable std::unordered_map<std::size_t, LineRows> m_rows;
 };
 
+// The cells a window fitted to a text shows: as wide as its widest line that never wraps (a
+// picture, a frame, columns), and at least as its prose up to kWrapColumns; as high as its lines,
+// or its rows when the prose wraps at that width. Counts no further than `rowLimit` rows (what a
+// screen can hold), so a text of any size costs that many lines.
+struct FitCells {
+    std::size_t columns = 0;
+    std::size_t rows = 0;
+};
+FitCells fitCells(const TextBuffer& buffer, bool wrap, std::size_t rowLimit,
+                  std::size_t wrapColumns = 80);
+
 // The rows of one line of a buffer laid out at a width, whether or not it wraps: for tests and
 // for painting elsewhere (print, export).
 WrapLayout::LineRows wrapLine(const TextBuffer& buffer, std::size_t line, std::size_t width);
