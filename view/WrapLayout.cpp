@@ -130,6 +130,47 @@ FitCells fitCells(const TextBuffer& buffer, bool wrap, std::size_t rowLimit,
     return cells;
 }
 
+TextBuffer wrappedCopy(const TextBuffer& buffer, std::size_t width)
+{
+    std::string text;
+    text.reserve(buffer.size() + buffer.size() / 16);
+    WideChars wide;
+    const WideChars& from = buffer.wide();
+    const auto append = [&](std::size_t start, std::size_t end) {
+        // The characters beside the NULs of [start, end), at their new offsets.
+        auto kept = std::lower_bound(
+            from.begin(), from.end(), start,
+            [](const WideChar& entry, std::size_t offset) { return entry.offset < offset; });
+        for (; kept != from.end() && kept->offset < end; ++kept)
+            wide.push_back({static_cast<std::uint32_t>(text.size() + (kept->offset - start)),
+                            kept->character});
+        text.append(buffer.text(), start, end - start);
+    };
+    for (std::size_t line = 0; line < buffer.lineCount(); ++line) {
+        const WrapLayout::LineRows rows = wrapLine(buffer, line, width);
+        const std::string_view shown = buffer.line(line);
+        const std::size_t start = buffer.lineStart(line);
+        for (std::size_t row = 0; row < rows.starts.size(); ++row) {
+            std::size_t end = shown.size();
+            if (row + 1 < rows.starts.size()) {
+                end = rows.starts[row + 1];
+                while (end > rows.starts[row] && isBlank(shown[end - 1]))
+                    --end;
+            }
+            if (row > 0) {
+                text += "\r\n";
+                text.append(rows.indent, ' ');
+            }
+            append(start + rows.starts[row], start + end);
+        }
+        if (line + 1 < buffer.lineCount())
+            text += "\r\n";
+    }
+    TextBuffer copy;
+    copy.setDecodedText(std::move(text), {}, std::move(wide), buffer.encoding());
+    return copy;
+}
+
 void WrapLayout::setWidth(std::size_t columns)
 {
     columns = std::max<std::size_t>(columns, 1);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "view/TextBuffer.h"
+
 #include <cstddef>
 #include <unordered_map>
 #include <vector>
 
 namespace quellmir {
-
-class TextBuffer;
 
 // The shown rows of a text whose prose lines wrap (see lineWraps()) at a width in display
 // columns. A line that does not wrap, or fits, is one row. A wrapped line breaks at the last blank
@@ -86,6 +86,11 @@ struct FitCells {
 };
 FitCells fitCells(const TextBuffer& buffer, bool wrap, std::size_t rowLimit,
                   std::size_t wrapColumns = 80);
+
+// The text as it shows wrapped at `width` columns: every shown row a line of its own, each
+// continuation row after its indent in blanks, the blanks at a break left out; characters code
+// page 437 lacks go along. For pictures of the text (export, print), never for copying.
+TextBuffer wrappedCopy(const TextBuffer& buffer, std::size_t width);
 
 // The rows of one line of a buffer laid out at a width, whether or not it wraps: for tests and
 // for painting elsewhere (print, export).

@@ -188,5 +188,38 @@ TEST(WrapLayoutTest, WalksShownRows)
     EXPECT_EQ(layout.lastTop(2), (Row{1, 0}));
 }
 
+// The copy that export and print draw: a row to a line, continuation rows indented, the blanks at
+// each break gone, pictures whole, and the characters code page 437 lacks still beside their NULs.
+TEST(WrapLayoutTest, WrappedCopyHasARowToALine)
+{
+    TextBuffer buffer;
+    std::string text = "\xDB\xDB " + words(6) + "\r\n  - one two three four five six\r\n";
+    text += std::string(3, '\0');
+    buffer.setDecodedText(text, {}, {{std::uint32_t(text.size() - 2), U'\u4E00'}}, Encoding::Utf8);
+    const TextBuffer copy = wrappedCopy(buffer, 14);
+    const std::string expected = "\xDB\xDB " + words(6) +
+                                 "\r\n  - one two\r\n    three four\r\n    five six\r\n" +
+                                 std::string(3, '\0');
+    EXPECT_EQ(copy.text(), expected);
+    EXPECT_EQ(copy.encoding(), Encoding::Utf8);
+    ASSERT_EQ(copy.wide().size(), 1u);
+    EXPECT_EQ(copy.shownAt(expected.size() - 2), U'\u4E00');
+    EXPECT_EQ(copy.shownAt(expected.size() - 1), U'\0');
+}
+
+// A fitted window's cells: the widest picture, prose counted up to 80 columns, rows as wrapped.
+TEST(WrapLayoutTest, FitCellsCountsPicturesWholeAndProseUpToTheWrap)
+{
+    TextBuffer buffer;
+    buffer.setText(std::string(60, '\xDB') + "\r\n" + words(60) + "\r\nshort");
+    EXPECT_EQ(fitCells(buffer, false, 100).columns, 80u);
+    EXPECT_EQ(fitCells(buffer, false, 100).rows, 3u);
+    EXPECT_EQ(fitCells(buffer, true, 100).rows, 7u); // 359 columns of words in 5 rows of 80
+    EXPECT_EQ(fitCells(buffer, true, 2).rows, 2u);
+    buffer.setText(std::string(120, '\xDB') + "\r\n" + words(60));
+    EXPECT_EQ(fitCells(buffer, true, 100).columns, 120u);
+    EXPECT_EQ(fitCells(buffer, true, 100).rows, 4u); // the prose in 3 rows of 120
+}
+
 } // namespace
 } // namespace quellmir
