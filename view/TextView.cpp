@@ -545,7 +545,10 @@ std::optional<std::pair<std::size_t, std::size_t>> TextView::linkAtPosition(QPoi
         const WrapLayout::Row row = m_layout.rowOf(offset);
         const double column =
             position.x() / cell.width() + static_cast<double>(m_buffer.leftColumn());
-        if (position.x() < 0 || position.y() < 0 || at.column >= m_layout.rowEnd(row) ||
+        // Below the last row the rows run out before the pointer's.
+        const auto below = static_cast<std::size_t>(std::max(0.0, position.y() / cell.height()));
+        if (position.x() < 0 || position.y() < 0 || shownRows(below + 1).size() <= below ||
+            at.column >= m_layout.rowEnd(row) ||
             column >= static_cast<double>(m_layout.rowDisplay(row, at.column + 1)))
             return std::nullopt;
     } else {

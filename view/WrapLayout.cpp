@@ -50,7 +50,9 @@ WrapLayout::LineRows wrapLine(const TextBuffer& buffer, std::size_t line, std::s
     WrapLayout::LineRows rows;
     width = std::max<std::size_t>(width, 1);
     const std::string_view text = buffer.line(line);
-    if (buffer.displayColumn(line, text.size()) <= width || !lineWraps(buffer, line))
+    // The size first: a line too long to wrap is not walked for its width.
+    if (text.size() > kLongestWrappedLine || buffer.displayColumn(line, text.size()) <= width ||
+        !lineWraps(buffer, line))
         return rows;
 
     // A wrapped line has TABs only before its first word, so past it every character is a cell.

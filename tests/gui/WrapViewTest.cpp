@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QWheelEvent>
 
 using quellmir::TextView;
@@ -21,8 +23,16 @@ using quellmir::test::renderViewport;
 namespace {
 
 const QSize kCell(8, 16);
-// 110 whole columns beside the vertical scroll bar, so rows wrap at 110.
-const QSize kWide(110 * 8 + 40, 20 * 16);
+const QSize kWide(110 * 8, 20 * 16);
+
+// A view whose viewport is exactly `cells` (the scroll bars and frame around it), so that rows
+// wrap at its columns.
+std::unique_ptr<TextView> makeCellView(const std::string& text, QSize cells)
+{
+    auto view = makeView(text, 12, cells);
+    view->resize(cells + view->size() - view->viewport()->size());
+    return view;
+}
 
 // `count` words "word", one blank apart: 5 cells a word.
 std::string words(int count)
@@ -80,6 +90,17 @@ const std::string kText = kProse + "\r\n" + kArt + "\r\nend";
 
 } // namespace
 
+// Stands in for the desktop's handler of web addresses.
+class WrapUrlRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
 class WrapViewTest : public QObject {
     Q_OBJECT
 
@@ -90,7 +111,7 @@ private slots:
     // keeps its line, cut at the view's edge as before.
     void prosewrapsAndThePictureKeepsItsLine()
     {
-        auto view = makeView(kText, 12, kWide);
+        auto view = makeCellView(kText, kWide);
         QVERIFY(!view->wrapLongLines());
         const QString full(110, '#');
         QCOMPARE(inkOf(renderViewport(*view), 3, 110),
@@ -98,6 +119,7 @@ private slots:
 
         view->actWrap->trigger();
         QVERIFY(view->wrapLongLines());
+        QCOMPARE(view->wrapLayout().width(), std::size_t{110});
         QCOMPARE(inkOf(renderViewport(*view), 6, 110),
                  (QStringList{inkFor(words(22)), inkFor(words(22)), inkFor(words(16)), full, "###",
                               ""}));
@@ -138,7 +160,7 @@ private slots:
         std::string text;
         for (int i = 0; i < 10; ++i)
             text += kProse + "\r\n";
-        auto view = makeView(text, 12, QSize(kWide.width(), 5 * 16 + 16));
+        auto view = makeCellView(text, QSize(kWide.width(), 5 * 16 + 8));
         view->setWrapLongLines(true);
         view->setFocus();
         const std::size_t visible = view->visibleRows();
@@ -173,6 +195,38 @@ private slots:
         QCOMPARE(view->selLength(), std::size_t{220 + 4 - 2});
     }
 
+    // An address broken over two rows is one link: hovering either part underlines both, and
+    // Ctrl+click opens it whole; below the last row there is none.
+    void aBrokenAddressIsOneLink()
+    {
+        const std::string address = "http://example.com/" + std::string(120, 'a');
+        auto view = makeCellView("Get it at " + address, kWide);
+        view->setWrapLongLines(true);
+        WrapUrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+        QWidget* area = view->viewport();
+        const auto hover = [&](QPoint at) {
+            QMouseEvent move(QEvent::MouseMove, at, area->mapToGlobal(at), Qt::NoButton,
+                             Qt::NoButton, {});
+            QApplication::sendEvent(area, &move);
+        };
+        const auto underlined = [&](int row, int column) {
+            const QImage image = renderViewport(*view);
+            const QRect rect = cellRect(kCell, row, column);
+            return image.pixel(rect.center().x(), rect.bottom() - 1) == qRgb(192, 192, 192);
+        };
+        // "Get it at" on the first row; the address from the second row on, 110 cells and 29.
+        hover(cellPoint(*view, 2, 5));
+        QCOMPARE(area->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(underlined(1, 0) && underlined(1, 109) && underlined(2, 28));
+        QVERIFY(!underlined(0, 2) && !underlined(2, 29));
+        hover(cellPoint(*view, 3, 5));
+        QCOMPARE(area->cursor().shape(), Qt::IBeamCursor);
+        QTest::mouseClick(area, Qt::LeftButton, Qt::ControlModifier, cellPoint(*view, 1, 3));
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QString::fromStdString(address))});
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+
     // A resize lays the rows out anew with the line at the top still there; a reload keeps the
     // top row; the scroll bar counts lines and reaches the last row.
     void resizeAndReloadKeepTheTop()
@@ -187,7 +241,7 @@ private slots:
         file.write(text.data(), qint64(text.size()));
         file.close();
 
-        auto view = makeView("", 12, kWide);
+        auto view = makeCellView("", kWide);
         view->loadFromFile(name.toStdString());
         view->setWrapLongLines(true);
         view->verticalScrollBar()->setValue(20);
@@ -204,7 +258,7 @@ private slots:
         QCOMPARE(view->topRow(), (WrapLayout::Row{20, 1}));
 
         for (const int columns : {85, 140, 110}) {
-            view->resize(columns * 8 + 40, view->height());
+            view->resize(view->size() + QSize(columns * 8 - view->viewport()->width(), 0));
             QCOMPARE(view->topRow().line, std::size_t{20});
         }
         QCOMPARE(inkOf(renderViewport(*view), 1, 3), QStringList{"##"});
