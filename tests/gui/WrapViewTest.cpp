@@ -185,6 +185,14 @@ private slots:
         QTest::keyClick(view.get(), Qt::Key_PageDown);
         QCOMPARE(view->topRow(), view->wrapLayout().advance({0, 1}, std::ptrdiff_t(visible) - 1));
 
+        // Find selects a match with the view's operations: the match's row comes into view.
+        const std::size_t match = 8 * (kProse.size() + 2) + 230;
+        view->setSelStart(match);
+        view->setSelLength(4);
+        const WrapLayout::Row row = view->wrapLayout().rowOf(match + 4);
+        QCOMPARE(row, (WrapLayout::Row{8, 2}));
+        QCOMPARE(view->wrapLayout().advance(view->topRow(), std::ptrdiff_t(visible) - 1), row);
+
         view->verticalScrollBar()->setValue(0);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellPoint(*view, 1, 5));
         QCOMPARE(view->selStart(), std::size_t{110 + 5});
