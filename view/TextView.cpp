@@ -736,6 +736,25 @@ bool TextView::moveForKey(const QKeyEvent* event)
         case Move::PageDown:
             moveRows(page, extend, true);
             return true;
+        case Move::LineStart:
+        case Move::LineEnd: {
+            // Home and End keep to the shown row. A row's end is the next row's start, so End
+            // stops before the blank a wrapped row ends with.
+            const WrapLayout::Row row = m_layout.rowOf(m_buffer.caret());
+            std::size_t column = m_layout.rowFirst(row);
+            if (move == Move::LineEnd) {
+                column = m_layout.rowEnd(row);
+                const std::string_view text = m_buffer.line(row.line);
+                if (!m_layout.isLastOfLine(row) && column > m_layout.rowFirst(row) &&
+                    (text[column - 1] == ' ' || text[column - 1] == '\t'))
+                    --column;
+            }
+            const std::size_t target = m_buffer.lineStart(row.line) + column;
+            m_buffer.select(extend ? m_buffer.anchor() : target, target);
+            scrollCaretIntoView();
+            refresh();
+            return true;
+        }
         default:
             break;
         }

@@ -177,6 +177,17 @@ private slots:
         QCOMPARE(view->selStart(), std::size_t{220 + 7});
         QCOMPARE(view->selLength(), kProse.size() + 2 - 220);
 
+        // Home and End keep to the shown row: the second row's start, and its last word's end
+        // (before the blank the row ends with); Ctrl+End goes to the text's end.
+        view->setSelStart(110 + 7);
+        QTest::keyClick(view.get(), Qt::Key_Home);
+        QCOMPARE(view->selStart(), std::size_t{110});
+        QTest::keyClick(view.get(), Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(view->selStart(), std::size_t{110});
+        QCOMPARE(view->selLength(), std::size_t{109});
+        QTest::keyClick(view.get(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(view->selStart(), text.size());
+
         // Down from the last shown row scrolls one row.
         view->setSelStart(0);
         for (std::size_t i = 0; i < visible; ++i)
