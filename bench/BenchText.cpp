@@ -176,10 +176,34 @@ std::string makeLetteredArt(std::size_t size)
     return out;
 }
 
+std::string makeLongProse(std::size_t size)
+{
+    std::string out;
+    out.reserve(size + 2048);
+    Random random;
+    while (out.size() < size) {
+        if (random.below(8) == 0) {
+            appendPicture(out, random);
+        } else {
+            const std::size_t start = out.size();
+            const std::size_t width = 200 + random.below(1801);
+            while (out.size() - start < width) {
+                appendProse(out, random);
+                out += ' ';
+            }
+            out.resize(start + width);
+        }
+        out += "\r\n";
+    }
+    out.resize(size);
+    return out;
+}
+
 void writeTextFile(const std::string& path, std::size_t size, TextKind kind)
 {
     const std::string text = kind == TextKind::Art           ? makeArt(size)
                              : kind == TextKind::LetteredArt ? makeLetteredArt(size)
+                             : kind == TextKind::LongProse   ? makeLongProse(size)
                                                              : makeText(size);
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(text.data(), static_cast<std::streamsize>(text.size()));

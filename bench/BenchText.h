@@ -39,10 +39,15 @@ std::string makeArt(std::size_t size);
 // words hold both letters and frame bytes, so no part of it settles the encoding by itself.
 std::string makeLetteredArt(std::size_t size);
 
-enum class TextKind { Mixed, Art, LetteredArt };
+// A text of `size` bytes of long prose, as release notes written in an editor that wraps for its
+// author: paragraphs of one line each, 200 to 2,000 columns of words, and a picture line now and
+// then; line ends CR LF. No empty lines, so that a screen of it is as full wrapped as unwrapped.
+std::string makeLongProse(std::size_t size);
 
-// Writes makeText(size), makeArt(size) or makeLetteredArt(size) to the file; throws
-// std::runtime_error when it cannot.
+enum class TextKind { Mixed, Art, LetteredArt, LongProse };
+
+// Writes makeText(size), makeArt(size), makeLetteredArt(size) or makeLongProse(size) to the file;
+// throws std::runtime_error when it cannot.
 void writeTextFile(const std::string& path, std::size_t size, TextKind kind = TextKind::Mixed);
 
 } // namespace quellmir::bench

@@ -5,6 +5,7 @@
 //   quellmir_probe make-utf8 FILE BYTES     the same text with every glyph in UTF-8
 //   quellmir_probe make-art FILE BYTES      an .nfo file of pictures, lines of at most 79 cells
 //   quellmir_probe make-lettered FILE BYTES pictures with words written into them, mixed line ends
+//   quellmir_probe make-prose FILE BYTES    long prose lines (200 to 2,000 columns), for wrapping
 //   quellmir_probe load FILE                loads the file as the view does; prints the line count
 //   quellmir_probe follow FILE NEXT         loads FILE, then NEXT in its place, as the view
 //                                           does; prints the resident MiB after each
@@ -31,7 +32,7 @@ namespace {
 int usage()
 {
     std::fputs("usage: quellmir_probe make FILE BYTES | make-utf8 FILE BYTES | make-art FILE BYTES "
-               "| make-lettered FILE BYTES | load FILE | "
+               "| make-lettered FILE BYTES | make-prose FILE BYTES | load FILE | "
                "follow FILE NEXT | find FILE TEXT matchcase|ignorecase | warm MIB\n",
                stderr);
     return 2;
@@ -119,6 +120,11 @@ int run(int argc, char** argv)
     if (command == "make-lettered" && argc == 4) {
         quellmir::bench::writeTextFile(file, std::stoull(argv[3]),
                                        quellmir::bench::TextKind::LetteredArt);
+        return 0;
+    }
+    if (command == "make-prose" && argc == 4) {
+        quellmir::bench::writeTextFile(file, std::stoull(argv[3]),
+                                       quellmir::bench::TextKind::LongProse);
         return 0;
     }
     if (command == "make-utf8" && argc == 4) {

@@ -39,7 +39,8 @@ std::string helpText()
 {
     return "Usage: quellmir [OPTION]... [--] [FILE]\n"
            "  or:  quellmir --export OUT [--format png|svg|html|txt|pdf] [--size POINTS]\n"
-           "                [--text COLOR] [--background COLOR] [--columns N] [--scale N] FILE\n"
+           "                [--text COLOR] [--background COLOR] [--columns N] [--wrap N]\n"
+           "                [--scale N] FILE\n"
            "  or:  quellmir --thumbnail SIZE FILE OUT.png\n"
            "Shows a .nfo or .diz file drawn with the characters of DOS code page 437.\n"
            "With no FILE it shows its welcome picture. A FILE split at its blanks is joined\n"
@@ -57,6 +58,8 @@ std::string helpText()
            "      --background COLOR  with --export: the background colour (default black)\n"
            "      --columns N         with --export: the width in columns (default: the\n"
            "                          widest line's)\n"
+           "      --wrap N            with --export: wrap prose wider than N columns;\n"
+           "                          pictures, frames and columns keep their lines\n"
            "      --scale N           with --export: N times the size, 1 to 16 (default 1)\n"
            "      --thumbnail SIZE    draw the top of FILE into a square PNG of SIZE pixels\n"
            "\n"

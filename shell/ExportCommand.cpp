@@ -93,6 +93,8 @@ Request parseExport(const std::vector<std::string>& arguments)
             request.style.background = color(argument, value);
         } else if (argument == "--columns") {
             request.style.columns = static_cast<std::size_t>(number(argument, value, 1, 1 << 20));
+        } else if (argument == "--wrap") {
+            request.style.wrap = static_cast<std::size_t>(number(argument, value, 1, 1 << 20));
         } else if (argument == "--scale") {
             request.style.scale = number(argument, value, 1, 16);
         } else {
@@ -102,7 +104,7 @@ Request parseExport(const std::vector<std::string>& arguments)
     if (names.size() != 2)
         throw UsageError(
             "usage: quellmir --export OUT [--format png|svg|html|txt|pdf] [--size POINTS] "
-            "[--text COLOR] [--background COLOR] [--columns N] [--scale N] FILE");
+            "[--text COLOR] [--background COLOR] [--columns N] [--wrap N] [--scale N] FILE");
     request.output = names[0];
     request.input = names[1];
     if (!request.format) {

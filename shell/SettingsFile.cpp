@@ -86,6 +86,16 @@ bool readReadArt(const IniFile& file)
     return file.readBool(kView, "ReadArt", true);
 }
 
+bool readWrap(const IniFile& file)
+{
+    return file.readBool(kView, "Wrap", false);
+}
+
+bool readFitOnOpen(const IniFile& file)
+{
+    return file.readBool(kView, "Fit", false);
+}
+
 std::vector<std::string> readRecentFiles(const IniFile& file)
 {
     std::vector<std::string> files = file.readStrings(kRecent, recentKeys());
@@ -163,13 +173,15 @@ void writeSettings(IniFile& file, const SettingsSnapshot& settings)
             entries.push_back({section, key, value});
     };
     const std::vector<std::string> view =
-        file.readStrings(kView, {"Zoom", "Look", "Shades", "ReadArt"});
+        file.readStrings(kView, {"Zoom", "Look", "Shades", "ReadArt", "Wrap", "Fit"});
     own(kView, "Zoom", number(settings.zoom), settings.zoom == kDefaultZoom, view[0]);
     own(kView, "Look", settings.look == TextLook::Outline ? kOutline : "Raster",
         settings.look == TextLook::Raster, view[1]);
     own(kView, "Shades", settings.shades == Shades::Dither ? kDither : "Flat",
         settings.shades == Shades::Flat, view[2]);
     own(kView, "ReadArt", flag(settings.readArt), settings.readArt, view[3]);
+    own(kView, "Wrap", flag(settings.wrap), !settings.wrap, view[4]);
+    own(kView, "Fit", flag(settings.fitOnOpen), !settings.fitOnOpen, view[5]);
     std::vector<std::string> recent;
     for (const std::string& name : settings.recentFiles) {
         const std::string value = quotedIfNeeded(name);

@@ -84,6 +84,9 @@ struct SettingsSnapshot {
     Shades shades = Shades::Flat;
     // Assistive technology hears each picture as one line.
     bool readArt = true;
+    // Wrap=1: prose wraps to the view. Fit=1: the window fits the art of each file opened.
+    bool wrap = false;
+    bool fitOnOpen = false;
     std::vector<std::string> recentFiles{}; // newest first
 };
 
@@ -97,14 +100,17 @@ void readSettings(const IniFile& file, SettingsTarget& target);
 int readZoom(const IniFile& file);
 // [View] ReadArt, on when missing: whether assistive technology hears a picture as one line.
 bool readReadArt(const IniFile& file);
+// [View] Wrap and Fit, off when missing.
+bool readWrap(const IniFile& file);
+bool readFitOnOpen(const IniFile& file);
 // [Recent] File1 to File10, newest first, empty and missing entries left out.
 std::vector<std::string> readRecentFiles(const IniFile& file);
 
 // Writes the Main entries (SaveWindow, Large, Icons, Copy, Esc), the colours, and then, only
 // while saveWindow is on, State and the geometry of a normal window or State alone of a
-// maximized one (a minimized window writes neither), then [View] Zoom, Look, Shades and ReadArt and
-// [Recent] File1 to File10, each where it differs from the default (100, Raster, Flat, 1, no file)
-// or the file has it already (a name no entry can give back, one with a line break or longer than
+// maximized one (a minimized window writes neither), then [View] Zoom, Look, Shades, ReadArt, Wrap
+// and Fit and [Recent] File1 to File10, each where it differs from the default (100, Raster, Flat,
+// 1, off, off, no file) or the file has it already (a name no entry can give back, one with a line break or longer than
 // a value, is left out). Creates the file's folder first when it is missing (the user's
 // configuration folder on a first start). The entries go in as one replacement of the file, made
 // while a lock keeps a second copy of the program from writing between its read and its write; a

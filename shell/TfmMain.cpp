@@ -12,8 +12,10 @@
 #include "shell/Product.h"
 #include "shell/SettingsFile.h"
 #include "shell/Translations.h"
+#include "shell/WindowFit.h"
 #include "view/FindStep.h"
 #include "view/QueuedPressButton.h"
+#include "view/WrapLayout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -420,6 +422,7 @@ void TfmMain::connectHandlers()
     connect(mmText, &TextView::characterTyped, this, &TfmMain::mmTextKeyPress);
     connect(mmText, &TextView::encodingChanged, this, &TfmMain::showCaption);
     connect(mmText, &TextView::loadFailed, this, &Application::showError);
+    connect(mmText->actFitWindow, &QAction::triggered, this, &TfmMain::fitWindowToArt);
     // Key preview: the window sees every character typed in it before the focused control does.
     qApp->installEventFilter(this);
 }
@@ -498,6 +501,8 @@ void TfmMain::readSettingsFile()
     readSettings(file, target);
     mmText->setZoom(readZoom(file));
     mmText->setReadPictures(readReadArt(file));
+    mmText->setWrapLongLines(readWrap(file));
+    mmText->actFitOnOpen->setChecked(readFitOnOpen(file));
     for (const std::string& name : readRecentFiles(file))
         m_recentFiles.append(fileNames::fromNative(name));
     // A file the command line opened is the newest.
@@ -537,6 +542,8 @@ void TfmMain::FormDestroy()
     settings.look = mmText->textLook();
     settings.shades = mmText->shades();
     settings.readArt = mmText->readPictures();
+    settings.wrap = mmText->wrapLongLines();
+    settings.fitOnOpen = mmText->actFitOnOpen->isChecked();
     IniFile file(QFile::encodeName(IniFileName).toStdString());
     writeSettings(file, settings);
 }
@@ -586,6 +593,8 @@ void TfmMain::openFile(const QString& name)
         showCaption();
         watchFile();
         rememberRecent(m_watchedPath);
+        if (mmText->actFitOnOpen->isChecked())
+            fitWindowToArt();
     } catch (...) {
         Application::reportCurrentException();
     }
@@ -930,6 +939,30 @@ void TfmMain::reloadIfChanged()
         showCaption();
     } catch (...) {
     }
+}
+
+// Fitting the window to the art.
+
+void TfmMain::fitWindowToArt()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        setWindowState(Qt::WindowNoState);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSizeF cell = mmText->cellSize();
+    const auto rowLimit = static_cast<std::size_t>(available.height() / cell.height()) + 1;
+    const FitCells cells =
+        fitCells(mmText->buffer(), mmText->wrapLongLines(), rowLimit, TextView::kWrapColumns);
+    const QSize text(static_cast<int>(std::ceil(static_cast<double>(cells.columns) * cell.width())),
+                     static_cast<int>(std::ceil(static_cast<double>(cells.rows) * cell.height())));
+    // All that is not the viewport's cells: frame, toolbar, the view's scroll bars.
+    const QSize chrome = outerSize() - mmText->viewport()->size();
+    const QRect fitted = fittedWindow(text, chrome, QRect(pos(), outerSize()), available,
+                                      minimumSize().grownBy(m_frameMargins));
+    move(fitted.topLeft());
+    setOuterSize(fitted.size());
 }
 
 } // namespace quellmir

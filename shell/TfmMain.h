@@ -64,6 +64,10 @@ public:
     void reloadFile();
     void openNeighbour(int step);
 
+    // Fit Window to Art: the window's size shows the widest picture line and as many lines as
+    // the screen's available area holds, without scrolling; it stays within that area.
+    void fitWindowToArt();
+
     // Handlers.
     void FormCreate(const QStringList& parameters);
     void FormDestroy();

@@ -69,6 +69,9 @@ ExportStyle ArtCommands::style(int scale) const
     style.text = m_view->textColor();
     style.background = m_view->backgroundColor();
     style.scale = scale;
+    // What the view shows: wrapped as it wraps.
+    if (m_view->wrapLongLines())
+        style.wrap = m_view->wrapLayout().width();
     return style;
 }
 

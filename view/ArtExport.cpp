@@ -9,6 +9,7 @@
 #include "view/SvgPaintDevice.h"
 #include "view/TextPainter.h"
 #include "view/TextView.h"
+#include "view/WrapLayout.h"
 
 #include <QBuffer>
 #include <QFileDevice>
@@ -20,6 +21,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace quellmir {
 
@@ -57,18 +59,35 @@ Error pictureTooLarge(QSize size)
                  std::to_string(size.height()) + " pixels");
 }
 
+// The text with its prose wrapped at `wrap` columns, or none when no line is wider.
+std::unique_ptr<TextBuffer> wrappedFor(const TextBuffer& buffer, std::size_t wrap)
+{
+    if (wrap == 0 || buffer.maxDisplayWidth() <= wrap)
+        return nullptr;
+    return std::make_unique<TextBuffer>(wrappedCopy(buffer, wrap));
+}
+
 } // namespace
 
+// The text as printed: its own lines, or a copy wrapped to the page's columns.
+struct ArtExport::Printed {
+    std::unique_ptr<TextBuffer> wrapped;
+    const TextBuffer* text = nullptr;
+    std::size_t columns = 1;
+    std::size_t lines = 0;
+};
+
 ArtExport::ArtExport(const TextBuffer& buffer, const GlyphPainter& glyphs, const ExportStyle& style)
-    : m_buffer(buffer), m_glyphs(glyphs), m_style(style)
+    : m_wrapped(wrappedFor(buffer, style.wrap)), m_buffer(m_wrapped ? *m_wrapped : buffer),
+      m_glyphs(glyphs), m_style(style)
 {
     m_glyphs.setCellSize(
         TextView::deviceCellSize(style.fontSize, style.zoom, std::max(1, style.scale)));
     m_columns =
-        style.columns > 0 ? style.columns : std::max<std::size_t>(1, buffer.maxDisplayWidth());
-    m_lines = buffer.lineCount();
+        style.columns > 0 ? style.columns : std::max<std::size_t>(1, m_buffer.maxDisplayWidth());
+    m_lines = m_buffer.lineCount();
     // The line break at the end of the last line starts no line of the picture.
-    if (m_lines > 1 && buffer.lineLength(m_lines - 1) == 0)
+    if (m_lines > 1 && m_buffer.lineLength(m_lines - 1) == 0)
         --m_lines;
 }
 
@@ -304,12 +323,42 @@ QFont headerFont()
 
 } // namespace
 
+const ArtExport::Printed& ArtExport::printed() const
+{
+    if (m_printed)
+        return *m_printed;
+    auto printed = std::make_shared<Printed>();
+    printed->text = &m_buffer;
+    printed->columns = m_columns;
+    printed->lines = m_lines;
+    // A width of its own is the user's; otherwise the page is as wide as the widest line that
+    // never wraps, or 80 columns, and longer prose wraps to it.
+    if (m_style.columns == 0) {
+        const std::size_t width = std::max(
+            fitCells(m_buffer, false, std::numeric_limits<std::size_t>::max(), kScreenColumns)
+                .columns,
+            kScreenColumns);
+        printed->wrapped = wrappedFor(m_buffer, width);
+        if (printed->wrapped) {
+            const TextBuffer& text = *printed->wrapped;
+            printed->text = &text;
+            printed->columns = std::max<std::size_t>(1, text.maxDisplayWidth());
+            printed->lines = text.lineCount();
+            if (printed->lines > 1 && text.lineLength(printed->lines - 1) == 0)
+                --printed->lines;
+        }
+    }
+    m_printed = std::move(printed);
+    return *m_printed;
+}
+
 ArtExport::PageLayout ArtExport::pageLayout(QPagedPaintDevice& device) const
 {
+    const Printed& text = printed();
     PageLayout layout;
     // Cells of the view's proportions, whole device pixels of the printer.
     const QSize shape = TextView::deviceCellSize(m_style.fontSize, 100, 1);
-    const int across = static_cast<int>(std::max(m_columns, kScreenColumns));
+    const int across = static_cast<int>(std::max(text.columns, kScreenColumns));
     const int width = std::max(1, device.width() / across);
     layout.cell = QSize(
         width,
@@ -318,13 +367,14 @@ ArtExport::PageLayout ArtExport::pageLayout(QPagedPaintDevice& device) const
     layout.linesPerPage = static_cast<std::size_t>(
         std::max(1, (device.height() - layout.header) / layout.cell.height()));
     layout.pages =
-        std::max<std::size_t>(1, (m_lines + layout.linesPerPage - 1) / layout.linesPerPage);
+        std::max<std::size_t>(1, (text.lines + layout.linesPerPage - 1) / layout.linesPerPage);
     return layout;
 }
 
 void ArtExport::print(QPagedPaintDevice& device, const QString& title) const
 {
     const PageLayout layout = pageLayout(device);
+    const Printed& text = printed();
     QPainter painter;
     if (!painter.begin(&device))
         throw Error("Cannot print " + title.toStdString());
@@ -334,7 +384,7 @@ void ArtExport::print(QPagedPaintDevice& device, const QString& title) const
     // resolution and, in a PDF, text that can be found and copied.
     GlyphPainter letters = glyphs;
     letters.setLook(TextLook::Outline);
-    const TextPainter cells(m_buffer, glyphs, {Qt::black, Qt::white});
+    const TextPainter cells(*text.text, glyphs, {Qt::black, Qt::white});
     const std::size_t perPage = layout.linesPerPage;
     for (std::size_t page = 0; page < layout.pages; ++page) {
         if (page > 0 && !device.newPage())
@@ -351,8 +401,9 @@ void ArtExport::print(QPagedPaintDevice& device, const QString& title) const
         {
             QPainter sheetPainter(&sheet);
             sheetPainter.translate(0, layout.header);
-            cells.paint(sheetPainter, {page * perPage, std::min(perPage, m_lines - page * perPage),
-                                       0, m_columns});
+            cells.paint(
+                sheetPainter,
+                {page * perPage, std::min(perPage, text.lines - page * perPage), 0, text.columns});
         }
         sheet.drawOn(painter, letters);
     }

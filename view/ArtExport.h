@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 #include <cstddef>
+#include <memory>
 #include <optional>
 
 class QIODevice;
@@ -28,6 +29,8 @@ struct ExportStyle {
     int scale = 1;
     // The picture's width in cells; 0 for the widest line. Longer lines are cut there.
     std::size_t columns = 0;
+    // Prose wider than this many columns wraps to it (see WrapLayout); 0 leaves every line whole.
+    std::size_t wrap = 0;
 };
 
 // The text of a buffer as a file: a PNG picture, an SVG picture, an HTML page or UTF-8 text. The
@@ -73,6 +76,8 @@ public:
     // Prints the text on paper, black on white, one page after another: the cells scaled to
     // whole device pixels so that the text's columns, or 80 when it has fewer, fill the page's
     // width; a header with the title and the page's number; each page ends between two lines.
+    // Prose wider than 80 columns, or than the widest line that never wraps (a picture, a
+    // frame, columns), wraps to that width rather than shrinking the page.
     // Throws Error when the device cannot be painted on.
     void print(QPagedPaintDevice& device, const QString& title) const;
     // Writes the format to the device; throws Error with the reason when it cannot.
@@ -93,7 +98,13 @@ private:
     void appendLine(QByteArray& out, std::size_t line, std::optional<std::size_t> columns,
                     bool html) const;
 
+    // The text wrapped for the picture (style.wrap) and for print, when either wraps a line.
+    struct Printed;
+    const Printed& printed() const;
+
+    std::unique_ptr<TextBuffer> m_wrapped;
     const TextBuffer& m_buffer;
+    mutable std::shared_ptr<const Printed> m_printed;
     GlyphPainter m_glyphs;
     ExportStyle m_style;
     std::size_t m_columns = 1;

@@ -3,6 +3,7 @@
 #include "view/Cp437.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <vector>
 
 namespace quellmir {
@@ -49,9 +50,19 @@ bool isBlank(char32_t character)
 
 void TextPainter::paint(QPainter& painter, const Area& area) const
 {
+    std::vector<Row> rows;
+    const std::size_t end = std::min(m_buffer.lineCount(), area.firstLine + area.lines);
+    for (std::size_t line = area.firstLine; line < end; ++line)
+        rows.push_back({line, 0, m_buffer.lineLength(line), 0});
+    paintRows(painter, rows, area.leftColumn, area.columns);
+}
+
+void TextPainter::paintRows(QPainter& painter, const std::vector<Row>& rows, std::size_t leftColumn,
+                            std::size_t columns) const
+{
     const QSize cell = m_glyphs.cellSize();
-    const std::size_t left = area.leftColumn;
-    const std::size_t right = left + area.columns;
+    const std::size_t left = leftColumn;
+    const std::size_t right = left + columns;
     GlyphPainter::Batch plain;
     GlyphPainter::Batch inverted;
     // A device that keeps text as text gets the characters, a row at a time.
@@ -61,21 +72,29 @@ void TextPainter::paint(QPainter& painter, const Area& area) const
     CharacterRow shapeRow;
     const bool shapeCharacters = characterDevice && characterDevice->keepsShapeCharacters();
 
-    const std::size_t end = std::min(m_buffer.lineCount(), area.firstLine + area.lines);
-    for (std::size_t line = area.firstLine; line < end; ++line) {
-        const std::string_view text = m_buffer.line(line);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const Row& row = rows[index];
+        const std::size_t line = row.line;
+        const std::string_view text = m_buffer.line(line).substr(0, row.end);
         const std::size_t start = m_buffer.lineStart(line);
-        const int y = static_cast<int>(line - area.firstLine) * cell.height();
-        std::size_t column = m_buffer.columnAtDisplay(line, left);
+        const int y = static_cast<int>(index) * cell.height();
+        // Display columns below are the line's own; the row's first cell shows at its indent.
+        const std::size_t origin = m_buffer.displayColumn(line, row.first);
+        const auto shift =
+            static_cast<std::ptrdiff_t>(row.indent) - static_cast<std::ptrdiff_t>(origin);
+        const std::size_t leftInLine = left + origin > row.indent ? left + origin - row.indent : 0;
+        std::size_t column = std::max(row.first, m_buffer.columnAtDisplay(line, leftInLine));
         std::size_t display = m_buffer.displayColumn(line, column);
-        for (; column < text.size() && display < right; ++column) {
+        for (; column < text.size() &&
+               static_cast<std::ptrdiff_t>(display) + shift < static_cast<std::ptrdiff_t>(right);
+             ++column) {
             const auto byte = static_cast<unsigned char>(text[column]);
             const std::size_t next =
                 byte == '\t' ? (display / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth
                              : display + 1;
             // A TAB straddling the left edge starts up to 7 cells left of it.
             const auto cellX =
-                static_cast<std::ptrdiff_t>(display) - static_cast<std::ptrdiff_t>(left);
+                static_cast<std::ptrdiff_t>(display) + shift - static_cast<std::ptrdiff_t>(left);
             const QPoint at(static_cast<int>(cellX) * cell.width(), y);
             const std::size_t offset = start + column;
             const bool selected = offset >= m_selFirst && offset < m_selEnd;

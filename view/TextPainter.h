@@ -65,6 +65,19 @@ public:
 
     void paint(QPainter& painter, const Area& area) const;
 
+    // One shown row: characters [first, end) of a line, the row's first cell at display column
+    // indent (a wrapped line's continuation); its other cells follow the line's own columns.
+    struct Row {
+        std::size_t line = 0;
+        std::size_t first = 0;
+        std::size_t end = 0;
+        std::size_t indent = 0;
+    };
+    // Paints rows[i] at the i-th row from the top; display column leftColumn of every row goes
+    // to x = 0.
+    void paintRows(QPainter& painter, const std::vector<Row>& rows, std::size_t leftColumn,
+                   std::size_t columns) const;
+
 private:
     const TextBuffer& m_buffer;
     const GlyphPainter& m_glyphs;

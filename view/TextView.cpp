@@ -82,6 +82,7 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
     // Moves without a button show which address a Ctrl+click would open.
     viewport()->setMouseTracking(true);
     createZoomActions();
+    createWrapActions();
     updateViewportSize();
     m_artCommands = new ArtCommands(this);
 }
@@ -110,7 +111,15 @@ void TextView::setSelStart(std::size_t offset)
 
 void TextView::setSelLength(std::size_t length)
 {
+    const WrapLayout::Row top = topRow();
+    const std::size_t left = m_buffer.leftColumn();
     m_buffer.setSelLength(length);
+    if (m_wrap) {
+        // Scrolled by shown rows rather than by the buffer's lines.
+        setTopRow(top);
+        m_buffer.setLeftColumn(left);
+        scrollCaretIntoView();
+    }
     refresh();
 }
 
@@ -136,7 +145,10 @@ void TextView::setText(std::string text)
     // Nothing repaints while the text is replaced: the buffer is plain data, and the scroll bar is
     // synced before the one update below.
     SelectionMimeData::keepSelections(m_buffer);
-    m_buffer.replaceText(std::move(text));
+    if (m_buffer.replaceText(std::move(text))) {
+        m_layout.clear();
+        m_topRow = m_widestRow = 0;
+    }
     // Text from no file has no encoding to choose.
     m_fileName.clear();
     m_encodingChoice = EncodingChoice::Automatic;
@@ -163,10 +175,12 @@ void TextView::reload()
 {
     if (m_fileName.empty())
         return;
-    const std::size_t top = m_buffer.topLine();
+    const WrapLayout::Row top = topRow();
     const std::size_t left = m_buffer.leftColumn();
     load(m_fileName, m_encodingChoice);
-    m_buffer.setTopLine(top);
+    m_buffer.setTopLine(top.line);
+    if (m_wrap)
+        setTopRow({m_buffer.topLine(), top.row});
     m_buffer.setLeftColumn(left);
     refresh();
 }
@@ -176,8 +190,11 @@ void TextView::load(const std::string& name, EncodingChoice choice)
     try {
         LoadedText loaded = loadText(name, choice);
         SelectionMimeData::keepSelections(m_buffer);
-        m_buffer.replaceDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
-                                    std::move(loaded.wide), loaded.encoding);
+        if (m_buffer.replaceDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
+                                        std::move(loaded.wide), loaded.encoding)) {
+            m_layout.clear();
+            m_topRow = m_widestRow = 0;
+        }
         m_fileName = name;
         m_encodingChoice = choice;
         setHoveredLink(std::nullopt);
@@ -249,8 +266,25 @@ void TextView::updateViewportSize()
     const qreal ratio = viewport()->devicePixelRatioF();
     const QSize cell = deviceCellSize(ratio);
     const QSize area = (QSizeF(viewport()->size()) * ratio).toSize();
-    m_buffer.setViewport(static_cast<std::size_t>(std::max(area.height() / cell.height(), 1)),
-                         static_cast<std::size_t>(std::max(area.width() / cell.width(), 1)));
+    const auto lines = static_cast<std::size_t>(std::max(area.height() / cell.height(), 1));
+    const auto columns = static_cast<std::size_t>(std::max(area.width() / cell.width(), 1));
+    m_visibleRows = lines;
+    if (!m_wrap) {
+        m_buffer.setViewport(lines, columns);
+        syncScrollBar();
+        return;
+    }
+    // A new width lays the rows out anew; the character at the top stays in the top row, so the
+    // line at the top stays at the top.
+    const WrapLayout::Row top = topRow();
+    const std::size_t topOffset = m_buffer.lineStart(top.line) + m_layout.rowFirst(top);
+    m_buffer.setViewport(1, columns);
+    if (m_layout.width() != wrapWidth()) {
+        m_layout.setWidth(wrapWidth());
+        m_widestRow = 0;
+        m_topRow = m_layout.rowOf(topOffset).row;
+    }
+    setTopRow(topRow());
     syncScrollBar();
 }
 
@@ -258,8 +292,15 @@ void TextView::syncScrollBar()
 {
     m_syncingScrollBar = true;
     QScrollBar* bar = verticalScrollBar();
-    bar->setRange(0, static_cast<int>(m_buffer.maxTopLine()));
-    bar->setPageStep(static_cast<int>(m_buffer.visibleLines()));
+    if (m_wrap) {
+        // The bar counts file lines; its end stands for the top row that shows the last one.
+        bar->setRange(0, static_cast<int>(m_layout.lastTop(m_visibleRows).line));
+        for (const WrapLayout::Row& row : shownRows(m_visibleRows))
+            m_widestRow = std::max(m_widestRow, m_layout.rowWidth(row));
+    } else {
+        bar->setRange(0, static_cast<int>(m_buffer.maxTopLine()));
+    }
+    bar->setPageStep(static_cast<int>(m_visibleRows));
     bar->setSingleStep(1);
     bar->setValue(static_cast<int>(m_buffer.topLine()));
     // Qt's ranges are ints: columns beyond that are reached by the caret alone.
@@ -277,7 +318,8 @@ void TextView::syncScrollBar()
 std::size_t TextView::lastLeftColumn() const
 {
     // The caret may have taken the view past the widest line's end; scrolling reaches that far.
-    const std::size_t width = m_widthPending ? 0 : m_buffer.maxDisplayWidth();
+    const std::size_t width =
+        m_wrap ? m_widestRow : (m_widthPending ? 0 : m_buffer.maxDisplayWidth());
     const std::size_t columns = m_buffer.visibleColumns();
     return std::max(width > columns ? width - columns : 0, m_buffer.leftColumn());
 }
@@ -299,7 +341,12 @@ void TextView::setReadPictures(bool on)
 
 void TextView::scrollContentsBy(int, int)
 {
-    if (!m_syncingScrollBar) {
+    if (!m_syncingScrollBar && m_wrap) {
+        const auto line = static_cast<std::size_t>(verticalScrollBar()->value());
+        const WrapLayout::Row last = m_layout.lastTop(m_visibleRows);
+        setTopRow(line >= last.line ? last : WrapLayout::Row{line, 0});
+        m_buffer.setLeftColumn(static_cast<std::size_t>(horizontalScrollBar()->value()));
+    } else if (!m_syncingScrollBar) {
         m_buffer.setTopLine(static_cast<std::size_t>(verticalScrollBar()->value()));
         m_buffer.setLeftColumn(static_cast<std::size_t>(horizontalScrollBar()->value()));
     }
@@ -341,11 +388,24 @@ void TextView::paintEvent(QPaintEvent*)
     const int columns = (area.width() + cell.width() - 1) / cell.width();
     TextPainter cells(m_buffer, m_glyphs, {m_textColor, m_backgroundColor});
     cells.setSelection(m_buffer.selStart(), m_buffer.selStart() + m_buffer.selLength());
-    cells.paint(painter, {m_buffer.topLine(), static_cast<std::size_t>(rows), m_buffer.leftColumn(),
-                          static_cast<std::size_t>(columns)});
-    paintLinkUnderline(painter, cell, rows);
-    if (hasFocus())
-        paintCaret(painter, cell, rows, columns);
+    if (m_wrap) {
+        const std::vector<WrapLayout::Row> shown = shownRows(static_cast<std::size_t>(rows));
+        std::vector<TextPainter::Row> painted;
+        painted.reserve(shown.size());
+        for (const WrapLayout::Row& row : shown)
+            painted.push_back({row.line, m_layout.rowFirst(row), m_layout.rowEnd(row),
+                               row.row > 0 ? m_layout.rows(row.line).indent : 0});
+        cells.paintRows(painter, painted, m_buffer.leftColumn(), static_cast<std::size_t>(columns));
+        paintWrappedLinkUnderline(painter, cell, shown);
+        if (hasFocus())
+            paintWrappedCaret(painter, cell, shown, columns);
+    } else {
+        cells.paint(painter, {m_buffer.topLine(), static_cast<std::size_t>(rows),
+                              m_buffer.leftColumn(), static_cast<std::size_t>(columns)});
+        paintLinkUnderline(painter, cell, rows);
+        if (hasFocus())
+            paintCaret(painter, cell, rows, columns);
+    }
     if (m_widthPending) {
         // Once this frame is on its way.
         QTimer::singleShot(0, this, [this] {
@@ -383,6 +443,32 @@ std::size_t TextView::offsetAt(QPointF position, bool nearestBoundary) const
     const qreal ratio = viewport()->devicePixelRatioF();
     const QSize cell = deviceCellSize(ratio);
     const double y = std::floor(position.y() * ratio / cell.height());
+    if (m_wrap) {
+        constexpr double kFar = 1e15;
+        const WrapLayout::Row row =
+            m_layout.advance(topRow(), static_cast<std::ptrdiff_t>(std::clamp(y, -kFar, kFar)));
+        const std::size_t start = m_buffer.lineStart(row.line);
+        const double x =
+            position.x() * ratio + static_cast<double>(m_buffer.leftColumn()) * cell.width();
+        const std::size_t end = m_layout.rowEnd(row);
+        std::size_t column = m_layout.rowFirst(row);
+        if (x > 0) {
+            column = m_layout.columnAt(row, static_cast<std::size_t>(x / cell.width()));
+            if (nearestBoundary && column < end) {
+                const std::size_t first = m_layout.rowDisplay(row, column);
+                const std::size_t next = m_layout.rowDisplay(row, column + 1);
+                if (2 * x > static_cast<double>((first + next) * cell.width()))
+                    ++column;
+            }
+        }
+        // A row's end is the next row's start: past a wrapped row's text the caret stays on the
+        // row, before the blank it ends with.
+        const std::string_view text = m_buffer.line(row.line);
+        if (!m_layout.isLastOfLine(row) && column >= end && end > 0 &&
+            (text[end - 1] == ' ' || text[end - 1] == '\t'))
+            column = end - 1;
+        return start + column;
+    }
     const double top = static_cast<double>(m_buffer.topLine());
     const double lastLine = static_cast<double>(m_buffer.lineCount() - 1);
     const auto line = static_cast<std::size_t>(std::clamp(top + y, 0.0, lastLine));
@@ -406,7 +492,7 @@ std::size_t TextView::offsetAt(QPointF position, bool nearestBoundary) const
 void TextView::extendSelectionTo(QPointF position)
 {
     m_buffer.select(m_buffer.anchor(), offsetAt(position, true));
-    m_buffer.scrollCaretIntoView();
+    scrollCaretIntoView();
     refresh();
     m_dragPosition = position;
     if (m_selecting && !viewport()->rect().contains(position.toPoint()))
@@ -444,7 +530,7 @@ void TextView::mousePressEvent(QMouseEvent* event)
     const std::size_t offset = offsetAt(event->position(), true);
     const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
     m_buffer.select(extend ? m_buffer.anchor() : offset, offset);
-    m_buffer.scrollCaretIntoView();
+    scrollCaretIntoView();
     refresh();
 }
 
@@ -468,11 +554,24 @@ std::optional<std::pair<std::size_t, std::size_t>> TextView::linkAtPosition(QPoi
     const TextBuffer::Position at = m_buffer.position(offset);
     // Past a line's end, or below the last line, is over no character.
     const QSizeF cell = cellSize();
-    const double column = position.x() / cell.width() + static_cast<double>(m_buffer.leftColumn());
-    const double line = position.y() / cell.height() + static_cast<double>(m_buffer.topLine());
-    if (position.x() < 0 || position.y() < 0 || line >= static_cast<double>(at.line + 1) ||
-        column >= static_cast<double>(m_buffer.displayColumn(at.line, at.column + 1)))
-        return std::nullopt;
+    if (m_wrap) {
+        const WrapLayout::Row row = m_layout.rowOf(offset);
+        const double column =
+            position.x() / cell.width() + static_cast<double>(m_buffer.leftColumn());
+        // Below the last row the rows run out before the pointer's.
+        const auto below = static_cast<std::size_t>(std::max(0.0, position.y() / cell.height()));
+        if (position.x() < 0 || position.y() < 0 || shownRows(below + 1).size() <= below ||
+            at.column >= m_layout.rowEnd(row) ||
+            column >= static_cast<double>(m_layout.rowDisplay(row, at.column + 1)))
+            return std::nullopt;
+    } else {
+        const double column =
+            position.x() / cell.width() + static_cast<double>(m_buffer.leftColumn());
+        const double line = position.y() / cell.height() + static_cast<double>(m_buffer.topLine());
+        if (position.x() < 0 || position.y() < 0 || line >= static_cast<double>(at.line + 1) ||
+            column >= static_cast<double>(m_buffer.displayColumn(at.line, at.column + 1)))
+            return std::nullopt;
+    }
     const auto link = linkAt(m_buffer.line(at.line), at.column);
     if (!link)
         return std::nullopt;
@@ -545,7 +644,7 @@ void TextView::mouseDoubleClickEvent(QMouseEvent* event)
     m_autoScroll.stop();
     const auto [first, last] = m_buffer.wordAt(offsetAt(event->position(), false));
     m_buffer.select(first, last);
-    m_buffer.scrollCaretIntoView();
+    scrollCaretIntoView();
     refresh();
     if (m_buffer.selLength() != 0 && QGuiApplication::clipboard()->supportsSelection())
         copyToClipboard(QClipboard::Selection);
@@ -586,7 +685,9 @@ void TextView::wheelEvent(QWheelEvent* event)
     };
     const int lines = wheelSteps(upright, m_wheelRemainder, kWheelUnitsPerLine);
     const int columns = wheelSteps(sideways, m_sidewaysWheelRemainder, kWheelUnitsPerColumn);
-    if (lines != 0)
+    if (lines != 0 && m_wrap)
+        setTopRow(m_layout.advance(topRow(), -lines));
+    else if (lines != 0)
         m_buffer.setTopLine(moved(m_buffer.topLine(), lines));
     if (columns != 0) {
         // Asked for now, the widest line is measured now.
@@ -630,7 +731,57 @@ bool TextView::moveForKey(const QKeyEvent* event)
     default:
         return false;
     }
-    m_buffer.moveCaret(move, event->modifiers().testFlag(Qt::ShiftModifier));
+    const bool extend = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (m_wrap) {
+        // Up and Down go by shown rows, a page by the rows the view shows.
+        const auto page = static_cast<std::ptrdiff_t>(
+            std::max<std::size_t>(m_visibleRows - (m_visibleRows > 1), 1));
+        switch (move) {
+        case Move::Up:
+            moveRows(-1, extend, false);
+            return true;
+        case Move::Down:
+            moveRows(1, extend, false);
+            return true;
+        case Move::PageUp:
+            moveRows(-page, extend, true);
+            return true;
+        case Move::PageDown:
+            moveRows(page, extend, true);
+            return true;
+        case Move::LineStart:
+        case Move::LineEnd: {
+            // Home and End keep to the shown row. A row's end is the next row's start, so End
+            // stops before the blank a wrapped row ends with.
+            const WrapLayout::Row row = m_layout.rowOf(m_buffer.caret());
+            std::size_t column = m_layout.rowFirst(row);
+            if (move == Move::LineEnd) {
+                column = m_layout.rowEnd(row);
+                const std::string_view text = m_buffer.line(row.line);
+                if (!m_layout.isLastOfLine(row) && column > m_layout.rowFirst(row) &&
+                    (text[column - 1] == ' ' || text[column - 1] == '\t'))
+                    --column;
+            }
+            const std::size_t target = m_buffer.lineStart(row.line) + column;
+            m_buffer.select(extend ? m_buffer.anchor() : target, target);
+            scrollCaretIntoView();
+            refresh();
+            return true;
+        }
+        default:
+            break;
+        }
+        // The rest move by characters and lines; the view follows by rows.
+        const WrapLayout::Row top = topRow();
+        const std::size_t left = m_buffer.leftColumn();
+        m_buffer.moveCaret(move, extend);
+        setTopRow(top);
+        m_buffer.setLeftColumn(left);
+        scrollCaretIntoView();
+        refresh();
+        return true;
+    }
+    m_buffer.moveCaret(move, extend);
     refresh();
     return true;
 }
@@ -692,6 +843,9 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     addEncodingMenu(menu);
     addZoomMenu(menu);
     addLookMenu(menu);
+    menu.addAction(actWrap);
+    menu.addAction(actFitWindow);
+    menu.addAction(actFitOnOpen);
     QAction* readPictures = menu.addAction(QStringLiteral("&Read Pictures as a Whole"), this,
                                            &TextView::setReadPictures);
     readPictures->setCheckable(true);
@@ -819,6 +973,180 @@ void TextView::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
     viewport()->update();
+}
+
+// Wrapping long lines.
+
+void TextView::createWrapActions()
+{
+    actWrap = new QAction(QStringLiteral("&Wrap Long Lines"), this);
+    actWrap->setCheckable(true);
+    actWrap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    actFitWindow = new QAction(QStringLiteral("&Fit Window to Art"), this);
+    actFitWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    for (QAction* action : {actWrap, actFitWindow}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(actWrap, &QAction::toggled, this, &TextView::setWrapLongLines);
+    actFitOnOpen = new QAction(QStringLiteral("Fit the Window When a File &Opens"), this);
+    actFitOnOpen->setCheckable(true);
+}
+
+std::size_t TextView::wrapWidth() const
+{
+    return std::max(m_buffer.visibleColumns(), kWrapColumns);
+}
+
+void TextView::setWrapLongLines(bool on)
+{
+    if (on == m_wrap)
+        return;
+    // The line at the top stays at the top.
+    const std::size_t top = m_buffer.topLine();
+    m_wrap = on;
+    actWrap->setChecked(on);
+    m_layout.clear();
+    m_topRow = m_widestRow = 0;
+    if (on) {
+        // Wrapped rows fit the width; what is wider still scrolls.
+        m_buffer.setLeftColumn(0);
+        m_buffer.setViewport(1, m_buffer.visibleColumns());
+        m_layout.setWidth(wrapWidth());
+    }
+    updateViewportSize();
+    m_buffer.setTopLine(top);
+    if (on)
+        setTopRow({top, 0});
+    refresh();
+    emit wrapChanged(on);
+}
+
+void TextView::setTopRow(WrapLayout::Row row)
+{
+    row.line = std::min(row.line, m_buffer.lineCount() - 1);
+    row.row = std::min(row.row, m_layout.rowCount(row.line) - 1);
+    row = std::min(row, m_layout.lastTop(m_visibleRows));
+    m_buffer.setTopLine(row.line);
+    m_topRow = row.row;
+}
+
+std::vector<WrapLayout::Row> TextView::shownRows(std::size_t count) const
+{
+    std::vector<WrapLayout::Row> rows;
+    rows.reserve(count);
+    WrapLayout::Row row = topRow();
+    for (std::size_t i = 0; i < count; ++i) {
+        rows.push_back(row);
+        const WrapLayout::Row next = m_layout.advance(row, 1);
+        if (next == row)
+            break;
+        row = next;
+    }
+    return rows;
+}
+
+void TextView::scrollCaretIntoView()
+{
+    if (!m_wrap) {
+        m_buffer.scrollCaretIntoView();
+        return;
+    }
+    const WrapLayout::Row caret = m_layout.rowOf(m_buffer.caret());
+    const auto below = static_cast<std::ptrdiff_t>(m_visibleRows) - 1;
+    if (caret < topRow())
+        setTopRow(caret);
+    else if (caret > m_layout.advance(topRow(), below))
+        setTopRow(m_layout.advance(caret, -below));
+
+    // Sideways as the buffer does it, in the row's own columns.
+    const std::size_t display =
+        m_layout.rowDisplay(caret, m_buffer.position(m_buffer.caret()).column);
+    const std::size_t columns = m_buffer.visibleColumns();
+    const std::size_t left = m_buffer.leftColumn();
+    const std::size_t jump = std::max<std::size_t>(columns / 4, 1);
+    if (display < left)
+        m_buffer.setLeftColumn(display - std::min({display, jump, columns - 1}));
+    else if (display >= left + columns)
+        m_buffer.setLeftColumn(display - columns + jump);
+}
+
+void TextView::moveRows(std::ptrdiff_t count, bool extend, bool page)
+{
+    const std::size_t caret = m_buffer.caret();
+    const WrapLayout::Row from = m_layout.rowOf(caret);
+    // Up and Down aim at the column the caret started from, as long as they move it.
+    if (m_desiredAt != caret)
+        m_desiredColumn = m_layout.rowDisplay(from, m_buffer.position(caret).column);
+    const WrapLayout::Row to = m_layout.advance(from, count);
+    std::size_t target;
+    if (to == from) {
+        // Up in the first row goes to the start, Down in the last to the end.
+        target = count < 0 ? 0 : m_buffer.size();
+        m_desiredAt = static_cast<std::size_t>(-1);
+    } else {
+        std::size_t column = m_layout.columnAt(to, m_desiredColumn);
+        // The end of a row that is not its line's last is the next row's start.
+        if (!m_layout.isLastOfLine(to) && column >= m_layout.rowEnd(to))
+            column = m_layout.rowEnd(to) - 1;
+        target = m_buffer.lineStart(to.line) + column;
+    }
+    if (page)
+        setTopRow(m_layout.advance(topRow(), count));
+    m_buffer.select(extend ? m_buffer.anchor() : target, target);
+    if (to != from)
+        m_desiredAt = target;
+    scrollCaretIntoView();
+    refresh();
+}
+
+void TextView::paintWrappedCaret(QPainter& painter, QSize cell,
+                                 const std::vector<WrapLayout::Row>& rows, int columns) const
+{
+    const WrapLayout::Row caret = m_layout.rowOf(m_buffer.caret());
+    const auto at = std::find(rows.begin(), rows.end(), caret);
+    if (at == rows.end())
+        return;
+    const std::size_t display =
+        m_layout.rowDisplay(caret, m_buffer.position(m_buffer.caret()).column);
+    if (display < m_buffer.leftColumn() ||
+        display > m_buffer.leftColumn() + static_cast<std::size_t>(columns))
+        return;
+    const int width = std::max(1, cell.width() / 8);
+    const QRect bar(static_cast<int>(display - m_buffer.leftColumn()) * cell.width(),
+                    static_cast<int>(at - rows.begin()) * cell.height(), width, cell.height());
+    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter.fillRect(bar, Qt::white);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TextView::paintWrappedLinkUnderline(QPainter& painter, QSize cell,
+                                         const std::vector<WrapLayout::Row>& rows) const
+{
+    if (!m_hoveredLink || m_hoveredLink->second > m_buffer.size())
+        return;
+    const TextBuffer::Position first = m_buffer.position(m_hoveredLink->first);
+    const std::size_t end = first.column + (m_hoveredLink->second - m_hoveredLink->first);
+    const int thickness = std::max(1, cell.height() / 16);
+    const auto left = static_cast<std::ptrdiff_t>(m_buffer.leftColumn());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const WrapLayout::Row& row = rows[i];
+        if (row.line != first.line)
+            continue;
+        // The part of the address in this row.
+        const std::size_t from = std::max(first.column, m_layout.rowFirst(row));
+        const std::size_t to = std::min(end, m_layout.rowEnd(row));
+        if (from >= to)
+            continue;
+        const auto x = [&](std::size_t column) {
+            return (static_cast<std::ptrdiff_t>(m_layout.rowDisplay(row, column)) - left) *
+                   cell.width();
+        };
+        const int y = static_cast<int>(i + 1) * cell.height() - 2 * thickness;
+        painter.fillRect(
+            QRect(static_cast<int>(x(from)), y, static_cast<int>(x(to) - x(from)), thickness),
+            m_textColor);
+    }
 }
 
 } // namespace quellmir

@@ -2,6 +2,7 @@
 
 #include "view/GlyphPainter.h"
 #include "view/TextBuffer.h"
+#include "view/WrapLayout.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
@@ -108,6 +109,24 @@ public:
     bool readPictures() const { return m_readPictures; }
     void setReadPictures(bool on);
 
+    // Wrapping long lines: prose wider than the view (or than kWrapColumns, whichever is wider)
+    // shows in rows of that width; pictures, frames and columns keep their lines (WrapRule).
+    // A view of the text only: offsets, copy, find and Select All work on the file's lines. Off
+    // by default; Ctrl+R and the context menu switch it.
+    static constexpr std::size_t kWrapColumns = 80;
+    bool wrapLongLines() const { return m_wrap; }
+    void setWrapLongLines(bool on);
+    QAction* actWrap = nullptr;
+    // The shown row at the top, and the rows as laid out now (at the width wrapping uses).
+    WrapLayout::Row topRow() const { return {m_buffer.topLine(), m_wrap ? m_topRow : 0}; }
+    const WrapLayout& wrapLayout() const { return m_layout; }
+    // Whole rows the viewport shows.
+    std::size_t visibleRows() const { return m_visibleRows; }
+    // "Fit Window to Art" in the context menu (Ctrl+Shift+R): the window acts on it.
+    QAction* actFitWindow = nullptr;
+    // "Fit the Window When a File Opens", checkable, off by default: the window reads it.
+    QAction* actFitOnOpen = nullptr;
+
     // The character a key press types: Ctrl with a letter gives 1 to 26, ESC 27, any other key
     // the first character of its text; 0 for a key that types nothing (arrows, Shift, ...).
     static int typedCharacter(const QKeyEvent* event);
@@ -130,6 +149,7 @@ signals:
     // After the selection, the scroll position or the text changed; for assistive technology.
     void refreshed();
     void readPicturesChanged(bool on);
+    void wrapChanged(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -185,6 +205,24 @@ private:
     // The submenu of the text look and the shades.
     void addLookMenu(QMenu& menu);
 
+    // Wrapping. The buffer's top line is the top row's line, and m_topRow the row within it;
+    // while wrapping, the buffer is told of a viewport one line high, so that it lets any line
+    // be the top one and leaves the rows to the view.
+    void createWrapActions();
+    std::size_t wrapWidth() const;
+    // Sets the top row, no further than the one that shows the last row at the bottom.
+    void setTopRow(WrapLayout::Row row);
+    // Scrolls the caret into view: the buffer's rule, or by shown rows while wrapping.
+    void scrollCaretIntoView();
+    // The shown rows from the top, at most count of them.
+    std::vector<WrapLayout::Row> shownRows(std::size_t count) const;
+    // Moves the caret by count shown rows (a page when page is set, the view with it).
+    void moveRows(std::ptrdiff_t count, bool extend, bool page);
+    void paintWrappedCaret(QPainter& painter, QSize cell, const std::vector<WrapLayout::Row>& rows,
+                           int columns) const;
+    void paintWrappedLinkUnderline(QPainter& painter, QSize cell,
+                                   const std::vector<WrapLayout::Row>& rows) const;
+
     TextBuffer m_buffer;
     GlyphPainter m_glyphs;
     int m_fontSize = kDesignFontSize;
@@ -212,6 +250,18 @@ private:
     // Export and print, in the context menu and on their shortcuts; a child of the view.
     ArtCommands* m_artCommands = nullptr;
     bool m_readPictures = true;
+
+    // Wrapping long lines (see setWrapLongLines()).
+    bool m_wrap = false;
+    WrapLayout m_layout{m_buffer};
+    std::size_t m_topRow = 0;
+    std::size_t m_visibleRows = 1;
+    // The display column Up and Down aim at in a shown row, while the caret is at m_desiredAt.
+    std::size_t m_desiredColumn = 0;
+    std::size_t m_desiredAt = static_cast<std::size_t>(-1);
+    // The widest shown row laid out since the text or the width changed, for the horizontal
+    // scroll bar: wrapped rows are measured as they show, never the whole text.
+    std::size_t m_widestRow = 0;
 };
 
 } // namespace quellmir

@@ -369,6 +369,30 @@ TEST_F(SettingsFileTest, ZoomAndRecentFilesGoInSectionsOfTheirOwnAfterTheTwo)
     EXPECT_EQ(readBytes(m_path).substr(0, 20), "[Recent]\r\nFile2=/f\r\n");
 }
 
+TEST_F(SettingsFileTest, WrapAndFitAreWrittenOnceOnOrHeld)
+{
+    IniFile file(m_path.string());
+    EXPECT_FALSE(readWrap(file));
+    EXPECT_FALSE(readFitOnOpen(file));
+    SettingsSnapshot settings;
+    writeSettings(file, settings);
+    EXPECT_EQ(readBytes(m_path), kFirstFile);
+
+    settings.wrap = true;
+    writeSettings(file, settings);
+    EXPECT_EQ(readBytes(m_path), kFirstFile + "[View]\r\nWrap=1\r\n");
+    EXPECT_TRUE(readWrap(file));
+    EXPECT_FALSE(readFitOnOpen(file));
+
+    // Off again, the entry the file has says so; Fit comes after it.
+    settings.wrap = false;
+    settings.fitOnOpen = true;
+    writeSettings(file, settings);
+    EXPECT_EQ(readBytes(m_path), kFirstFile + "[View]\r\nWrap=0\r\nFit=1\r\n");
+    EXPECT_FALSE(readWrap(file));
+    EXPECT_TRUE(readFitOnOpen(file));
+}
+
 TEST_F(SettingsFileTest, CreatesTheFoldersOfANewSettingsFile)
 {
     const fs::path inConfig = m_dir / "config" / "quellmir" / "Quellmir.ini";

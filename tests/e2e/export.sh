@@ -30,6 +30,13 @@ pixel() { convert "$1" -format "%[hex:p{$2}]" info:; }
 expect "the PNG" "PNG 352x208" "$(size_of art.png)"
 "$program" --export small.png --columns 10 --scale 2 "$art" || fail "--columns --scale ended with $?"
 expect "the PNG of 10 columns at twice the size" "PNG 160x416" "$(size_of small.png)"
+# --wrap: prose wraps at its words (30 words of 5 cells in rows of 40: 4 rows), a picture keeps
+# its lines.
+printf 'word %.0s' {1..30} >prose.nfo
+expect "prose wrapped at 40 columns" "4 39" \
+  "$("$program" --export - --format txt --wrap 40 prose.nfo | awk '{ n++; w = length > w ? length : w } END { print n, w }')"
+"$program" --export wrapped.png --wrap 20 "$art" || fail "--wrap ended with $?"
+expect "the picture under --wrap" "PNG 352x208" "$(size_of wrapped.png)"
 "$program" --export colours.png --text '#ffcc00' --background navy "$art" ||
   fail "--text --background ended with $?"
 expect "a full block in the text colour" FFCC00 "$(pixel colours.png 12,24)"

@@ -813,9 +813,11 @@ private slots:
                 selectAll->trigger();
         });
         // Text that came from no file has no encoding to choose.
-        QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)",
-                                       "&Zoom (100%)", "Text &Look", "&Read Pictures as a Whole",
-                                       "E&xport...", "&Print..."}));
+        QCOMPARE(entries,
+                 (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)", "&Zoom (100%)",
+                              "Text &Look", "&Wrap Long Lines", "&Fit Window to Art",
+                              "Fit the Window When a File &Opens", "&Read Pictures as a Whole",
+                              "E&xport...", "&Print..."}));
         QCOMPARE(view->selLength(), std::size_t{7});
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
     }
