@@ -62,8 +62,8 @@ TextViewAccessible::TextViewAccessible(TextView* view)
                              announce(true);
                          }),
     };
-    m_announcedCaret = cursorPosition();
-    m_announcedStart = text(0, static_cast<int>(std::min(m_text.length(), kAnnouncedLength)));
+    // Nothing is asked of the text here: Qt makes this interface when the view is first shown,
+    // whether or not assistive technology listens, and the first question reads the whole text.
 }
 
 TextViewAccessible::~TextViewAccessible()
@@ -116,10 +116,13 @@ QAccessible::State TextViewAccessible::state() const
 
 void TextViewAccessible::announce(bool textReplaced)
 {
-    // This interface is made only once something asks about the view (assistive technology, or
-    // Qt on its behalf), so its questions here cost nothing to a user without one.
-    if (textReplaced) {
+    if (textReplaced)
         m_text.invalidate();
+    // Nobody listens without assistive technology, and what the events tell would cost a pass
+    // over the whole text.
+    if (!QAccessible::isActive())
+        return;
+    if (textReplaced) {
         const QString start =
             text(0, static_cast<int>(std::min(m_text.length(), kAnnouncedLength)));
         QAccessibleTextUpdateEvent update(view(), 0, m_announcedStart, start);
