@@ -56,14 +56,14 @@ private:
     std::string m_name;
 };
 
-bool isBlank(char c)
+bool isSpaceOrTab(char c)
 {
     return c == ' ' || c == '\t';
 }
 
 bool isSeparator(char c)
 {
-    return isBlank(c) || c == '\r' || c == '\n';
+    return isSpaceOrTab(c) || c == '\r' || c == '\n';
 }
 
 // The text with its lines, anchor, caret and the column Up and Down aim at, kept the plain way.
@@ -245,11 +245,11 @@ void checkWord(const TextBuffer& buffer, const Model& model, std::size_t offset)
     }
     const std::size_t inside = std::min(at, end - 1);
     FUZZ_CHECK(first <= inside && inside < last);
-    const bool blank = isBlank(model.text[first]);
+    const bool blank = isSpaceOrTab(model.text[first]);
     for (std::size_t i = first; i < last; ++i)
-        FUZZ_CHECK(isBlank(model.text[i]) == blank);
-    FUZZ_CHECK(first == begin || isBlank(model.text[first - 1]) != blank);
-    FUZZ_CHECK(last == end || isBlank(model.text[last]) != blank);
+        FUZZ_CHECK(isSpaceOrTab(model.text[i]) == blank);
+    FUZZ_CHECK(first == begin || isSpaceOrTab(model.text[first - 1]) != blank);
+    FUZZ_CHECK(last == end || isSpaceOrTab(model.text[last]) != blank);
 }
 
 void checkLines(const TextBuffer& buffer, const Model& model)
