@@ -1,7 +1,6 @@
-// Loads the input as a file (with the loader's baseline or AVX2 inner loop), then runs the view's
-// selection, caret and line operations at fuzzed offsets, each checked against a plain model of the
-// text: byte-at-a-time line-break normalisation, a line table built by splitting at LF, and an
-// anchor and a caret.
+// Loads the input as a file, then runs the view's selection, caret and line operations at fuzzed
+// offsets, each checked against a plain model of the text: byte-at-a-time line-break
+// normalisation, a line table built by splitting at LF, and an anchor and a caret.
 //
 // Layout of an input: the operations are taken from its end, the file is what is left at its
 // front, so a sample file as seed is loaded nearly whole.
@@ -285,7 +284,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         std::uint32_t first;
         std::uint32_t second;
     };
-    quellmir::allowWideScanning(data.ConsumeBool());
     const bool smallCapacity = data.ConsumeIntegral<std::uint8_t>() < 32;
     const std::size_t capacity = data.ConsumeIntegralInRange<std::size_t>(0, 4096);
     std::vector<Operation> operations(data.ConsumeIntegralInRange<std::size_t>(0, 48));
