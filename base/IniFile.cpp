@@ -4,6 +4,7 @@
 #include "base/AtomicFile.h"
 #include "base/Error.h"
 #include "base/FileLock.h"
+#include "base/Unicode.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -162,84 +163,11 @@ struct Text {
     std::string contents;
 };
 
-void appendUtf8(std::string& out, char32_t code)
-{
-    const auto byte = [&out](char32_t bits) { out += static_cast<char>(bits); };
-    if (code < 0x80) {
-        byte(code);
-    } else if (code < 0x800) {
-        byte(0xC0 | code >> 6);
-        byte(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        byte(0xE0 | code >> 12);
-        byte(0x80 | (code >> 6 & 0x3F));
-        byte(0x80 | (code & 0x3F));
-    } else {
-        byte(0xF0 | code >> 18);
-        byte(0x80 | (code >> 12 & 0x3F));
-        byte(0x80 | (code >> 6 & 0x3F));
-        byte(0x80 | (code & 0x3F));
-    }
-}
-
-// A surrogate without its partner becomes a three-byte sequence of its own, so that it is written
+// A surrogate without its partner is kept in its generalised UTF-8 form, so that it is written
 // back as it was; an odd last byte is no character and is dropped.
 std::string fromUtf16(std::string_view bytes, bool bigEndian)
 {
-    const auto unitAt = [bytes, bigEndian](std::size_t at) {
-        const auto first = static_cast<unsigned char>(bytes[at]);
-        const auto second = static_cast<unsigned char>(bytes[at + 1]);
-        return static_cast<char32_t>(bigEndian ? first << 8 | second : second << 8 | first);
-    };
-    std::string out;
-    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
-        char32_t code = unitAt(at);
-        if (code >= 0xD800 && code < 0xDC00 && at + 3 < bytes.size()) {
-            const char32_t low = unitAt(at + 2);
-            if (low >= 0xDC00 && low < 0xE000) {
-                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                at += 2;
-            }
-        }
-        appendUtf8(out, code);
-    }
-    return out;
-}
-
-// Lenient: a byte that starts no UTF-8 sequence stands for itself (Latin-1).
-std::string toUtf16(std::string_view text, bool bigEndian)
-{
-    std::string out;
-    const auto unit = [&out, bigEndian](char32_t value) {
-        const char high = static_cast<char>(value >> 8);
-        const char low = static_cast<char>(value & 0xFF);
-        out += bigEndian ? high : low;
-        out += bigEndian ? low : high;
-    };
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        bool whole = length > 1 && at + length <= text.size();
-        for (std::size_t k = 1; whole && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[at + k]);
-            whole = (next & 0xC0) == 0x80;
-            code = code << 6 | (next & 0x3F);
-        }
-        if (length > 1 && !whole) {
-            code = lead;
-            at += 1;
-        } else {
-            at += length;
-        }
-        if (code >= 0x10000 && code <= 0x10FFFF) {
-            unit(0xD800 + ((code - 0x10000) >> 10));
-            unit(0xDC00 + ((code - 0x10000) & 0x3FF));
-        } else {
-            unit(code & 0xFFFF);
-        }
-    }
-    return out;
+    return unicode::utf16ToUtf8(bytes, bigEndian, unicode::LoneSurrogate::Keep);
 }
 
 Text decoded(std::string bytes)
@@ -255,9 +183,9 @@ std::string encoded(const Text& text)
 {
     switch (text.encoding) {
     case Encoding::Utf16Le:
-        return "\xFF\xFE" + toUtf16(text.contents, false);
+        return "\xFF\xFE" + unicode::utf8ToUtf16(text.contents, false);
     case Encoding::Utf16Be:
-        return "\xFE\xFF" + toUtf16(text.contents, true);
+        return "\xFE\xFF" + unicode::utf8ToUtf16(text.contents, true);
     case Encoding::Bytes:
         break;
     }

@@ -1,20 +1,10 @@
 #pragma once
 
+#include "settings/AssociationBackend.h"
+
 #include <string>
 
 namespace quellmir {
-
-// Makes the program the one that opens files of an extension (".nfo", ".diz", dot included), or
-// gives the extension back. Each platform has its own way: the registry on Windows, the
-// freedesktop MIME defaults on Linux; tests hand in their own.
-class AssociationBackend {
-public:
-    virtual ~AssociationBackend() = default;
-
-    virtual bool isAssociated(const std::string& extension) = 0;
-    virtual void makeAssociation(const std::string& extension) = 0;
-    virtual void removeAssociation(const std::string& extension) = 0;
-};
 
 // The back end the routines below use: the platform's, unless another has been set.
 AssociationBackend& associationBackend();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/Associations.h"
+#include "settings/AssociationBackend.h"
 
 #include <string>
 

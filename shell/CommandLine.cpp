@@ -35,13 +35,27 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
     return line;
 }
 
+std::string exportUsage(std::string_view lineBreak)
+{
+    return "quellmir --export OUT [--format png|svg|html|txt|pdf] [--size POINTS]" +
+           std::string(lineBreak) + "[--text COLOR] [--background COLOR] [--columns N] [--wrap N]" +
+           std::string(lineBreak) + "[--scale N] FILE";
+}
+
+std::string thumbnailUsage()
+{
+    return "quellmir --thumbnail SIZE FILE OUT.png";
+}
+
 std::string helpText()
 {
     return "Usage: quellmir [OPTION]... [--] [FILE]\n"
-           "  or:  quellmir --export OUT [--format png|svg|html|txt|pdf] [--size POINTS]\n"
-           "                [--text COLOR] [--background COLOR] [--columns N] [--wrap N]\n"
-           "                [--scale N] FILE\n"
-           "  or:  quellmir --thumbnail SIZE FILE OUT.png\n"
+           "  or:  " +
+           exportUsage("\n                ") +
+           "\n"
+           "  or:  " +
+           thumbnailUsage() +
+           "\n"
            "Shows a .nfo or .diz file drawn with the characters of DOS code page 437.\n"
            "With no FILE it shows its welcome picture. A FILE split at its blanks is joined\n"
            "again, so the pieces of an unquoted path name one file.\n"

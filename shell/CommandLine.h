@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quellmir {
@@ -25,6 +26,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // What --help and --version print, each line ending in "\n".
 std::string helpText();
+
+// How the commands that draw without a window are called, as --help and their usage errors say:
+// "quellmir --export OUT ... FILE", its line broken after "[--size POINTS]" by lineBreak.
+std::string exportUsage(std::string_view lineBreak);
+std::string thumbnailUsage();
 std::string versionText();
 
 } // namespace quellmir

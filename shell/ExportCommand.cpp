@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "base/Error.h"
 #include "base/FileNames.h"
+#include "shell/CommandLine.h"
 #include "shell/ExportInput.h"
 #include "view/ArtExport.h"
 #include "view/GlyphPainter.h"
@@ -102,9 +103,7 @@ Request parseExport(const std::vector<std::string>& arguments)
         }
     }
     if (names.size() != 2)
-        throw UsageError(
-            "usage: quellmir --export OUT [--format png|svg|html|txt|pdf] [--size POINTS] "
-            "[--text COLOR] [--background COLOR] [--columns N] [--wrap N] [--scale N] FILE");
+        throw UsageError("usage: " + exportUsage(" "));
     request.output = names[0];
     request.input = names[1];
     if (!request.format) {
@@ -119,7 +118,7 @@ Request parseExport(const std::vector<std::string>& arguments)
 Request parseThumbnail(const std::vector<std::string>& arguments)
 {
     if (arguments.size() != 4)
-        throw UsageError("usage: quellmir --thumbnail SIZE FILE OUT.png");
+        throw UsageError("usage: " + thumbnailUsage());
     Request request;
     request.thumbnail = number(kThumbnail, arguments[1], 1, 4096);
     request.input = arguments[2];

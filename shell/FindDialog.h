@@ -18,7 +18,8 @@ class FindDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // Characters; every character the view shows is one UTF-16 unit, so QLineEdit counts right.
+    // In UTF-16 units, as QLineEdit counts: a character of a code page 437 file is one, one beyond
+    // U+FFFF in a decoded file two.
     static constexpr int kMaxTextLength = 255;
 
     explicit FindDialog(QWidget* parent = nullptr);

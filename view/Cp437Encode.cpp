@@ -2,32 +2,18 @@
 
 #include "view/Cp437.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
-
 namespace quellmir::cp437 {
 
-namespace {
-
-using Entry = std::pair<char32_t, unsigned char>;
-
-// The glyph table turned round and sorted by character. Every glyph belongs to exactly one byte.
-const std::array<Entry, 256>& reverseTable()
+const std::array<unsigned char, kLastGlyph + 1>& glyphBytes()
 {
-    static const std::array<Entry, 256> table = [] {
-        std::array<Entry, 256> entries{};
-        for (int byte = 0; byte < 256; ++byte) {
-            const auto b = static_cast<unsigned char>(byte);
-            entries[b] = {toUnicode(b), b};
-        }
-        std::sort(entries.begin(), entries.end());
-        return entries;
+    static const auto table = [] {
+        std::array<unsigned char, kLastGlyph + 1> bytes{};
+        for (int byte = 1; byte < 256; ++byte)
+            bytes[toUnicode(static_cast<unsigned char>(byte))] = static_cast<unsigned char>(byte);
+        return bytes;
     }();
     return table;
 }
-
-} // namespace
 
 std::optional<unsigned char> fromUnicode(char32_t character)
 {
@@ -36,15 +22,14 @@ std::optional<unsigned char> fromUnicode(char32_t character)
     if (character == U'\t')
         return static_cast<unsigned char>('\t');
     // The other C0 controls show nowhere: their bytes are drawn as pictures, and it is the
-    // pictures that map back to them. NUL never occurs in the view's text.
+    // pictures that map back to them. A NUL of the file shows as an empty cell, which no typed
+    // character stands for.
     if (character < 0x20)
         return std::nullopt;
-    const auto& table = reverseTable();
-    const auto it = std::lower_bound(table.begin(), table.end(), character,
-                                     [](const Entry& e, char32_t c) { return e.first < c; });
-    if (it == table.end() || it->first != character)
+    const unsigned char byte = character <= kLastGlyph ? glyphBytes()[character] : 0;
+    if (byte == 0)
         return std::nullopt;
-    return it->second;
+    return byte;
 }
 
 std::optional<std::string> fromUnicode(std::u32string_view text)

@@ -162,7 +162,7 @@ int stopOf(const Lines& along, Reach reach, bool fromStart)
 }
 
 // Whether a byte leaves its cell empty whatever the font: TAB, NUL, blank and no-break space.
-bool isBlank(unsigned char byte)
+bool leavesCellEmpty(unsigned char byte)
 {
     const char32_t code = cp437::toUnicode(byte);
     return byte == '\t' || code == 0 || code == U' ' || code == U'\u00A0';
@@ -282,7 +282,7 @@ void GlyphPainter::updateRaster()
     m_rasterOffset = QPoint((m_cell.width() - m_rasterGlyph.width()) / 2,
                             (m_cell.height() - m_rasterGlyph.height()) / 2);
     for (int byte = 0; byte < 256; ++byte) {
-        if (!isBlank(static_cast<unsigned char>(byte)))
+        if (!leavesCellEmpty(static_cast<unsigned char>(byte)))
             m_rasterGlyphs[std::size_t(byte)] =
                 m_raster->glyphFor(cp437::toUnicode(static_cast<unsigned char>(byte)));
     }
@@ -379,7 +379,7 @@ void GlyphPainter::loadFont() const
     for (int byte = 0; byte < 256; ++byte) {
         const char32_t code = cp437::toUnicode(static_cast<unsigned char>(byte));
         m_glyphs[std::size_t(byte)] =
-            isBlank(static_cast<unsigned char>(byte))
+            leavesCellEmpty(static_cast<unsigned char>(byte))
                 ? 0
                 : m_font.glyphIndexesForString(QString::fromUcs4(&code, 1)).value(0, 0);
     }
@@ -550,7 +550,7 @@ void GlyphPainter::drawFrame(QPainter& painter, QPoint topLeft, unsigned char by
 
 void GlyphPainter::addGlyph(Batch& batch, QPoint topLeft, unsigned char byte) const
 {
-    if (isBlank(byte))
+    if (leavesCellEmpty(byte))
         return;
     if (drawsRaster() && m_rasterGlyphs[byte] >= 0) {
         batch.m_bitmaps.append({topLeft, byte});

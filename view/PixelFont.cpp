@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 #include "view/Cp437.h"
+#include "view/Cp437Encode.h"
 #include "view/PsfFont.h"
 
 #include <algorithm>
@@ -268,20 +269,6 @@ void fill(const std::vector<Contour>& outline, int width, int height, std::uint3
     }
 }
 
-// Code page 437's characters in order, each with its byte, to find a character's glyph.
-const std::array<std::pair<char32_t, unsigned char>, 256>& byCharacter()
-{
-    static const auto table = [] {
-        std::array<std::pair<char32_t, unsigned char>, 256> pairs{};
-        for (std::size_t byte = 0; byte < pairs.size(); ++byte)
-            pairs[byte] = {cp437::toUnicode(static_cast<unsigned char>(byte)),
-                           static_cast<unsigned char>(byte)};
-        std::sort(pairs.begin(), pairs.end());
-        return pairs;
-    }();
-    return table;
-}
-
 } // namespace
 
 PixelFont::PixelFont(int width, int height)
@@ -418,12 +405,12 @@ PixelFont PixelFont::withNinthDot(const PixelFont& eightDots)
 
 int PixelFont::glyphFor(char32_t character) const
 {
-    const auto& table = byCharacter();
-    const auto found = std::lower_bound(table.begin(), table.end(),
-                                        std::pair<char32_t, unsigned char>(character, 0));
-    if (found == table.end() || found->first != character || !m_present[found->second])
+    if (character == 0)
+        return m_present[0] ? 0 : -1;
+    const unsigned char byte = character <= cp437::kLastGlyph ? cp437::glyphBytes()[character] : 0;
+    if (byte == 0 || !m_present[byte])
         return -1;
-    return found->second;
+    return byte;
 }
 
 } // namespace quellmir

@@ -223,13 +223,4 @@ std::optional<std::string> gunzip(std::string_view bytes, std::size_t maxSize)
 #endif
 }
 
-bool canGunzip()
-{
-#ifdef QUELLMIR_HAVE_ZLIB
-    return true;
-#else
-    return false;
-#endif
-}
-
 } // namespace quellmir

@@ -38,7 +38,5 @@ private:
 // The contents of a gzip file, at most maxSize bytes of them; nothing when the bytes are not
 // gzip, are damaged or unpack to more, or the program was built without zlib.
 std::optional<std::string> gunzip(std::string_view bytes, std::size_t maxSize);
-// Whether this build reads gzip at all.
-bool canGunzip();
 
 } // namespace quellmir

@@ -1,5 +1,6 @@
 #include "view/SelectionMimeData.h"
 
+#include "base/Unicode.h"
 #include "view/Cp437.h"
 #include "view/HugePages.h"
 
@@ -34,30 +35,6 @@ char32_t valid(char32_t character)
                                                                                : character;
 }
 
-int appendUtf8(char* out, char32_t c)
-{
-    if (c < 0x80) {
-        out[0] = static_cast<char>(c);
-        return 1;
-    }
-    if (c < 0x800) {
-        out[0] = static_cast<char>(0xC0 | (c >> 6));
-        out[1] = static_cast<char>(0x80 | (c & 0x3F));
-        return 2;
-    }
-    if (c < 0x10000) {
-        out[0] = static_cast<char>(0xE0 | (c >> 12));
-        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out[2] = static_cast<char>(0x80 | (c & 0x3F));
-        return 3;
-    }
-    out[0] = static_cast<char>(0xF0 | (c >> 18));
-    out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out[3] = static_cast<char>(0x80 | (c & 0x3F));
-    return 4;
-}
-
 // Each byte's glyph as the clipboard shows it (cp437::toUtf16: TAB itself, NUL a blank, CR and
 // LF a line feed each) in UTF-8, one to three bytes.
 struct Utf8Glyphs {
@@ -74,7 +51,7 @@ const Utf8Glyphs& utf8Glyphs()
             char16_t unit = 0;
             cp437::toUtf16(std::string_view(&byte, 1), &unit);
             table.length[std::size_t(value)] = static_cast<unsigned char>(
-                appendUtf8(table.bytes[std::size_t(value)].data(), unit));
+                unicode::encodeUtf8(unit, table.bytes[std::size_t(value)].data()));
         }
         return table;
     }();
@@ -256,7 +233,7 @@ QVariant SelectionMimeData::retrieveData(const QString& mimeType, QMetaType type
         out.reserve(static_cast<qsizetype>(m_length));
         forEachShown(from.text, from.wide, m_encoding, from.from, m_length, [&out](char32_t c) {
             char units[4];
-            out.append(units, appendUtf8(units, c));
+            out.append(units, static_cast<qsizetype>(unicode::encodeUtf8(c, units)));
         });
         return out;
     }

@@ -1,16 +1,14 @@
 #pragma once
 
-// The inner loop of line-break normalisation, over stretches of 64 bytes. TextLoader.cpp builds
-// it for the baseline instruction set (SSE2 on x86-64), StretchScanAvx2.cpp once more for AVX2,
-// and the loader picks one at run time. So that the two builds never meet at link time, all code
-// here has internal linkage; only the plain StretchRun is shared.
+// The inner loop of line-break normalisation, over stretches of 64 bytes, for the baseline
+// instruction set (SSE2 on x86-64, byte by byte elsewhere). A second build for AVX2 was measured
+// at a few per cent of a load and is not kept.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#if defined(__AVX2__)
-#include <immintrin.h>
-#elif defined(__SSE2__)
+#if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -45,26 +43,7 @@ struct StretchMasks {
     std::uint64_t lf = 0;
 };
 
-#if defined(__AVX2__)
-inline StretchMasks masksAt(const char* stretch)
-{
-    const __m256i cr = _mm256_set1_epi8('\r');
-    const __m256i lf = _mm256_set1_epi8('\n');
-    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(stretch));
-    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(stretch + 32));
-    const auto bits = [](__m256i lowMatch, __m256i highMatch) {
-        return static_cast<std::uint64_t>(
-                   static_cast<std::uint32_t>(_mm256_movemask_epi8(lowMatch))) |
-               static_cast<std::uint64_t>(
-                   static_cast<std::uint32_t>(_mm256_movemask_epi8(highMatch)))
-                   << 32;
-    };
-    StretchMasks masks;
-    masks.cr = bits(_mm256_cmpeq_epi8(low, cr), _mm256_cmpeq_epi8(high, cr));
-    masks.lf = bits(_mm256_cmpeq_epi8(low, lf), _mm256_cmpeq_epi8(high, lf));
-    return masks;
-}
-#elif defined(__SSE2__)
+#if defined(__SSE2__)
 inline StretchMasks masksAt(const char* stretch)
 {
     const __m128i cr = _mm_set1_epi8('\r');
@@ -95,18 +74,10 @@ inline StretchMasks masksAt(const char* stretch)
 }
 #endif
 
-// The offset of the lowest set bit of a mask that has one. A builtin where there is one: a
-// library template would be a function with external linkage, built differently per includer.
+// The offset of the lowest set bit of a mask that has one.
 inline unsigned lowestBit(std::uint64_t mask)
 {
-#if defined(__GNUC__)
-    return static_cast<unsigned>(__builtin_ctzll(mask));
-#else
-    unsigned at = 0;
-    for (; (mask & 1) == 0; mask >>= 1)
-        ++at;
-    return at;
-#endif
+    return static_cast<unsigned>(std::countr_zero(mask));
 }
 
 // Copies a whole stretch whatever the length that matters: a fixed-size copy is a few moves,
@@ -167,8 +138,5 @@ inline void normaliseStretches(StretchRun& run)
 }
 
 } // namespace
-
-// The same loop built for AVX2; only to be called where the processor has it.
-void normaliseStretchesAvx2(StretchRun& run);
 
 } // namespace quellmir

@@ -12,7 +12,7 @@ namespace quellmir {
 
 namespace {
 
-bool isBlank(char c)
+bool isSpaceOrTab(char c)
 {
     return c == ' ' || c == '\t';
 }
@@ -357,12 +357,12 @@ std::pair<std::size_t, std::size_t> TextBuffer::wordAt(std::size_t offset) const
             return {offset, offset};
         --offset;
     }
-    const bool blank = isBlank(m_text[offset]);
+    const bool blank = isSpaceOrTab(m_text[offset]);
     std::size_t first = offset;
-    while (first > start && isBlank(m_text[first - 1]) == blank)
+    while (first > start && isSpaceOrTab(m_text[first - 1]) == blank)
         --first;
     std::size_t last = offset + 1;
-    while (last < end && isBlank(m_text[last]) == blank)
+    while (last < end && isSpaceOrTab(m_text[last]) == blank)
         ++last;
     return {first, last};
 }
@@ -401,9 +401,9 @@ void TextBuffer::moveCaret(Move move, bool extend)
         break;
     case Move::WordLeft: {
         std::size_t p = m_caret;
-        while (p > 0 && (isBlank(m_text[p - 1]) || isBreak(m_text[p - 1])))
+        while (p > 0 && (isSpaceOrTab(m_text[p - 1]) || isBreak(m_text[p - 1])))
             --p;
-        while (p > 0 && !isBlank(m_text[p - 1]) && !isBreak(m_text[p - 1]))
+        while (p > 0 && !isSpaceOrTab(m_text[p - 1]) && !isBreak(m_text[p - 1]))
             --p;
         target = p;
         break;
@@ -411,9 +411,9 @@ void TextBuffer::moveCaret(Move move, bool extend)
     case Move::WordRight: {
         std::size_t p = m_caret;
         const std::size_t n = m_text.size();
-        while (p < n && !isBlank(m_text[p]) && !isBreak(m_text[p]))
+        while (p < n && !isSpaceOrTab(m_text[p]) && !isBreak(m_text[p]))
             ++p;
-        while (p < n && (isBlank(m_text[p]) || isBreak(m_text[p])))
+        while (p < n && (isSpaceOrTab(m_text[p]) || isBreak(m_text[p])))
             ++p;
         target = p;
         break;

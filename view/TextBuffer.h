@@ -49,7 +49,7 @@ public:
     };
 
     // The line index: the offset of the first byte of every line, the first line's 0 included.
-    // 32 bits are enough: the loader refuses texts of 4 GiB.
+    // 32 bits are enough: the loader refuses texts larger than kTextCapacity (2 GiB).
     using LineStarts = std::vector<std::uint32_t>;
 
     TextBuffer();

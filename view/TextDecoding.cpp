@@ -1,6 +1,8 @@
 #include "view/TextDecoding.h"
 
+#include "base/Unicode.h"
 #include "view/Cp437.h"
+#include "view/Cp437Encode.h"
 
 #include <algorithm>
 #include <array>
@@ -25,20 +27,14 @@ char32_t from1252(unsigned char byte)
     return byte >= 0x80 && byte < 0xA0 ? k1252High[byte - 0x80] : byte;
 }
 
-// The highest character code page 437 has a glyph for (♫).
-constexpr char32_t kLastGlyph = 0x266B;
-
-// Character -> the byte of 0x80-0xFF that shows it, 0 for none.
-const std::array<unsigned char, kLastGlyph + 1>& highBytes()
+// Character -> the byte of 0x80-0xFF that shows it, 0 for none: a character below U+0080 is its
+// own byte, and the DOS pictures' bytes (0x01-0x1F, 0x7F) stand for control characters in a
+// decoded text.
+inline unsigned char highByte(const std::array<unsigned char, cp437::kLastGlyph + 1>& bytes,
+                              char32_t character)
 {
-    static const auto table = [] {
-        std::array<unsigned char, kLastGlyph + 1> bytes{};
-        for (int byte = 0x80; byte < 0x100; ++byte)
-            bytes[cp437::toUnicode(static_cast<unsigned char>(byte))] =
-                static_cast<unsigned char>(byte);
-        return bytes;
-    }();
-    return table;
+    const unsigned char byte = character <= cp437::kLastGlyph ? bytes[character] : 0;
+    return byte >= 0x80 ? byte : 0;
 }
 
 bool isContinuation(unsigned char byte)
@@ -97,41 +93,6 @@ bool sequenceContinues(const unsigned char* bytes, std::size_t available)
             return false;
     }
     return true;
-}
-
-void appendUtf8(std::string& out, char32_t character)
-{
-    if (character < 0x80) {
-        out += static_cast<char>(character);
-    } else if (character < 0x800) {
-        out += static_cast<char>(0xC0 | character >> 6);
-        out += static_cast<char>(0x80 | (character & 0x3F));
-    } else if (character < 0x10000) {
-        out += static_cast<char>(0xE0 | character >> 12);
-        out += static_cast<char>(0x80 | (character >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (character & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | character >> 18);
-        out += static_cast<char>(0x80 | (character >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (character >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (character & 0x3F));
-    }
-}
-
-void appendUtf16(std::string& out, char32_t character, bool bigEndian)
-{
-    const auto unit = [&](char32_t value) {
-        const auto high = static_cast<char>(value >> 8);
-        const auto low = static_cast<char>(value & 0xFF);
-        out += bigEndian ? high : low;
-        out += bigEndian ? low : high;
-    };
-    if (character < 0x10000) {
-        unit(character);
-    } else {
-        unit(0xD800 + ((character - 0x10000) >> 10));
-        unit(0xDC00 + ((character - 0x10000) & 0x3FF));
-    }
 }
 
 char to1252(char32_t character)
@@ -354,15 +315,15 @@ void EncodingDetector::settlePunctuation(unsigned char next)
     const bool letterBefore = isAsciiLetter(before);
     const bool letterAfter = isAsciiLetter(next);
     const bool plainAfter = next < 0x80 && !letterAfter;
-    const auto isBlank = [](unsigned char c) { return c == ' ' || c == '\t'; };
+    const auto isSpaceOrTab = [](unsigned char c) { return c == ' ' || c == '\t'; };
     const auto isDigit = [](unsigned char c) { return c >= '0' && c <= '9'; };
     const bool dash = m_punctuation == 0x96 || m_punctuation == 0x97;
     if ((letterBefore && (letterAfter || plainAfter)) || (!letterBefore && letterAfter))
         ++m_wordPunctuation;
-    else if ((dash && isBlank(before) && isBlank(next)) ||
+    else if ((dash && isSpaceOrTab(before) && isSpaceOrTab(next)) ||
              (dash && isDigit(before) && isDigit(next)) ||
              (std::strchr(".,;:!?", before) != nullptr && before != 0 &&
-              (isBlank(next) || next == '\r' || next == '\n')))
+              (isSpaceOrTab(next) || next == '\r' || next == '\n')))
         ++m_lineMarks;
     else
         ++m_word437;
@@ -458,7 +419,7 @@ std::size_t byteOrderMark(std::string_view bytes, Encoding& encoding)
 Utf8Decoded decodeUtf8(char* text, std::size_t size, Utf8Tally* tally, bool last, WideChars& wide)
 {
     auto* const data = reinterpret_cast<unsigned char*>(text);
-    const auto& bytes = highBytes();
+    const auto& bytes = cp437::glyphBytes();
     std::size_t read = 0;
     std::size_t write = 0;
     while (read < size) {
@@ -506,7 +467,7 @@ Utf8Decoded decodeUtf8(char* text, std::size_t size, Utf8Tally* tally, bool last
         if (tally)
             ++tally->sequences;
         // Every character decoded from a sequence is U+0080 or above.
-        const unsigned char shown = character <= kLastGlyph ? bytes[character] : 0;
+        const unsigned char shown = highByte(bytes, character);
         if (shown == 0)
             wide.push_back({static_cast<std::uint32_t>(write), character});
         data[write++] = shown;
@@ -537,13 +498,13 @@ void decodeInPlace(std::string& text, Encoding encoding, WideChars& wide)
         text.resize(decoded.written);
         return;
     }
-    const auto& bytes = highBytes();
+    const auto& bytes = cp437::glyphBytes();
     for (char& at : text) {
         const auto byte = static_cast<unsigned char>(at);
         if (byte < 0x80)
             continue;
         const char32_t character = from1252(byte);
-        const unsigned char shown = character <= kLastGlyph ? bytes[character] : 0;
+        const unsigned char shown = highByte(bytes, character);
         if (shown == 0)
             wide.push_back({static_cast<std::uint32_t>(&at - text.data()), character});
         at = static_cast<char>(shown);
@@ -552,27 +513,7 @@ void decodeInPlace(std::string& text, Encoding encoding, WideChars& wide)
 
 std::string utf16ToUtf8(std::string_view bytes, bool bigEndian)
 {
-    std::string out;
-    out.reserve(bytes.size() / 2 * 3 / 2);
-    const auto unitAt = [&](std::size_t i) -> char32_t {
-        const auto first = static_cast<unsigned char>(bytes[i]);
-        const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        return bigEndian ? char32_t(first << 8 | second) : char32_t(second << 8 | first);
-    };
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        char32_t unit = unitAt(i);
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 3 < bytes.size()) {
-            const char32_t low = unitAt(i + 2);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-                i += 2;
-                continue;
-            }
-        }
-        if (unit >= 0xD800 && unit <= 0xDFFF)
-            unit = 0xFFFD;
-        appendUtf8(out, unit);
-    }
+    std::string out = unicode::utf16ToUtf8(bytes, bigEndian, unicode::LoneSurrogate::Replace);
     if (bytes.size() % 2 != 0)
         out += bytes.back();
     return out;
@@ -630,11 +571,11 @@ std::string encodeShown(std::string_view text, const WideChars& wide, Encoding e
                                                  : cp437::toUnicode(byte);
         switch (encoding) {
         case Encoding::Utf8:
-            appendUtf8(out, character);
+            unicode::appendUtf8(out, character);
             break;
         case Encoding::Utf16Le:
         case Encoding::Utf16Be:
-            appendUtf16(out, character, encoding == Encoding::Utf16Be);
+            unicode::appendUtf16(out, character, encoding == Encoding::Utf16Be);
             break;
         default:
             out += to1252(character);

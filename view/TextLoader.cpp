@@ -7,7 +7,6 @@
 #include "view/TextDecoding.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -38,37 +37,6 @@ char* alignedPiece(char* buffer)
 {
     const auto address = reinterpret_cast<std::uintptr_t>(buffer) + 1;
     return buffer + (kPieceAlignment - address % kPieceAlignment) % kPieceAlignment + 1;
-}
-
-std::atomic<bool> g_wideScanningAllowed{true};
-
-bool processorHasAvx2()
-{
-#if defined(QUELLMIR_AVX2_SCAN)
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") != 0;
-    }();
-    return has;
-#else
-    return false;
-#endif
-}
-
-bool wideScanning()
-{
-    return g_wideScanningAllowed.load(std::memory_order_relaxed) && processorHasAvx2();
-}
-
-void scanStretches(StretchRun& run)
-{
-#if defined(QUELLMIR_AVX2_SCAN)
-    if (wideScanning()) {
-        normaliseStretchesAvx2(run);
-        return;
-    }
-#endif
-    normaliseStretches(run);
 }
 
 // Normalises line breaks as the bytes of a file arrive, so that a file goes into the view's text
@@ -199,7 +167,7 @@ private:
                        .starts = starts,
                        .startBias = m_text.size() - reinterpret_cast<std::uintptr_t>(normalised),
                        .prevCr = m_prevCr};
-        scanStretches(run);
+        normaliseStretches(run);
         m_prevCr = run.prevCr;
         m_batched += static_cast<std::size_t>(run.starts - starts);
         char* out = run.out;
@@ -721,12 +689,6 @@ LoadedText loadDecoded(FileReader& reader, EncodingChoice choice, std::size_t ca
 }
 
 } // namespace
-
-bool allowWideScanning(bool allowed)
-{
-    g_wideScanningAllowed.store(allowed, std::memory_order_relaxed);
-    return wideScanning();
-}
 
 std::string prepareText(std::string_view bytes, std::size_t capacity)
 {

@@ -54,9 +54,4 @@ LoadedText loadText(int descriptor, const std::string& name,
 // block and the 0x1A end-of-file mark before them, if they are there; 0 when there is no record.
 std::size_t sauceRecordLength(std::string_view tail);
 
-// Whether loading may use the processor's wider vector instructions (AVX2) where it has them; it
-// may unless told otherwise. Returns whether they are used from now on. Both ways give the same
-// text, which is what the tests check.
-bool allowWideScanning(bool allowed);
-
 } // namespace quellmir

@@ -41,7 +41,7 @@ struct CharacterRow {
     }
 };
 
-bool isBlank(char32_t character)
+bool leavesCellEmpty(char32_t character)
 {
     return character == U' ' || character == U'\t' || character == U'\u00A0' || character == 0;
 }
@@ -112,7 +112,7 @@ void TextPainter::paintRows(QPainter& painter, const std::vector<Row>& rows, std
                 // A NUL of the file leaves the cell empty.
                 const char32_t shown =
                     byte != 0 ? cp437::toUnicode(byte) : wideCharAt(m_buffer.wide(), offset);
-                if (!isBlank(shown))
+                if (!leavesCellEmpty(shown))
                     (selected ? invertedRow : plainRow).add(at, shown);
             } else if (byte != 0) {
                 m_glyphs.addGlyph(selected ? inverted : plain, at, byte);

@@ -1,6 +1,6 @@
 #include "settings/Associations.h"
 
-#include "settings/MemoryRegistry.h"
+#include "MemoryRegistry.h"
 #include "settings/RegistryAssociations.h"
 
 #include <gtest/gtest.h>

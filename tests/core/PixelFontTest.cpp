@@ -546,7 +546,7 @@ TEST(PixelFontRomTest, ConsoleDataFontAgainstTheRom)
 {
     PC_FONT(vga, "Px_IBM_VGA8.ttf");
     const std::filesystem::path path = "/usr/share/consolefonts/default8x16.psf.gz";
-    if (!std::filesystem::exists(path) || !canGunzip())
+    if (!std::filesystem::exists(path) || !kReadsGzip)
         GTEST_SKIP() << "console-data's font is not here";
     const std::optional<PsfFont> psf = PsfFont::parse(readBytes(path));
     ASSERT_TRUE(psf);

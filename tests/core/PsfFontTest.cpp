@@ -112,7 +112,7 @@ TEST(PsfFontTest, ReadsVersionTwoWithWideRowsAndAUtf8Table)
 
 TEST(PsfFontTest, ReadsTheGzippedFixture)
 {
-    if (!canGunzip())
+    if (!kReadsGzip)
         GTEST_SKIP() << "built without zlib";
     const auto font = PsfFont::parse(readBytes(fixture("tiny-font.psf.gz")));
     ASSERT_TRUE(font);

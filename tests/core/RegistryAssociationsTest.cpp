@@ -1,8 +1,8 @@
 #include "settings/RegistryAssociations.h"
 
+#include "MemoryRegistry.h"
 #include "TestFiles.h"
 #include "base/Error.h"
-#include "settings/MemoryRegistry.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -29,6 +29,13 @@ inline const std::filesystem::path kFixtures = QUELLMIR_SOURCE_DIR "/tests/fixtu
 // of its own.
 inline const std::filesystem::path kSamples = QUELLMIR_SAMPLES_DIR;
 
+// Whether the core reads gzip: it does where the build found zlib.
+#ifdef QUELLMIR_HAVE_ZLIB
+inline constexpr bool kReadsGzip = true;
+#else
+inline constexpr bool kReadsGzip = false;
+#endif
+
 inline std::string fixture(std::string_view name)
 {
     return (kFixtures / name).string();

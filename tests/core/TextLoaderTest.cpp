@@ -57,23 +57,6 @@ protected:
     const fs::path m_dir = m_folder.path();
 };
 
-// The loader's inner loop comes in two builds, for the baseline instruction set and for AVX2;
-// the tests that reach it run with each. The AVX2 run is skipped on a processor without it.
-class TextLoaderScanTest : public TextLoaderTest, public testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override
-    {
-        if (allowWideScanning(GetParam()) != GetParam())
-            GTEST_SKIP() << "this processor has no AVX2";
-    }
-    void TearDown() override { allowWideScanning(true); }
-};
-
-INSTANTIATE_TEST_SUITE_P(Scans, TextLoaderScanTest, testing::Values(false, true),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "Avx2" : "Baseline";
-                         });
-
 // A file's text in code page 437: its bytes with their line breaks made CR LF, nothing decoded.
 std::string loadedText(const std::string& name, std::size_t capacity = kTextCapacity)
 {
@@ -89,7 +72,7 @@ void expectLoadedAsReference(const std::string& name, std::string_view bytes)
         << testing::PrintToString(std::string(bytes));
 }
 
-TEST_P(TextLoaderScanTest, LoadsFilesAsTheViewShowsThem)
+TEST_F(TextLoaderTest, LoadsFilesAsTheViewShowsThem)
 {
     struct Case {
         const char* name;
@@ -153,7 +136,7 @@ TEST(TextLoader, NormalisesEveryShortMixOfBreaks)
 // Files larger than the loader's read pieces and the line index's 64-byte stretches: random
 // breaks, with a CR forced at the end of every 128 KiB piece so that a CR LF falls across two
 // reads, and the text and its line index checked against the byte-at-a-time statement.
-TEST_P(TextLoaderScanTest, LargeFilesMatchTheReferenceAcrossReadPieces)
+TEST_F(TextLoaderTest, LargeFilesMatchTheReferenceAcrossReadPieces)
 {
     std::mt19937 random(20261215);
     for (int round = 0; round < 4; ++round) {
@@ -179,7 +162,7 @@ TEST_P(TextLoaderScanTest, LargeFilesMatchTheReferenceAcrossReadPieces)
 // Breaks packed densely over stretches of 64 bytes, where the loop handles many per stretch: CR
 // LF split across two stretches, runs of lone CRs and LFs, LF CR, CR CR LF, a stretch of nothing
 // but breaks, and a NUL in the middle of a stretch.
-TEST_P(TextLoaderScanTest, DenseBreaksInEveryStretchMatchTheReference)
+TEST_F(TextLoaderTest, DenseBreaksInEveryStretchMatchTheReference)
 {
     std::mt19937 random(1215);
     const char alphabet[] = {'a', '\r', '\n', '\r', '\n', '\xDB'};

@@ -1,7 +1,6 @@
-// Loads the input as a file (with the loader's baseline or AVX2 inner loop), then runs the view's
-// selection, caret and line operations at fuzzed offsets, each checked against a plain model of the
-// text: byte-at-a-time line-break normalisation, a line table built by splitting at LF, and an
-// anchor and a caret.
+// Loads the input as a file, then runs the view's selection, caret and line operations at fuzzed
+// offsets, each checked against a plain model of the text: byte-at-a-time line-break
+// normalisation, a line table built by splitting at LF, and an anchor and a caret.
 //
 // Layout of an input: the operations are taken from its end, the file is what is left at its
 // front, so a sample file as seed is loaded nearly whole.
@@ -56,14 +55,14 @@ private:
     std::string m_name;
 };
 
-bool isBlank(char c)
+bool isSpaceOrTab(char c)
 {
     return c == ' ' || c == '\t';
 }
 
 bool isSeparator(char c)
 {
-    return isBlank(c) || c == '\r' || c == '\n';
+    return isSpaceOrTab(c) || c == '\r' || c == '\n';
 }
 
 // The text with its lines, anchor, caret and the column Up and Down aim at, kept the plain way.
@@ -245,11 +244,11 @@ void checkWord(const TextBuffer& buffer, const Model& model, std::size_t offset)
     }
     const std::size_t inside = std::min(at, end - 1);
     FUZZ_CHECK(first <= inside && inside < last);
-    const bool blank = isBlank(model.text[first]);
+    const bool blank = isSpaceOrTab(model.text[first]);
     for (std::size_t i = first; i < last; ++i)
-        FUZZ_CHECK(isBlank(model.text[i]) == blank);
-    FUZZ_CHECK(first == begin || isBlank(model.text[first - 1]) != blank);
-    FUZZ_CHECK(last == end || isBlank(model.text[last]) != blank);
+        FUZZ_CHECK(isSpaceOrTab(model.text[i]) == blank);
+    FUZZ_CHECK(first == begin || isSpaceOrTab(model.text[first - 1]) != blank);
+    FUZZ_CHECK(last == end || isSpaceOrTab(model.text[last]) != blank);
 }
 
 void checkLines(const TextBuffer& buffer, const Model& model)
@@ -285,7 +284,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         std::uint32_t first;
         std::uint32_t second;
     };
-    quellmir::allowWideScanning(data.ConsumeBool());
     const bool smallCapacity = data.ConsumeIntegral<std::uint8_t>() < 32;
     const std::size_t capacity = data.ConsumeIntegralInRange<std::size_t>(0, 4096);
     std::vector<Operation> operations(data.ConsumeIntegralInRange<std::size_t>(0, 48));

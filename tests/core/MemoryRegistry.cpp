@@ -1,4 +1,4 @@
-#include "settings/MemoryRegistry.h"
+#include "MemoryRegistry.h"
 
 #include "base/Ascii.h"
 #include "base/Error.h"
