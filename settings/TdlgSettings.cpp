@@ -183,8 +183,8 @@ void TdlgSettings::createColors()
     const QIcon picture = Icons::load(QString::fromLatin1(Icons::kColorButton));
     lblText = addLabel(gbColors, "lblText", tr("&Text"), {16, 27});
     shpTextColor = addSwatch(gbColors, "shpTextColor", kTextSwatch);
-    sbtnTextColor = addPictureButton(gbColors, "sbtnTextColor", kTextButton, picture,
-                                     tr("Text colour"));
+    sbtnTextColor =
+        addPictureButton(gbColors, "sbtnTextColor", kTextButton, picture, tr("Text colour"));
     lblBackgrnd = addLabel(gbColors, "lblBackgrnd", tr("&Background"), {16, 57});
     shpBackground = addSwatch(gbColors, "shpBackground", kBackgroundSwatch);
     sbtnBackgrnd = addPictureButton(gbColors, "sbtnBackgrnd", kBackgroundButton, picture,
@@ -194,8 +194,8 @@ void TdlgSettings::createColors()
     // neither the focus nor clicks, so the letters stay without effect.
     lblText->setBuddy(shpTextColor);
     lblBackgrnd->setBuddy(shpBackground);
-    shpTextColor->setAccessibleName(QStringLiteral("Text colour sample"));
-    shpBackground->setAccessibleName(QStringLiteral("Background colour sample"));
+    shpTextColor->setAccessibleName(tr("Text colour sample"));
+    shpBackground->setAccessibleName(tr("Background colour sample"));
 }
 
 void TdlgSettings::createOther()

@@ -93,13 +93,13 @@ void OpenDialog::createLayout()
 
     lbPlaces = new QListWidget(this);
     lbPlaces->setObjectName(QStringLiteral("lbPlaces"));
-    lbPlaces->setAccessibleName(QStringLiteral("Places"));
+    lbPlaces->setAccessibleName(tr("Places"));
     addPlaces();
 
     m_model = new FolderModel(this);
     lvFiles = new QTreeView(this);
     lvFiles->setObjectName(QStringLiteral("lvFiles"));
-    lvFiles->setAccessibleName(QStringLiteral("Files"));
+    lvFiles->setAccessibleName(tr("Files"));
     lvFiles->setModel(m_model);
     lvFiles->setRootIsDecorated(false);
     lvFiles->setItemsExpandable(false);

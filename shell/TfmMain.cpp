@@ -270,7 +270,7 @@ void TfmMain::createToolBar()
     tbMain->toggleViewAction()->setEnabled(false);
     tbMain->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     addToolBar(Qt::TopToolBarArea, tbMain);
-    tbMain->setAccessibleName(QStringLiteral("Toolbar"));
+    tbMain->setAccessibleName(tr("Toolbar"));
 
     tbtnOpen = addCommand(tr("&Open"));
     tbMain->addSeparator();

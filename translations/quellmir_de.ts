@@ -198,6 +198,18 @@
         <source>Show &amp;Hidden Files</source>
         <translation>&amp;Verborgene Dateien anzeigen</translation>
     </message>
+    <message>
+        <source>Look in</source>
+        <translation>Suchen in</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Orte</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::TdlgSettings</name>
@@ -269,6 +281,22 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Text colour sample</source>
+        <translation>Muster der Textfarbe</translation>
+    </message>
+    <message>
+        <source>Background colour sample</source>
+        <translation>Muster der Hintergrundfarbe</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::TextView</name>
@@ -323,6 +351,44 @@
     <message>
         <source>&amp;Encoding</source>
         <translation>Zeichenk&amp;odierung</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>&amp;Read Pictures as a Whole</source>
+        <translation>&amp;Bilder als Ganzes vorlesen</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap Long Lines</source>
+        <translation>&amp;Lange Zeilen umbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Window to Art</source>
+        <translation>&amp;Fenster an Bild anpassen</translation>
+    </message>
+    <message>
+        <source>Fit the Window When a File &amp;Opens</source>
+        <translation>Fenster beim Öffnen an&amp;passen</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::TextViewAccessible</name>
+    <message numerus="yes">
+        <source>Picture, %n lines</source>
+        <translation>
+            <numerusform>Bild, %n Zeile</numerusform>
+            <numerusform>Bild, %n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File contents</source>
+        <translation>Dateiinhalt</translation>
     </message>
 </context>
 <context>
@@ -386,6 +452,10 @@
     <message>
         <source>&amp;Clear List</source>
         <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
     </message>
 </context>
 <context>

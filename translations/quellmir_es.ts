@@ -198,6 +198,18 @@
         <source>Show &amp;Hidden Files</source>
         <translation>Mostrar archivos &amp;ocultos</translation>
     </message>
+    <message>
+        <source>Look in</source>
+        <translation>Buscar en</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Lugares</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::TdlgSettings</name>
@@ -269,6 +281,22 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Color de fondo</translation>
+    </message>
+    <message>
+        <source>Text colour sample</source>
+        <translation>Muestra del color del texto</translation>
+    </message>
+    <message>
+        <source>Background colour sample</source>
+        <translation>Muestra del color de fondo</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::TextView</name>
@@ -323,6 +351,44 @@
     <message>
         <source>&amp;Encoding</source>
         <translation>C&amp;odificación</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>&amp;Read Pictures as a Whole</source>
+        <translation>Leer cada dibujo como un &amp;bloque</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap Long Lines</source>
+        <translation>Ajustar &amp;líneas largas</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Window to Art</source>
+        <translation>Ajustar la &amp;ventana al dibujo</translation>
+    </message>
+    <message>
+        <source>Fit the Window When a File &amp;Opens</source>
+        <translation>Ajustar la ventana al abrir un a&amp;rchivo</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::TextViewAccessible</name>
+    <message numerus="yes">
+        <source>Picture, %n lines</source>
+        <translation>
+            <numerusform>Dibujo, %n línea</numerusform>
+            <numerusform>Dibujo, %n líneas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File contents</source>
+        <translation>Contenido del archivo</translation>
     </message>
 </context>
 <context>
@@ -386,6 +452,10 @@
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Vaciar la lista</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,18 @@
         <source>Show &amp;Hidden Files</source>
         <translation>Afficher les fichiers &amp;cachés</translation>
     </message>
+    <message>
+        <source>Look in</source>
+        <translation>Regarder dans</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Emplacements</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::TdlgSettings</name>
@@ -269,6 +281,22 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Text colour sample</source>
+        <translation>Aperçu de la couleur du texte</translation>
+    </message>
+    <message>
+        <source>Background colour sample</source>
+        <translation>Aperçu de la couleur de fond</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::TextView</name>
@@ -323,6 +351,44 @@
     <message>
         <source>&amp;Encoding</source>
         <translation>&amp;Encodage</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>&amp;Read Pictures as a Whole</source>
+        <translation>&amp;Lire chaque dessin comme un tout</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap Long Lines</source>
+        <translation>Retour &amp;automatique à la ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Window to Art</source>
+        <translation>Ajuster la &amp;fenêtre au dessin</translation>
+    </message>
+    <message>
+        <source>Fit the Window When a File &amp;Opens</source>
+        <translation>Ajuster la fenêtre à l&apos;&amp;ouverture d&apos;un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::TextViewAccessible</name>
+    <message numerus="yes">
+        <source>Picture, %n lines</source>
+        <translation>
+            <numerusform>Dessin, %n ligne</numerusform>
+            <numerusform>Dessin, %n lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File contents</source>
+        <translation>Contenu du fichier</translation>
     </message>
 </context>
 <context>
@@ -386,6 +452,10 @@
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Effacer la liste</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d&apos;outils</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,18 @@
         <source>Show &amp;Hidden Files</source>
         <translation>Pokaż &amp;ukryte pliki</translation>
     </message>
+    <message>
+        <source>Look in</source>
+        <translation>Szukaj w</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Miejsca</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Pliki</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::TdlgSettings</name>
@@ -269,6 +281,22 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Kolor tekstu</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Kolor tła</translation>
+    </message>
+    <message>
+        <source>Text colour sample</source>
+        <translation>Próbka koloru tekstu</translation>
+    </message>
+    <message>
+        <source>Background colour sample</source>
+        <translation>Próbka koloru tła</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::TextView</name>
@@ -323,6 +351,45 @@
     <message>
         <source>&amp;Encoding</source>
         <translation>K&amp;odowanie</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Wiersze</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolumny</translation>
+    </message>
+    <message>
+        <source>&amp;Read Pictures as a Whole</source>
+        <translation>Odczytuj rysunki jako &amp;całość</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap Long Lines</source>
+        <translation>&amp;Zawijaj długie wiersze</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Window to Art</source>
+        <translation>Dopasuj okno do &amp;rysunku</translation>
+    </message>
+    <message>
+        <source>Fit the Window When a File &amp;Opens</source>
+        <translation>Dopasowuj okno przy o&amp;twieraniu pliku</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::TextViewAccessible</name>
+    <message numerus="yes">
+        <source>Picture, %n lines</source>
+        <translation>
+            <numerusform>Rysunek, %n wiersz</numerusform>
+            <numerusform>Rysunek, %n wiersze</numerusform>
+            <numerusform>Rysunek, %n wierszy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File contents</source>
+        <translation>Zawartość pliku</translation>
     </message>
 </context>
 <context>
@@ -386,6 +453,10 @@
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Pasek narzędzi</translation>
     </message>
 </context>
 <context>

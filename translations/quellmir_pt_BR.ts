@@ -198,6 +198,18 @@
         <source>Show &amp;Hidden Files</source>
         <translation>Mostrar arquivos &amp;ocultos</translation>
     </message>
+    <message>
+        <source>Look in</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Locais</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Arquivos</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::TdlgSettings</name>
@@ -269,6 +281,22 @@
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Cor do texto</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Cor de fundo</translation>
+    </message>
+    <message>
+        <source>Text colour sample</source>
+        <translation>Amostra da cor do texto</translation>
+    </message>
+    <message>
+        <source>Background colour sample</source>
+        <translation>Amostra da cor de fundo</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::TextView</name>
@@ -323,6 +351,44 @@
     <message>
         <source>&amp;Encoding</source>
         <translation>C&amp;odificação</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linhas</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
+    <message>
+        <source>&amp;Read Pictures as a Whole</source>
+        <translation>&amp;Ler cada desenho como um todo</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap Long Lines</source>
+        <translation>&amp;Quebrar linhas longas</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Window to Art</source>
+        <translation>Ajustar a &amp;janela ao desenho</translation>
+    </message>
+    <message>
+        <source>Fit the Window When a File &amp;Opens</source>
+        <translation>Ajustar a janela ao abrir um a&amp;rquivo</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::TextViewAccessible</name>
+    <message numerus="yes">
+        <source>Picture, %n lines</source>
+        <translation>
+            <numerusform>Desenho, %n linha</numerusform>
+            <numerusform>Desenho, %n linhas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File contents</source>
+        <translation>Conteúdo do arquivo</translation>
     </message>
 </context>
 <context>
@@ -386,6 +452,10 @@
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Limpar lista</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de ferramentas</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,18 @@
         <source>Show &amp;Hidden Files</source>
         <translation>Показывать &amp;скрытые файлы</translation>
     </message>
+    <message>
+        <source>Look in</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Места</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::TdlgSettings</name>
@@ -269,6 +281,22 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>Text colour</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>Background colour</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Text colour sample</source>
+        <translation>Образец цвета текста</translation>
+    </message>
+    <message>
+        <source>Background colour sample</source>
+        <translation>Образец цвета фона</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::TextView</name>
@@ -323,6 +351,45 @@
     <message>
         <source>&amp;Encoding</source>
         <translation>К&amp;одировка</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Строки</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Столбцы</translation>
+    </message>
+    <message>
+        <source>&amp;Read Pictures as a Whole</source>
+        <translation>Читать рисунки &amp;целиком</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap Long Lines</source>
+        <translation>Переносить &amp;длинные строки</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Window to Art</source>
+        <translation>Подогнать окно под &amp;рисунок</translation>
+    </message>
+    <message>
+        <source>Fit the Window When a File &amp;Opens</source>
+        <translation>Подгонять окно при открытии &amp;файла</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::TextViewAccessible</name>
+    <message numerus="yes">
+        <source>Picture, %n lines</source>
+        <translation>
+            <numerusform>Рисунок, %n строка</numerusform>
+            <numerusform>Рисунок, %n строки</numerusform>
+            <numerusform>Рисунок, %n строк</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File contents</source>
+        <translation>Содержимое файла</translation>
     </message>
 </context>
 <context>
@@ -386,6 +453,10 @@
     <message>
         <source>&amp;Clear List</source>
         <translation>&amp;Очистить список</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Панель инструментов</translation>
     </message>
 </context>
 <context>

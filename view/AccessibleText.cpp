@@ -43,6 +43,12 @@ std::u16string AccessibleText::pictureLabel(std::size_t lines)
     return std::u16string(label.begin(), label.end());
 }
 
+void AccessibleText::setPictureLabel(PictureLabel label)
+{
+    m_pictureLabel = label;
+    m_built = false;
+}
+
 void AccessibleText::setReadPictures(bool on)
 {
     if (on == m_readPictures)
@@ -73,7 +79,7 @@ void AccessibleText::build() const
             after < m_buffer.lineCount() ? m_buffer.lineStart(after) : m_buffer.size();
         // The pictures before it are in the list already.
         picture.begin = lineIndex(run.firstLine);
-        picture.end = picture.begin + pictureLabel(run.lineCount).size() +
+        picture.end = picture.begin + m_pictureLabel(run.lineCount).size() +
                       (after < m_buffer.lineCount() ? 1 : 0);
         m_pictures.push_back(picture);
     }
@@ -233,7 +239,7 @@ std::u16string AccessibleText::text(std::size_t from, std::size_t to) const
     while (index < to) {
         const Row row = rowAt(index);
         if (row.picture) {
-            const std::u16string label = pictureLabel(row.lineCount);
+            const std::u16string label = m_pictureLabel(row.lineCount);
             const std::size_t stop = std::min(to, row.end);
             if (index < stop)
                 out += label.substr(index - row.begin, stop - index);

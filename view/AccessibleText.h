@@ -59,7 +59,11 @@ public:
     // gives an empty range there.
     Range rangeAt(std::size_t index, Boundary boundary) const;
 
+    // What a picture of so many lines reads as: "Picture, N lines" unless the toolkit side puts
+    // in its own words (a translation), which must give the same text for the same count.
+    using PictureLabel = std::u16string (*)(std::size_t lines);
     static std::u16string pictureLabel(std::size_t lines);
+    void setPictureLabel(PictureLabel label);
 
 private:
     struct Picture {
@@ -86,6 +90,7 @@ private:
 
     const TextBuffer& m_buffer;
     bool m_readPictures = true;
+    PictureLabel m_pictureLabel = &AccessibleText::pictureLabel;
     mutable bool m_built = false;
     mutable std::vector<Picture> m_pictures;
     // Offsets of the characters beyond U+FFFF, in order.

@@ -74,8 +74,8 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
     // Sideways only while a line is wider than the view.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    verticalScrollBar()->setAccessibleName(QStringLiteral("Lines"));
-    horizontalScrollBar()->setAccessibleName(QStringLiteral("Columns"));
+    verticalScrollBar()->setAccessibleName(tr("Lines"));
+    horizontalScrollBar()->setAccessibleName(tr("Columns"));
     // Every pixel of the viewport is painted on each update.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -846,8 +846,8 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(actWrap);
     menu.addAction(actFitWindow);
     menu.addAction(actFitOnOpen);
-    QAction* readPictures = menu.addAction(QStringLiteral("&Read Pictures as a Whole"), this,
-                                           &TextView::setReadPictures);
+    QAction* readPictures =
+        menu.addAction(tr("&Read Pictures as a Whole"), this, &TextView::setReadPictures);
     readPictures->setCheckable(true);
     readPictures->setChecked(m_readPictures);
     menu.addSeparator();
@@ -979,17 +979,17 @@ void TextView::focusOutEvent(QFocusEvent* event)
 
 void TextView::createWrapActions()
 {
-    actWrap = new QAction(QStringLiteral("&Wrap Long Lines"), this);
+    actWrap = new QAction(tr("&Wrap Long Lines"), this);
     actWrap->setCheckable(true);
     actWrap->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    actFitWindow = new QAction(QStringLiteral("&Fit Window to Art"), this);
+    actFitWindow = new QAction(tr("&Fit Window to Art"), this);
     actFitWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     for (QAction* action : {actWrap, actFitWindow}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
     connect(actWrap, &QAction::toggled, this, &TextView::setWrapLongLines);
-    actFitOnOpen = new QAction(QStringLiteral("Fit the Window When a File &Opens"), this);
+    actFitOnOpen = new QAction(tr("Fit the Window When a File &Opens"), this);
     actFitOnOpen->setCheckable(true);
 }
 

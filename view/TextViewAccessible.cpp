@@ -4,9 +4,11 @@
 #include "view/TextView.h"
 
 #include <QAccessibleEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace quellmir {
@@ -47,11 +49,26 @@ QString toQString(const std::u16string& text)
                    static_cast<qsizetype>(text.size()));
 }
 
+// A picture's words in the language chosen, with the plural its count takes there. English has no
+// translation file, and the source text cannot say "1 line": with none, the core's words stand.
+std::u16string translatedPictureLabel(std::size_t lines)
+{
+    const char* source = QT_TRANSLATE_N_NOOP("quellmir::TextViewAccessible", "Picture, %n lines");
+    const int count = static_cast<int>(std::min<std::size_t>(lines, INT_MAX));
+    const QString translated =
+        QCoreApplication::translate("quellmir::TextViewAccessible", source, nullptr, count);
+    if (translated ==
+        QString::fromLatin1(source).replace(QLatin1String("%n"), QString::number(count)))
+        return AccessibleText::pictureLabel(lines);
+    return translated.toStdU16String();
+}
+
 } // namespace
 
 TextViewAccessible::TextViewAccessible(TextView* view)
     : QAccessibleWidget(view, QAccessible::EditableText), m_text(view->buffer())
 {
+    m_text.setPictureLabel(translatedPictureLabel);
     m_text.setReadPictures(view->readPictures());
     m_connections = {
         QObject::connect(view, &TextView::textReplaced, view, [this] { announce(true); }),
@@ -98,7 +115,7 @@ QString TextViewAccessible::text(QAccessible::Text type) const
     if (type == QAccessible::Name) {
         const std::string& name = view()->fileName();
         if (name.empty())
-            return QStringLiteral("File contents");
+            return QCoreApplication::translate("quellmir::TextViewAccessible", "File contents");
         return QFileInfo(fileNames::fromNative(name)).fileName();
     }
     return QAccessibleWidget::text(type);

@@ -2,25 +2,32 @@
 
 #include "GuiTest.h"
 #include "ModalWatcher.h"
+#include "ViewImages.h"
 #include "settings/ColorChooser.h"
 #include "settings/TdlgSettings.h"
 #include "shell/TfmMain.h"
+#include "view/TextView.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMap>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using quellmir::TdlgSettings;
+using quellmir::TextView;
 using quellmir::TfmMain;
 using quellmir::Translations;
 using quellmir::test::ModalWatcher;
@@ -108,32 +115,63 @@ QStringList misfits(QWidget* window)
     return found;
 }
 
+// The underlined letter of a text ("&&" is a shown ampersand), lower case; null for none.
+QChar mnemonicOf(const QString& text)
+{
+    const qsizetype at =
+        QString(text).replace(QLatin1String("&&"), QLatin1String("  ")).indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+}
+
+// Each letter taken by more than one of the texts, named "Alt+letter in where: texts".
+QStringList clashes(const QStringList& texts, const QString& where)
+{
+    QMap<QChar, QStringList> byLetter;
+    for (const QString& text : texts) {
+        if (const QChar letter = mnemonicOf(text); !letter.isNull())
+            byLetter[letter] << text;
+    }
+    QStringList found;
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it) {
+        if (it.value().size() > 1)
+            found << QStringLiteral("Alt+%1 in %2: %3")
+                         .arg(it.key(), where, it.value().join(QLatin1String(", ")));
+    }
+    return found;
+}
+
 // The letters that Alt takes to two controls of one window: a translation must keep a window's
 // underlined letters apart. Empty when none is taken twice.
 QStringList sharedMnemonics(QWidget* window)
 {
-    QMap<QChar, QStringList> texts;
+    QStringList texts;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(window))
             continue;
-        QString text;
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            text = button->text();
+            texts << button->text();
         else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
-            text = label->text();
-        const qsizetype at = QString(text)
-                                 .replace(QLatin1String("&&"), QLatin1String("  "))
-                                 .indexOf(QLatin1Char('&'));
-        if (at >= 0 && at + 1 < text.size())
-            texts[text[at + 1].toLower()] << text;
+            texts << label->text();
     }
+    return clashes(texts, window->objectName());
+}
+
+// The letters taken twice within a menu or within any of its submenus, disabled entries counted:
+// a letter is the entry's whenever it is enabled.
+QStringList menuMnemonicClashes(const QMenu& menu)
+{
+    QStringList texts;
     QStringList found;
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-        if (it.value().size() > 1)
-            found << QStringLiteral("Alt+%1 in %2: %3")
-                         .arg(it.key(), window->objectName(), it.value().join(QLatin1String(", ")));
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        texts << action->text();
+        if (const QMenu* submenu = action->menu())
+            found << menuMnemonicClashes(*submenu);
     }
-    return found;
+    const QString where = menu.title().isEmpty() ? QStringLiteral("the context menu")
+                                                 : QStringLiteral("menu \"%1\"").arg(menu.title());
+    return found << clashes(texts, where);
 }
 
 // The toolbar's captions, each shown whole on the toolbar (none pushed into its overflow menu).
@@ -413,6 +451,80 @@ private slots:
         QFETCH(QString, language);
         Translations::install(locale);
         QCOMPARE(Translations::language(), language);
+    }
+
+    void viewMenuAndSpokenTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fileContents");
+        QTest::addColumn<QStringList>("pictures");
+        QTest::newRow("en") << "en"
+                            << "File contents"
+                            << QStringList{"Picture, 1 line", "Picture, 3 lines",
+                                           "Picture, 5 lines"};
+        QTest::newRow("de") << "de"
+                            << "Dateiinhalt"
+                            << QStringList{"Bild, 1 Zeile", "Bild, 3 Zeilen", "Bild, 5 Zeilen"};
+        QTest::newRow("fr") << "fr"
+                            << "Contenu du fichier"
+                            << QStringList{"Dessin, 1 ligne", "Dessin, 3 lignes",
+                                           "Dessin, 5 lignes"};
+        QTest::newRow("es") << "es"
+                            << "Contenido del archivo"
+                            << QStringList{"Dibujo, 1 línea", "Dibujo, 3 líneas",
+                                           "Dibujo, 5 líneas"};
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "Conteúdo do arquivo"
+                               << QStringList{"Desenho, 1 linha", "Desenho, 3 linhas",
+                                              "Desenho, 5 linhas"};
+        QTest::newRow("pl") << "pl"
+                            << "Zawartość pliku"
+                            << QStringList{"Rysunek, 1 wiersz", "Rysunek, 3 wiersze",
+                                           "Rysunek, 5 wierszy"};
+        QTest::newRow("ru") << "ru"
+                            << "Содержимое файла"
+                            << QStringList{"Рисунок, 1 строка", "Рисунок, 3 строки",
+                                           "Рисунок, 5 строк"};
+    }
+
+    // The view in every language: the entries of its context menu and of each submenu keep their
+    // underlined letters apart, and a screen reader hears the view's name and its pictures in the
+    // language, each count with its plural (Polish and Russian have two after the singular).
+    void viewMenuAndSpokenTexts()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, fileContents);
+        QFETCH(QStringList, pictures);
+        Translations::install(QLocale(language));
+        QCOMPARE(Translations::language(), language);
+
+        // Pictures of 1, 3 and 5 lines of blocks between lines of prose.
+        const std::string block = "\xDB\xDB\xDB\r\n";
+        auto view = quellmir::test::makeView(block + "One\r\n" + block + block + block + "Two\r\n" +
+                                             block + block + block + block + block + "End");
+        QStringList menuClashes;
+        QStringList entries;
+        QTimer::singleShot(0, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                menuClashes = menuMnemonicClashes(*menu);
+                for (const QAction* action : menu->actions())
+                    entries << action->text();
+                menu->close();
+            }
+        });
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &event);
+        QVERIFY2(entries.size() > 10, qPrintable(entries.join(QLatin1String(", "))));
+        VERIFY_NONE(menuClashes);
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view.get());
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), fileContents);
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QVERIFY(text);
+        const QStringList lines = text->text(0, text->characterCount()).split(QLatin1Char('\n'));
+        QCOMPARE((QStringList{lines.value(0), lines.value(2), lines.value(4)}), pictures);
     }
 };
 
