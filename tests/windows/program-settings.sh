@@ -67,9 +67,12 @@ ln -s "$work/files" "$WINEPREFIX/dosdevices/d:"
 start_program 'D:\арт.nfo'
 wait_window '^Quellmir - '
 expect "caption" 'Quellmir - D:\арт.nfo' "$(xdotool getwindowname "$window")"
+# The view's top where the file leaves it black (its first cells are blocks, and the toolbar's
+# captions end before column 450); the pictures are the rows above the frame's top line, which
+# is coloured while the view has the focus.
 small_now() {
-  shot second.png && top=$(first_row_with second.png 5 "$black") && [[ -n $top ]] &&
-    [[ $(cell_height_at second.png 8) == 16 ]] && (($(icon_height second.png "$top") <= 18))
+  shot second.png && top=$(first_row_with second.png 450 "$black") && [[ -n $top ]] &&
+    [[ $(cell_height_at second.png 8) == 16 ]] && (($(icon_height second.png "$((top - 1))") <= 18))
 }
 wait_until "the file in small text, with small pictures" 60 small_now
 # The Open dialog on drive D:: the folder typed into its name box is listed, the file picked there
