@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Interpreting ANSI art into its screen of cells, from memory.
 #include "bench/AnsiArt.h"
 #include "bench/BenchText.h"

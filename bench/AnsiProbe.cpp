@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ANSI art side of bench/compare: makes the art and interprets a file of it in a process of
 // its own, so that it can be timed beside wc.
 //

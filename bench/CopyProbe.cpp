@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Copying everything to the clipboard, for its time and, under /usr/bin/time -v, its memory:
 //
 //   quellmir_copyprobe FILE COPIES [paste]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One Find Next across 100 MB whose only match is at the very end.
 #include "base/Ascii.h"
 #include "bench/BenchText.h"

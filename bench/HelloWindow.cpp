@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own first program, a "Hello world!" button, at the main window's design size: the
 // smallest Qt Widgets window that shows text, and so loads fonts as any window with text must.
 // A second yardstick for our start-up beside the bare window.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading a file into the view's model: reading it, normalising its line breaks, indexing its
 // lines.
 #include "bench/BenchText.h"

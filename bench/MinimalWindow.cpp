@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The smallest Qt Widgets program that shows a window: the yardstick for our start-up. Same size
 // as the main window's design size.
 #include <QApplication>

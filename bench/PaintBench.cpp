@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One full-screen paint of the text view into an image, and a copy of 100 MB to the clipboard.
 #include "bench/BenchText.h"
 #include "bench/BenchView.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The paint side of bench/compare: one full-screen paint of the view scrolled to the end of a file.
 //
 //   quellmir_paintprobe FILE FONTSIZE PAINTS

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt-free side of bench/compare: makes the test files and runs our load and find on them, so
 // that they can be timed beside wc and grep.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times a program from its start to its first window on screen, on the X display named by
 // DISPLAY:
 //

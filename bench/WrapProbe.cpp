@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wrapping side of bench/compare: open a file in a full-screen view and page through it,
 // with Wrap Long Lines on or off.
 //

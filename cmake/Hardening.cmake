@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Debian's hardening build flags (dpkg-buildflags with hardening=+all), on every build of the
 # program for Linux and the BSDs, whatever the preset: the stack protector on functions with
 # arrays or addresses taken, _FORTIFY_SOURCE's checked string and memory functions, and a

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installing and packaging the program: `cmake --install` puts the executable in bin and, on Linux
 # and the BSDs, what the desktop needs to list it in its menus and "Open with" lists: the desktop
 # entry, the AppStream metainfo, the ".diz" MIME type and the hicolor icons; and the manual page,

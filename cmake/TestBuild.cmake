@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # How the test programs are compiled. Every test layer builds them again (the sanitizer build, the
 # Windows build), so they are built for a short build rather than for speed or a debugger: no
 # optimisation (which at -O1 also wakes GCC 12's false -Warray-bounds alarms in std::string),

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a Windows copy of the program needs beside quellmir.exe, installed into the same folder (the
 # portable zip is that folder): Qt's libraries and plugins, the compiler's run-time libraries, and
 # in fonts/ the fonts the view draws with that Windows does not have.

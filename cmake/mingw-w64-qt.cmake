@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiles the whole program for 64-bit Windows with mingw-w64 and a Qt 6 built for it (a
 # kit holding lib/cmake/Qt6/qt.toolchain.cmake, which loads the kit's own mingw-w64 toolchain and
 # finds Qt there). The host's Qt tools of the same version (moc, rcc, uic) make the generated code.

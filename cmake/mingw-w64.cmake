@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiles for 64-bit Windows with Debian's mingw-w64 (g++-mingw-w64-x86-64). The posix
 # thread model compilers give std::thread and GoogleTest's mutexes a real implementation
 # (winpthread). Everything is linked statically, so the programs run under Wine or on Windows

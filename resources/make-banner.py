@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the welcome banner, resources/banner.nfo, as code page 437 bytes.
 
 The name, version and addresses come from shell/Product.h, where they are defined once; the

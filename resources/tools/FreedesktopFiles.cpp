@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time tool: writes the program's system-wide files for freedesktop desktops into a folder.
 //
 //   quellmir_freedesktopfiles folder

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time tool: turns a pixel-art icon into what a platform needs.
 //
 //   quellmir_iconexport picture.xpm out.ico        a Windows icon, 4 bits a pixel with a 1-bit mask

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time tool: renders a drawing (SVG) into the pixels the program shows, so that the program
 // needs neither Qt's SVG plugins nor an SVG parser to show its toolbar.
 //

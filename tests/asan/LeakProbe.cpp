@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A leak in code of our own, which the sanitizer layer must report whatever lsan.supp says: run.sh
 // builds this with the layer's sanitizers and options and fails when it ends cleanly.
 #include <cstdio>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Configures and builds the "asan" preset (build/asan, incrementally) and runs its core and widget
 # tests there. The sanitizers stop a test at its first finding, so any finding fails this script.
 # The other layers are left out: the end-to-end, Windows, install and fuzzing tests have builds

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The welcome banner is committed DOS bytes (code page 437) drawn by resources/make-banner.py;
 // these tests read the bytes as the program embeds them and check the layout the picture keeps.
 // Columns are counted from 1, as in the picture's own description.

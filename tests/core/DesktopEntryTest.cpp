@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The freedesktop back end is Linux's; the Windows build of the core tests leaves it out.
 #ifndef _WIN32
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The byte-at-a-time statement of what the view holds for a file's bytes, which the loader's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Windows resource script names the executable's icons. The shell numbers named icon
 // resources in the sorted order of their names (kept in upper case), and the file associations
 // address them by number, so the names decide which picture each number shows.

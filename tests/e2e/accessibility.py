@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the running viewer as a screen reader does, through AT-SPI, and checks what it hears.
 
 Run by accessibility.sh on a private session bus: it starts the viewer on a file, finds the text

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A screen reader's view of the program: on a private session bus with its accessibility bus, the
 # text view's text, caret, selection and events read through AT-SPI, the pictures of the file read
 # as one line each, Settings, Open and Find pressed through their actions and answering at once,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Associations through the settings dialog, in fresh XDG folders where another program is the
 # default for .nfo files: checking the box makes Quellmir the default, unchecking gives the
 # default back, a refused change leaves nothing behind, and a mimeapps.list that cannot be read

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Bad files on the command line: a missing file is reported and the window still opens with the
 # stored settings; a directory, an empty file and a binary file open without a crash; a FIFO never
 # holds the window, as the file named or as the settings file; a name that is not UTF-8 opens.

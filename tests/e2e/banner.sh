@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start without a file: the caption is the program's name and the banner is drawn, silver on
 # black, its full-block bar in column 9 one unbroken line from cell to cell.
 source "$(dirname "$0")/harness.sh"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Files as a desktop user moves between them: Alt+Right and Alt+Left step through the folder's
 # .nfo, .diz and .txt files in a file manager's order; the view reloads a file that changes on
 # disk, whether an editor renames a new file over it or writes it in place; a file dragged from

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a desktop user reaches for in the view: --help and --version answer on the terminal, a
 # file named like a Qt option is a file; a wide line scrolls sideways with Shift+wheel and a
 # tilted wheel; Ctrl+= and Ctrl+wheel zoom and the zoom is kept; a mouse selection goes to the

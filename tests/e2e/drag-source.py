@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A drag source of another toolkit, as a file manager is one: a GTK window titled "drag source"
 whose area offers one file as text/uri-list over XDND, as the pointer drags it from there.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A UTF-8 file with a byte-order mark, opened from the command line: the caption names the
 # encoding, and Ctrl+A, Ctrl+C put the decoded text on the clipboard (no mark, a character code
 # page 437 lacks kept) and the file's own bytes under the raw type.

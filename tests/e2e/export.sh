@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The command-line renderer as scripts and file managers run it: no display at all (no X server
 # is started here, and DISPLAY is unset), files and pipes, the options, and a failure's exit
 # status and one-line message.

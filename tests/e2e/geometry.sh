@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The window's place and size under a window manager that draws frames: the settings file holds
 # the outer rectangle, frame included, and the window gets exactly that back; the smallest outer
 # size is 490 x 100. A window restored from maximized returns to its normal rectangle; one that

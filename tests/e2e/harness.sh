@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the end-to-end scenarios. Gives each scenario a private X server with a window
 # manager, fresh XDG folders, a copy of the program of its own (so that its Quellmir.ini, kept
 # beside it, starts absent), helpers to find windows and read pixels, and ends everything it

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installed copies, started by root as every scenario is. A per-user install, laid out as
 # `cmake --install --prefix ~/.local` makes it: associating both types through the settings dialog
 # and clearing them again leaves the installed desktop entry and MIME package as they were

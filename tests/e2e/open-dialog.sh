@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Open dialog as a user meets it: Ctrl+O, a folder typed into the name box, the file picked in
 # the list by typing the start of its name, Enter. A name that is not UTF-8 (Latin-1 "café.nfo") is
 # listed and opens, the caption shows its byte as the replacement character, and the recent files

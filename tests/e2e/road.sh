@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The everyday road: a file manager starts the program with a path that holds a blank, passed
 # unquoted as two arguments; the user copies by dragging, finds with Ctrl+F, and leaves with ESC;
 # the settings file then holds every entry, written from scratch, and the file among the recent.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The settings dialog: large text and large icons off, OK; the window shows small pictures and
 # smaller text at once, the settings file keeps both at exit, and the next start shows the same.
 source "$(dirname "$0")/harness.sh"

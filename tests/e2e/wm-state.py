@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Asks the window manager to change a window's state or to close it, as its title bar's buttons
 do: the EWMH client messages to the root window (Debian 12's xdotool sends neither).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Interprets fuzzed bytes as ANSI art and checks the stated bounds: the width within 1 to
 // AnsiScreen::kMaxWidth, the rows within AnsiScreen::maxRows of the input's size, and no byte of an
 // escape sequence in any cell.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The find step against a naive one: the search runs over the text, from a fuzzed selection, a
 // few Find Next steps in a row, and after each the result and the selection must be what a
 // byte-by-byte comparison at every offset gives. The scan itself (findText, sameText) is checked

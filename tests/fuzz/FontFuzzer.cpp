@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The console font reader: a fuzzed file, gzip-compressed or not, gives a font or nothing, never
 // a read outside it. A font it gives has a glyph size within a console font's, and every pixel
 // of every glyph a character maps to can be read.

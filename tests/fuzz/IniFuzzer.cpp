@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings file's format: a fuzzed file, then one write of a typed value (integer, boolean or
 // string) under a section and key that are either the program's own, ones the file holds, or new.
 // Checked against a plain reading of the format:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loads the input as a file, then runs the view's selection, caret and line operations at fuzzed
 // offsets, each checked against a plain model of the text: byte-at-a-time line-break
 // normalisation, a line table built by splitting at LF, and an anchor and a caret.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The associations' edits of mimeapps.list: a fuzzed file, then a few settings and removals of a
 // type's default applications, checked against a plain reading of the file:
 // - the edited type then reads as what was set, or as nothing after a removal;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The TrueType pixel font reader: a fuzzed file gives a font or an Error, never a read outside
 // it or a hang. A font it gives has its cell within the largest glyph size, no pixel outside
 // the cell, and widens to 9-dot cells when 8 pixels wide.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzzers with clang and runs one of them for a while.
 #
 #   tests/fuzz/run.sh <loader|find|ini|mimeapps|font|pixelfont|ansi> [seconds] [build folder]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The widget tests are one program: each test class registers itself here, and the program runs

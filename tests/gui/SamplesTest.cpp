@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every fixture, and every real file of the sample corpus where the checkout has one beside it,
 // opened in the main window as the command line opens it, shows its characters as their DOS
 // glyphs in the cells where they belong.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hicolor icons at the sizes that are not whole multiples of the 32 x 32 drawings, and the
 // scalable ones: each must still be the drawing, resampled by the area each pixel covers.
 

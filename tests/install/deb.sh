@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The .deb: CPack builds it from this build folder; its control data and file list are what a
 # Debian system needs; dpkg installs it into a throwaway root, the desktop's validators accept what
 # it put there, and the installed program runs once in a real X server as a user who may not write

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a packager checks in the sources: every file's licence as reuse reads it (SPDX lines and
 # .reuse/dep5), and the manual page as this build makes it, clean for mandoc and for groff with
 # every warning on, naming the options `quellmir --help` names, with the same arguments.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` straight into a prefix, as a user installs from a build: the desktop's caches
 # there are brought up to date, so a ".diz" file has its type and both types list the program
 # among the applications that open them; removing the files the install manifest lists takes it

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Windows resource script compiles with the resource compiler of the Windows build
 # (mingw-w64's windres) and holds the three icons under their names, each one 32 x 32 image in
 # 16 colours, and the version information of the project's version.

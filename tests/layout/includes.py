@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks how the sources include each other.
 
 - No cycle between units (a header and its source are one unit: view/TextView.h and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "base/AtomicFile.h"
 #include "base/Win32.h"
 #include "tests/core/TestFiles.h"

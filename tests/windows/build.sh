@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross-compiles for Windows with mingw-w64 into one build tree that the Windows layer shares:
 # where the Qt kit for mingw-w64 is found (QUELLMIR_QT_MINGW, or ../shared/toolkits beside the
 # checkout; see cmake/mingw-w64-qt.cmake) the whole program, its portable zip (unpacked into

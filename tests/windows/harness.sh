@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scenarios that drive the Windows program (program-*.sh) under Wine. On top of the
 # end-to-end layer's harness (a private Xvfb with openbox, polling helpers, pixel readers, the
 # artifacts folder): a private Wine prefix with the program's install folder, the portable zip's

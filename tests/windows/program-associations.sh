@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # quellmir.exe under Wine: the settings dialog makes the .nfo and .diz associations in Wine's
 # registry, keeping the earlier owner of .nfo; opening a file whose path has a blank through the
 # association starts the program with the path split at the blank, and it joins it again;

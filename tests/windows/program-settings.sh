@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # quellmir.exe under Wine: the first start shows the banner, its blocks joined, and the large
 # toolbar pictures; at exit Quellmir.ini appears beside the program with every entry in its order;
 # the next start, given a file on another drive letter (a Cyrillic name), shows it, names it in

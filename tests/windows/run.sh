@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the core's tests, cross-compiled for Windows by build.sh, under Wine in a throwaway prefix.
 # Usage: run.sh BUILD_DIR [GoogleTest arguments...]
 set -euo pipefail

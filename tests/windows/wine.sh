@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the Windows layer's scripts: finds Wine and sets wine and wineserver, or fails with
 # the package that brings it. Expects a fail function.
 
