@@ -41,6 +41,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace quellmir {
@@ -344,7 +345,7 @@ bool TfmMain::event(QEvent* event)
         keepOuterSize(type == QEvent::Resize);
         // A window manager may change the frame after the last geometry it tells, and says
         // nothing of it: it is looked at again once it has settled.
-        if (event->spontaneous())
+        if (event->spontaneous() || (type == QEvent::Show && m_fitWhenSettled))
             m_frameSettles.start();
     }
     return handled;
@@ -459,6 +460,7 @@ void TfmMain::applyIconSet(const ImageList& images, int borderWidth, bool bold)
 void TfmMain::FormCreate(const QStringList& parameters)
 {
     Application::setTitle(QString::fromLatin1(product::kName));
+    bool opened = false;
     if (!parameters.isEmpty()) {
         // A file that fails to load is reported, and the rest of start-up still runs.
         try {
@@ -466,6 +468,7 @@ void TfmMain::FormCreate(const QStringList& parameters)
             m_captionPath = parameters.first();
             showCaption();
             watchFile();
+            opened = true;
         } catch (...) {
             Application::reportCurrentException();
         }
@@ -475,6 +478,9 @@ void TfmMain::FormCreate(const QStringList& parameters)
     } catch (...) {
         Application::reportCurrentException();
     }
+    // A file the file manager opens is fitted too, from the stored geometry, once the window
+    // is shown and framed.
+    m_fitWhenSettled = opened && mmText->actFitOnOpen->isChecked();
 }
 
 QString TfmMain::defaultIniFileName()
@@ -778,7 +784,11 @@ void TfmMain::createCommands()
     connect(&m_reloadDelay, &QTimer::timeout, this, &TfmMain::reloadIfChanged);
     m_frameSettles.setSingleShot(true);
     m_frameSettles.setInterval(100);
-    connect(&m_frameSettles, &QTimer::timeout, this, [this] { keepOuterSize(false); });
+    connect(&m_frameSettles, &QTimer::timeout, this, [this] {
+        keepOuterSize(false);
+        if (std::exchange(m_fitWhenSettled, false))
+            fitWindowToArt();
+    });
 }
 
 void TfmMain::createRecentMenu()

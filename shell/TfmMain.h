@@ -161,6 +161,9 @@ private:
     QSize m_largeSize;
     // Runs once the window manager's geometry events have stopped for a moment.
     QTimer m_frameSettles;
+    // The file the start opened is fitted once the frame has settled ("Fit the Window When a
+    // File Opens"): the chrome around the text is known only then.
+    bool m_fitWhenSettled = false;
     // Painted once: the window has been on the screen, not only minimized from its start.
     bool m_shownOnScreen = false;
     OpenDialog* m_dlgOpen = nullptr;

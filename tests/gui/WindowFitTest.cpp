@@ -152,15 +152,31 @@ private slots:
         QCOMPARE(stored.value("View/Wrap").toString(), QStringLiteral("1"));
         QCOMPARE(stored.value("View/Fit").toString(), QStringLiteral("1"));
 
+        // The file the start opens (from a file manager, say) is fitted as well.
         TfmMain window({path("art.nfo")}, path("Quellmir.ini"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        // The stored geometry stands for the file the start opens.
-        QCOMPARE(window.outerSize(), QSize(600, 400));
         QVERIFY(window.mmText->wrapLongLines());
         QVERIFY(window.mmText->actFitOnOpen->isChecked());
+        const auto fittedColumns = [&window] {
+            return int(window.mmText->viewport()->width() / window.mmText->cellSize().width());
+        };
+        QTRY_COMPARE(fittedColumns(), 79);
         window.openFile(path("art.nfo"));
-        QCOMPARE(int(window.mmText->viewport()->width() / window.mmText->cellSize().width()), 79);
+        QCOMPARE(fittedColumns(), 79);
+    }
+
+    // Off, a start with a file keeps the stored geometry.
+    void aStartWithAFileKeepsTheStoredGeometryWhenFittingIsOff()
+    {
+        writeFile(path("art.nfo"), artFile(79, 20));
+        writeFile(path("Quellmir.ini"), "[Main]\r\nLarge=0\r\n[Window]\r\nLeft=5\r\nTop=5\r\n"
+                                        "Width=600\r\nHeight=400\r\n");
+        TfmMain window({path("art.nfo")}, path("Quellmir.ini"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(50);
+        QCOMPARE(window.outerSize(), QSize(600, 400));
     }
 };
 
