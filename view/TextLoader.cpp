@@ -613,6 +613,7 @@ LoadedText loadDecoded(FileReader& reader, EncodingChoice choice, std::size_t ca
 {
     LoadedText loaded;
     loaded.sauce = reader.takeSauce();
+    loaded.fileSize = reader.size();
     // The first piece shows a byte-order mark, or without one which order UTF-16 is in.
     std::string head(kChunk, '\0');
     head.resize(reader.read(head.data(), head.size()));
