@@ -6,7 +6,6 @@
 #include "base/FileNames.h"
 #include "text/Sauce.h"
 #include "view/Cp437.h"
-#include "view/TextView.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -99,7 +98,7 @@ QString aspectRatioText(SauceRecord::AspectRatio ratio)
 
 } // namespace
 
-FileInfoDialog::FileInfoDialog(const TextView& view, QWidget* parent) : QDialog(parent)
+FileInfoDialog::FileInfoDialog(const FileInformation& file, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("File Information"));
     auto* form = new QFormLayout;
@@ -111,23 +110,18 @@ FileInfoDialog::FileInfoDialog(const TextView& view, QWidget* parent) : QDialog(
         form->addRow(label, shown);
     };
     const QLocale locale;
-    const TextBuffer& buffer = view.buffer();
     // The name as the caption shows it, held bytes as U+FFFD.
-    add(tr("Name:"), fileNames::displayed(fileNames::fromNative(view.fileName())));
-    add(tr("Size:"), tr("%1 bytes").arg(locale.toString(static_cast<qulonglong>(view.fileSize()))));
-    // Lines as a user counts them: a break at the end starts no line of its own.
-    std::size_t lines = buffer.lineCount();
-    if (lines > 0 && buffer.lineStart(lines - 1) == buffer.size())
-        --lines;
-    add(tr("Lines:"), locale.toString(static_cast<qulonglong>(lines)));
+    add(tr("Name:"), fileNames::displayed(fileNames::fromNative(file.fileName)));
+    add(tr("Size:"), tr("%1 bytes").arg(locale.toString(static_cast<qulonglong>(file.size))));
+    add(tr("Lines:"), locale.toString(static_cast<qulonglong>(file.lines)));
     add(tr("Widest line:"),
-        tr("%1 columns").arg(locale.toString(static_cast<qulonglong>(buffer.maxDisplayWidth()))));
-    QString encoding = QLatin1String(encodingName(view.encoding()));
-    if (view.encodingChoice() != EncodingChoice::Automatic)
+        tr("%1 columns").arg(locale.toString(static_cast<qulonglong>(file.widestLine))));
+    QString encoding = QLatin1String(encodingName(file.encoding));
+    if (file.encodingChosen)
         encoding = tr("%1, chosen by you").arg(encoding);
     add(tr("Encoding:"), encoding);
 
-    if (const std::optional<SauceRecord>& sauce = view.sauce()) {
+    if (const std::optional<SauceRecord>& sauce = file.sauce) {
         add(tr("Title:"), fromCp437(sauce->title));
         add(tr("Author:"), fromCp437(sauce->author));
         add(tr("Group:"), fromCp437(sauce->group));

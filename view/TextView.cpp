@@ -866,11 +866,26 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
+FileInformation TextView::fileInformation() const
+{
+    FileInformation file;
+    file.fileName = m_fileName;
+    file.size = m_fileSize;
+    file.lines = m_buffer.lineCount();
+    if (file.lines > 0 && m_buffer.lineStart(file.lines - 1) == m_buffer.size())
+        --file.lines;
+    file.widestLine = m_buffer.maxDisplayWidth();
+    file.encoding = encoding();
+    file.encodingChosen = m_encodingChoice != EncodingChoice::Automatic;
+    file.sauce = m_sauce;
+    return file;
+}
+
 void TextView::showFileInformation()
 {
     if (m_fileName.empty())
         return;
-    FileInfoDialog dialog(*this, this);
+    FileInfoDialog dialog(fileInformation(), this);
     dialog.exec();
 }
 

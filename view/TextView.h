@@ -22,6 +22,8 @@ class QMenu;
 
 namespace quellmir {
 
+struct FileInformation;
+
 class ArtCommands;
 
 // The read-only text view: a grid of cells, one per byte, each drawn as its DOS glyph. Block,
@@ -75,7 +77,9 @@ public:
     EncodingChoice encodingChoice() const { return m_encodingChoice; }
     std::uint64_t fileSize() const { return m_fileSize; }
     const std::optional<SauceRecord>& sauce() const { return m_sauce; }
-    // The "File Information" box, modal; from the context menu.
+    // What the "File Information" box shows of the file, and the box itself, modal; from the
+    // context menu.
+    FileInformation fileInformation() const;
     void showFileInformation();
 
     // Font size in points: 12 or 14 (cells 16 or 19 pixels high at 96 pixels per inch).

@@ -320,7 +320,7 @@ private slots:
 
         // The information box, with every row a SAUCE record gives.
         window.mmText->loadFromFile(quellmir::test::fixture("ansi-wrap.ans").toStdString());
-        quellmir::FileInfoDialog fileInformation(*window.mmText, &window);
+        quellmir::FileInfoDialog fileInformation(window.mmText->fileInformation(), &window);
         fileInformation.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fileInformation));
         VERIFY_NONE(misfits(&fileInformation));
