@@ -64,6 +64,161 @@
     </message>
 </context>
 <context>
+    <name>quellmir::FileInfoDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>Vektor</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Binary text</source>
+        <translation>Binärtext</translation>
+    </message>
+    <message>
+        <source>XBin</source>
+        <translation>XBin</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiv</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>8 pixels</source>
+        <translation>8 Pixel</translation>
+    </message>
+    <message>
+        <source>9 pixels</source>
+        <translation>9 Pixel</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>stretched as on a CRT</source>
+        <translation>gestreckt wie auf einem Röhrenmonitor</translation>
+    </message>
+    <message>
+        <source>square pixels</source>
+        <translation>quadratische Pixel</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Dateiinformationen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message>
+        <source>Lines:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>Widest line:</source>
+        <translation>Breiteste Zeile:</translation>
+    </message>
+    <message>
+        <source>%1 columns</source>
+        <translation>%1 Spalten</translation>
+    </message>
+    <message>
+        <source>%1, chosen by you</source>
+        <translation>%1, von Ihnen gewählt</translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Zeichenkodierung:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>iCE colours:</source>
+        <translation>iCE-Farben:</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Letter spacing:</source>
+        <translation>Zeichenabstand:</translation>
+    </message>
+    <message>
+        <source>Aspect ratio:</source>
+        <translation>Seitenverhältnis:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Schrift:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Kommentare:</translation>
+    </message>
+    <message>
+        <source>No SAUCE record</source>
+        <translation>Kein SAUCE-Eintrag</translation>
+    </message>
+</context>
+<context>
     <name>quellmir::FindDialog</name>
     <message>
         <source>Find</source>
@@ -375,6 +530,10 @@
     <message>
         <source>Fit the Window When a File &amp;Opens</source>
         <translation>Fenster beim Öffnen an&amp;passen</translation>
+    </message>
+    <message>
+        <source>File &amp;Information...</source>
+        <translation>Datei&amp;informationen...</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,161 @@
     </message>
 </context>
 <context>
+    <name>quellmir::FileInfoDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Caracteres</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Mapa de bits</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>Vectorial</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Binary text</source>
+        <translation>Texto binario</translation>
+    </message>
+    <message>
+        <source>XBin</source>
+        <translation>XBin</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archivo comprimido</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Ejecutable</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>no indicado</translation>
+    </message>
+    <message>
+        <source>8 pixels</source>
+        <translation>8 píxeles</translation>
+    </message>
+    <message>
+        <source>9 pixels</source>
+        <translation>9 píxeles</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>no válido</translation>
+    </message>
+    <message>
+        <source>stretched as on a CRT</source>
+        <translation>estirado como en un monitor CRT</translation>
+    </message>
+    <message>
+        <source>square pixels</source>
+        <translation>píxeles cuadrados</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Información del archivo</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamaño:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Lines:</source>
+        <translation>Líneas:</translation>
+    </message>
+    <message>
+        <source>Widest line:</source>
+        <translation>Línea más ancha:</translation>
+    </message>
+    <message>
+        <source>%1 columns</source>
+        <translation>%1 columnas</translation>
+    </message>
+    <message>
+        <source>%1, chosen by you</source>
+        <translation>%1, elegida por usted</translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Codificación:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>iCE colours:</source>
+        <translation>Colores iCE:</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Letter spacing:</source>
+        <translation>Espaciado de letras:</translation>
+    </message>
+    <message>
+        <source>Aspect ratio:</source>
+        <translation>Relación de aspecto:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Fuente:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Comentarios:</translation>
+    </message>
+    <message>
+        <source>No SAUCE record</source>
+        <translation>Sin registro SAUCE</translation>
+    </message>
+</context>
+<context>
     <name>quellmir::FindDialog</name>
     <message>
         <source>Find</source>
@@ -375,6 +530,10 @@
     <message>
         <source>Fit the Window When a File &amp;Opens</source>
         <translation>Ajustar la ventana al abrir un a&amp;rchivo</translation>
+    </message>
+    <message>
+        <source>File &amp;Information...</source>
+        <translation>I&amp;nformación del archivo...</translation>
     </message>
 </context>
 <context>

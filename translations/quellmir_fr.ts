@@ -64,6 +64,161 @@
     </message>
 </context>
 <context>
+    <name>quellmir::FileInfoDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Caractères</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Image matricielle</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>Vectoriel</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Binary text</source>
+        <translation>Texte binaire</translation>
+    </message>
+    <message>
+        <source>XBin</source>
+        <translation>XBin</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Exécutable</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>non indiqué</translation>
+    </message>
+    <message>
+        <source>8 pixels</source>
+        <translation>8 pixels</translation>
+    </message>
+    <message>
+        <source>9 pixels</source>
+        <translation>9 pixels</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>non valide</translation>
+    </message>
+    <message>
+        <source>stretched as on a CRT</source>
+        <translation>étiré comme sur un écran cathodique</translation>
+    </message>
+    <message>
+        <source>square pixels</source>
+        <translation>pixels carrés</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Informations sur le fichier</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Taille :</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message>
+        <source>Lines:</source>
+        <translation>Lignes :</translation>
+    </message>
+    <message>
+        <source>Widest line:</source>
+        <translation>Ligne la plus large :</translation>
+    </message>
+    <message>
+        <source>%1 columns</source>
+        <translation>%1 colonnes</translation>
+    </message>
+    <message>
+        <source>%1, chosen by you</source>
+        <translation>%1, choisi par vous</translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Encodage :</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Groupe :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>iCE colours:</source>
+        <translation>Couleurs iCE :</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Letter spacing:</source>
+        <translation>Espacement des lettres :</translation>
+    </message>
+    <message>
+        <source>Aspect ratio:</source>
+        <translation>Format d&apos;image :</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Police :</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Commentaires :</translation>
+    </message>
+    <message>
+        <source>No SAUCE record</source>
+        <translation>Aucun enregistrement SAUCE</translation>
+    </message>
+</context>
+<context>
     <name>quellmir::FindDialog</name>
     <message>
         <source>Find</source>
@@ -375,6 +530,10 @@
     <message>
         <source>Fit the Window When a File &amp;Opens</source>
         <translation>Ajuster la fenêtre à l&apos;&amp;ouverture d&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>File &amp;Information...</source>
+        <translation>Informatio&amp;ns sur le fichier...</translation>
     </message>
 </context>
 <context>

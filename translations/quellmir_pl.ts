@@ -64,6 +64,161 @@
     </message>
 </context>
 <context>
+    <name>quellmir::FileInfoDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Znaki</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmapa</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>Wektor</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>Binary text</source>
+        <translation>Tekst binarny</translation>
+    </message>
+    <message>
+        <source>XBin</source>
+        <translation>XBin</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Archiwum</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Program wykonywalny</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>nie podano</translation>
+    </message>
+    <message>
+        <source>8 pixels</source>
+        <translation>8 pikseli</translation>
+    </message>
+    <message>
+        <source>9 pixels</source>
+        <translation>9 pikseli</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>nieprawidłowe</translation>
+    </message>
+    <message>
+        <source>stretched as on a CRT</source>
+        <translation>rozciągnięty jak na monitorze CRT</translation>
+    </message>
+    <message>
+        <source>square pixels</source>
+        <translation>kwadratowe piksele</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Informacje o pliku</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Rozmiar:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 B</translation>
+    </message>
+    <message>
+        <source>Lines:</source>
+        <translation>Wiersze:</translation>
+    </message>
+    <message>
+        <source>Widest line:</source>
+        <translation>Najszerszy wiersz:</translation>
+    </message>
+    <message>
+        <source>%1 columns</source>
+        <translation>%1 kol.</translation>
+    </message>
+    <message>
+        <source>%1, chosen by you</source>
+        <translation>%1, wybrane przez Ciebie</translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Kodowanie:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Tytuł:</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupa:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Szerokość:</translation>
+    </message>
+    <message>
+        <source>iCE colours:</source>
+        <translation>Kolory iCE:</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>Letter spacing:</source>
+        <translation>Odstęp między literami:</translation>
+    </message>
+    <message>
+        <source>Aspect ratio:</source>
+        <translation>Proporcje obrazu:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Czcionka:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Komentarze:</translation>
+    </message>
+    <message>
+        <source>No SAUCE record</source>
+        <translation>Brak rekordu SAUCE</translation>
+    </message>
+</context>
+<context>
     <name>quellmir::FindDialog</name>
     <message>
         <source>Find</source>
@@ -375,6 +530,10 @@
     <message>
         <source>Fit the Window When a File &amp;Opens</source>
         <translation>Dopasowuj okno przy o&amp;twieraniu pliku</translation>
+    </message>
+    <message>
+        <source>File &amp;Information...</source>
+        <translation>&amp;Informacje o pliku...</translation>
     </message>
 </context>
 <context>

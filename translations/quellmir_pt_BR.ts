@@ -64,6 +64,161 @@
     </message>
 </context>
 <context>
+    <name>quellmir::FileInfoDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Caracteres</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>Vetorial</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Áudio</translation>
+    </message>
+    <message>
+        <source>Binary text</source>
+        <translation>Texto binário</translation>
+    </message>
+    <message>
+        <source>XBin</source>
+        <translation>XBin</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Arquivo compactado</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Executável</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>não informado</translation>
+    </message>
+    <message>
+        <source>8 pixels</source>
+        <translation>8 pixels</translation>
+    </message>
+    <message>
+        <source>9 pixels</source>
+        <translation>9 pixels</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>inválido</translation>
+    </message>
+    <message>
+        <source>stretched as on a CRT</source>
+        <translation>esticado como em um monitor CRT</translation>
+    </message>
+    <message>
+        <source>square pixels</source>
+        <translation>pixels quadrados</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Informações do arquivo</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Tamanho:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>Lines:</source>
+        <translation>Linhas:</translation>
+    </message>
+    <message>
+        <source>Widest line:</source>
+        <translation>Linha mais larga:</translation>
+    </message>
+    <message>
+        <source>%1 columns</source>
+        <translation>%1 colunas</translation>
+    </message>
+    <message>
+        <source>%1, chosen by you</source>
+        <translation>%1, escolhida por você</translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Codificação:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Largura:</translation>
+    </message>
+    <message>
+        <source>iCE colours:</source>
+        <translation>Cores iCE:</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Letter spacing:</source>
+        <translation>Espaçamento entre letras:</translation>
+    </message>
+    <message>
+        <source>Aspect ratio:</source>
+        <translation>Proporção:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Fonte:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Comentários:</translation>
+    </message>
+    <message>
+        <source>No SAUCE record</source>
+        <translation>Sem registro SAUCE</translation>
+    </message>
+</context>
+<context>
     <name>quellmir::FindDialog</name>
     <message>
         <source>Find</source>
@@ -375,6 +530,10 @@
     <message>
         <source>Fit the Window When a File &amp;Opens</source>
         <translation>Ajustar a janela ao abrir um a&amp;rquivo</translation>
+    </message>
+    <message>
+        <source>File &amp;Information...</source>
+        <translation>I&amp;nformações do arquivo...</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,161 @@
     </message>
 </context>
 <context>
+    <name>quellmir::FileInfoDialog</name>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Character</source>
+        <translation>Символы</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Растр</translation>
+    </message>
+    <message>
+        <source>Vector</source>
+        <translation>Вектор</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Binary text</source>
+        <translation>Двоичный текст</translation>
+    </message>
+    <message>
+        <source>XBin</source>
+        <translation>XBin</translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation>Архив</translation>
+    </message>
+    <message>
+        <source>Executable</source>
+        <translation>Исполняемый файл</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>не указано</translation>
+    </message>
+    <message>
+        <source>8 pixels</source>
+        <translation>8 пикселей</translation>
+    </message>
+    <message>
+        <source>9 pixels</source>
+        <translation>9 пикселей</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>недопустимо</translation>
+    </message>
+    <message>
+        <source>stretched as on a CRT</source>
+        <translation>растянуто, как на ЭЛТ-мониторе</translation>
+    </message>
+    <message>
+        <source>square pixels</source>
+        <translation>квадратные пиксели</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Сведения о файле</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Б</translation>
+    </message>
+    <message>
+        <source>Lines:</source>
+        <translation>Строки:</translation>
+    </message>
+    <message>
+        <source>Widest line:</source>
+        <translation>Самая широкая строка:</translation>
+    </message>
+    <message>
+        <source>%1 columns</source>
+        <translation>%1 кол.</translation>
+    </message>
+    <message>
+        <source>%1, chosen by you</source>
+        <translation>%1, выбрана вами</translation>
+    </message>
+    <message>
+        <source>Encoding:</source>
+        <translation>Кодировка:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Автор:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Ширина:</translation>
+    </message>
+    <message>
+        <source>iCE colours:</source>
+        <translation>Цвета iCE:</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>да</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Letter spacing:</source>
+        <translation>Межбуквенный интервал:</translation>
+    </message>
+    <message>
+        <source>Aspect ratio:</source>
+        <translation>Соотношение сторон:</translation>
+    </message>
+    <message>
+        <source>Font:</source>
+        <translation>Шрифт:</translation>
+    </message>
+    <message>
+        <source>Comments:</source>
+        <translation>Комментарии:</translation>
+    </message>
+    <message>
+        <source>No SAUCE record</source>
+        <translation>Нет записи SAUCE</translation>
+    </message>
+</context>
+<context>
     <name>quellmir::FindDialog</name>
     <message>
         <source>Find</source>
@@ -375,6 +530,10 @@
     <message>
         <source>Fit the Window When a File &amp;Opens</source>
         <translation>Подгонять окно при открытии &amp;файла</translation>
+    </message>
+    <message>
+        <source>File &amp;Information...</source>
+        <translation>&amp;Сведения о файле...</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <memory>
 #include <new>
 #include <sys/stat.h>
+#include <utility>
 #ifdef _WIN32
 #include <io.h>
 #include <share.h>
@@ -250,10 +251,6 @@ int openForReading(const std::string& name)
 #endif
 }
 
-// The most a SAUCE record with the most comment lines takes: 255 lines of 64 bytes behind
-// "COMNT", the 128-byte record, and the end-of-file mark before them.
-constexpr std::size_t kSauceTail = 1 + 5 + 255 * 64 + 128;
-
 // A file's bytes as the view reads them: a regular file's size is known before reading, so a
 // file too large for the view is refused at once, and a SAUCE record at its end is left unread.
 class FileReader {
@@ -319,6 +316,12 @@ public:
         }
     }
 
+    // The file's SAUCE record, read with its size; handed over once.
+    std::optional<SauceRecord> takeSauce()
+    {
+        return std::move(m_sauce);
+    }
+
     [[noreturn]] void fail() const
     {
         throw Error("Cannot open file " + m_name);
@@ -353,6 +356,7 @@ private:
         if (::_lseeki64(m_file.get(), static_cast<__int64>(m_start), SEEK_SET) < 0)
             fail();
 #endif
+        m_sauce = readSauce(tail);
         return sauceRecordLength(tail);
     }
 
@@ -373,6 +377,7 @@ private:
     std::uint64_t m_start = 0;
     std::size_t m_size = 0;
     std::size_t m_left = 0;
+    std::optional<SauceRecord> m_sauce;
 };
 
 // Decodes UTF-8 pieces on their way into the text, so that a UTF-8 file's bytes pass once from
@@ -607,6 +612,8 @@ Encoding chosenEncoding(EncodingChoice choice)
 LoadedText loadDecoded(FileReader& reader, EncodingChoice choice, std::size_t capacity)
 {
     LoadedText loaded;
+    loaded.sauce = reader.takeSauce();
+    loaded.fileSize = reader.size();
     // The first piece shows a byte-order mark, or without one which order UTF-16 is in.
     std::string head(kChunk, '\0');
     head.resize(reader.read(head.data(), head.size()));

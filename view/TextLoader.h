@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include "text/Sauce.h"
 #include "view/TextDecoding.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +33,11 @@ struct LoadedText {
     std::vector<std::uint32_t> lineStarts;
     WideChars wide;
     Encoding encoding = Encoding::Cp437;
+    // The SAUCE record at the file's end, when it has a sound one. A damaged record gives none
+    // here, yet its bytes are left out of the text all the same (see sauceRecordLength()).
+    std::optional<SauceRecord> sauce;
+    // The file's size in bytes, SAUCE record included; 0 for a stream.
+    std::uint64_t fileSize = 0;
 };
 
 // Reads the named file and prepares its text as prepareText() does, in pieces, so that the file

@@ -4,6 +4,7 @@
 #include "view/TextView.h"
 
 #include "view/ArtCommands.h"
+#include "view/FileInfoDialog.h"
 #include "view/Links.h"
 #include "view/SelectionMimeData.h"
 #include "view/TextLoader.h"
@@ -155,6 +156,8 @@ void TextView::setText(std::string text)
     // Text from no file has no encoding to choose.
     m_fileName.clear();
     m_encodingChoice = EncodingChoice::Automatic;
+    m_fileSize = 0;
+    m_sauce.reset();
     setHoveredLink(std::nullopt);
     m_widthPending = m_buffer.size() >= kMeasureAfterFrame;
     emit textReplaced();
@@ -200,6 +203,8 @@ void TextView::load(const std::string& name, EncodingChoice choice)
         }
         m_fileName = name;
         m_encodingChoice = choice;
+        m_fileSize = loaded.fileSize;
+        m_sauce = std::move(loaded.sauce);
         setHoveredLink(std::nullopt);
         m_widthPending = m_buffer.size() >= kMeasureAfterFrame;
         emit textReplaced();
@@ -844,6 +849,9 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(tr("Select &All"), this, &TextView::selectAll);
     menu.addSeparator();
     addEncodingMenu(menu);
+    QAction* information = menu.addAction(tr("File &Information..."), this,
+                                          &TextView::showFileInformation, Qt::QueuedConnection);
+    information->setEnabled(!m_fileName.empty());
     addZoomMenu(menu);
     addLookMenu(menu);
     menu.addAction(actWrap);
@@ -856,6 +864,29 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     m_artCommands->addTo(menu);
     menu.exec(event->globalPos());
+}
+
+FileInformation TextView::fileInformation() const
+{
+    FileInformation file;
+    file.fileName = m_fileName;
+    file.size = m_fileSize;
+    file.lines = m_buffer.lineCount();
+    if (file.lines > 0 && m_buffer.lineStart(file.lines - 1) == m_buffer.size())
+        --file.lines;
+    file.widestLine = m_buffer.maxDisplayWidth();
+    file.encoding = encoding();
+    file.encodingChosen = m_encodingChoice != EncodingChoice::Automatic;
+    file.sauce = m_sauce;
+    return file;
+}
+
+void TextView::showFileInformation()
+{
+    if (m_fileName.empty())
+        return;
+    FileInfoDialog dialog(fileInformation(), this);
+    dialog.exec();
 }
 
 void TextView::createZoomActions()

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "text/Sauce.h"
 #include "view/GlyphPainter.h"
 #include "view/TextBuffer.h"
 #include "view/WrapLayout.h"
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QColor>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 class QAction;
@@ -19,6 +21,8 @@ class QKeyEvent;
 class QMenu;
 
 namespace quellmir {
+
+struct FileInformation;
 
 class ArtCommands;
 
@@ -68,6 +72,15 @@ public:
     void reload();
     // The file shown; empty for text that came from no file (the banner).
     const std::string& fileName() const { return m_fileName; }
+    // How the file shown was loaded: the encoding asked for (Automatic unless the user chose
+    // one), its size in bytes as read, and the SAUCE record at its end, when it has a sound one.
+    EncodingChoice encodingChoice() const { return m_encodingChoice; }
+    std::uint64_t fileSize() const { return m_fileSize; }
+    const std::optional<SauceRecord>& sauce() const { return m_sauce; }
+    // What the "File Information" box shows of the file, and the box itself, modal; from the
+    // context menu.
+    FileInformation fileInformation() const;
+    void showFileInformation();
 
     // Font size in points: 12 or 14 (cells 16 or 19 pixels high at 96 pixels per inch).
     int fontSize() const { return m_fontSize; }
@@ -240,6 +253,8 @@ private:
     bool m_syncingScrollBar = false;
     std::string m_fileName;
     EncodingChoice m_encodingChoice = EncodingChoice::Automatic;
+    std::uint64_t m_fileSize = 0;
+    std::optional<SauceRecord> m_sauce;
     // Wheel rotation not yet turned into whole lines, columns or zoom steps, in eighths of a
     // degree.
     int m_wheelRemainder = 0;

@@ -389,6 +389,39 @@ TEST(TextLoader, SauceRecordsAtTheEndOnly)
     }
 }
 
+// The loader hands the record it cut over with the text; a damaged one is cut all the same, and
+// no record is made of it.
+TEST_F(TextLoaderTest, LoadedTextKeepsTheSauceRecord)
+{
+    const LoadedText art = loadText((kFixtures / "sauce.nfo").string());
+    ASSERT_TRUE(art.sauce);
+    EXPECT_EQ(art.sauce->title, "Quellmir fixture");
+    EXPECT_EQ(art.sauce->group, "Night Owls");
+    EXPECT_EQ(art.sauce->tInfo1, 80u);
+    EXPECT_EQ(art.sauce->fontName, "IBM VGA");
+    EXPECT_EQ(art.sauce->length, 129u);
+
+    std::string damaged = "SAUCE00" + std::string(121, ' ');
+    damaged[5] = '9'; // a version the format does not have
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"no record", "text\r\n"},
+        {"damaged record", "text\r\n\x1a" + damaged},
+        {"record shorter than 128 bytes", "text\r\n" + damaged.substr(0, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = writeFile("plain.nfo", c.bytes);
+        const LoadedText loaded = loadText(name, EncodingChoice::Cp437);
+        EXPECT_FALSE(loaded.sauce);
+        EXPECT_EQ(loaded.text, prepareText(c.bytes));
+    }
+    EXPECT_EQ(loadedText(writeFile("damaged.nfo", "text\r\n\x1a" + damaged)), "text\r\n");
+}
+
 // Loads every file of a folder, each as its bytes say; how many there were.
 std::size_t expectEveryFileLoadsAsItsBytesSay(const fs::path& folder)
 {

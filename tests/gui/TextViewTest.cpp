@@ -4,6 +4,7 @@
 #include "view/TextView.h"
 
 #include "GuiTest.h"
+#include "ModalWatcher.h"
 #include "TestFiles.h"
 #include "ViewImages.h"
 #include "view/Cp437.h"
@@ -13,7 +14,9 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFormLayout>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -816,13 +819,96 @@ private slots:
                 selectAll->trigger();
         });
         // Text that came from no file has no encoding to choose.
-        QCOMPARE(entries,
-                 (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)", "&Zoom (100%)",
-                              "Text &Look", "&Wrap Long Lines", "&Fit Window to Art",
-                              "Fit the Window When a File &Opens", "&Read Pictures as a Whole",
-                              "E&xport...", "&Print..."}));
+        QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)",
+                                       "File &Information... (off)", "&Zoom (100%)", "Text &Look",
+                                       "&Wrap Long Lines", "&Fit Window to Art",
+                                       "Fit the Window When a File &Opens",
+                                       "&Read Pictures as a Whole", "E&xport...", "&Print..."}));
         QCOMPARE(view->selLength(), std::size_t{7});
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
+    }
+
+    // File Information, from the context menu: the box's texts, label and value a line each.
+    static QStringList fileInformation(TextView& view)
+    {
+        QStringList shown;
+        quellmir::test::ModalWatcher watcher([&](QWidget* modal) {
+            shown << modal->windowTitle();
+            const auto* form = modal->findChild<QFormLayout*>();
+            for (int row = 0; form && row < form->rowCount(); ++row) {
+                QStringList pair;
+                QWidget* last = nullptr;
+                for (const auto role :
+                     {QFormLayout::LabelRole, QFormLayout::FieldRole, QFormLayout::SpanningRole}) {
+                    QLayoutItem* item = form->itemAt(row, role);
+                    if (item && item->widget() != last)
+                        pair << qobject_cast<QLabel*>(last = item->widget())->text();
+                }
+                shown << pair.join(QLatin1Char(' '));
+            }
+        });
+        useContextMenu(view, [](QMenu& menu) {
+            for (QAction* action : menu.actions()) {
+                if (action->text() == QStringLiteral("File &Information..."))
+                    action->trigger();
+            }
+        });
+        if (!QTest::qWaitFor([&] { return watcher.modalCount() > 0; }) ||
+            !QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }))
+            qWarning("The information box did not come and go");
+        return shown;
+    }
+
+    void fileInformationShowsTheFileAndItsRecord()
+    {
+        QTemporaryDir dir;
+        const QString plain = dir.filePath(QStringLiteral("plain.nfo"));
+        {
+            QFile file(plain);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("ab\r\nwider line\r\n");
+        }
+        struct Case {
+            QString file;
+            quellmir::EncodingChoice choice;
+            QStringList expected;
+        };
+        const Case cases[] = {
+            {fixture("sauce.nfo"),
+             quellmir::EncodingChoice::Automatic,
+             {"File Information", "Name: " + fixture("sauce.nfo"), "Size: 618 bytes", "Lines: 13",
+              "Widest line: 44 columns", "Encoding: CP437", "Title: Quellmir fixture",
+              "Author: Quellmir", "Group: Night Owls", "Date: 2026-12-15",
+              "Type: Character / ASCII", "Width: 80 columns", "iCE colours: no",
+              "Letter spacing: not given", "Aspect ratio: not given", "Font: IBM VGA"}},
+            // Its comment line and iCE colours, shown as text in an encoding chosen.
+            {fixture("ansi-wrap.ans"),
+             quellmir::EncodingChoice::Cp437,
+             {"Encoding: CP437, chosen by you", "Title: Wrap and iCE", "Type: Character / ANSi",
+              "iCE colours: yes", "Font: IBM VGA", "Comments: Rows of 80 cells, wrapped"}},
+            {plain,
+             quellmir::EncodingChoice::Automatic,
+             {"File Information", "Name: " + plain, "Size: 16 bytes", "Lines: 2",
+              "Widest line: 10 columns", "Encoding: CP437", "No SAUCE record"}},
+        };
+        for (const Case& c : cases) {
+            auto view = std::make_unique<TextView>();
+            view->resize(400, 300);
+            view->show();
+            view->loadFromFile(c.file.toStdString());
+            if (c.choice != quellmir::EncodingChoice::Automatic)
+                view->reloadAs(c.choice);
+            const QStringList shown = fileInformation(*view);
+            // The rows named, in their order (the first case names them all).
+            QStringList named;
+            for (const QString& row : shown) {
+                if (c.expected.contains(row))
+                    named << row;
+            }
+            QVERIFY2(named == c.expected, qPrintable(shown.join(" | ")));
+            if (c.file == plain || c.file == fixture("sauce.nfo"))
+                QCOMPARE(shown, c.expected);
+        }
     }
 
     // Shift+F10 opens the context menu, as the Menu key does, over the view; F10 alone does not.

@@ -5,10 +5,12 @@
 
 #include "GuiTest.h"
 #include "ModalWatcher.h"
+#include "TestFiles.h"
 #include "ViewImages.h"
 #include "settings/ColorChooser.h"
 #include "settings/TdlgSettings.h"
 #include "shell/TfmMain.h"
+#include "view/FileInfoDialog.h"
 #include "view/TextView.h"
 
 #include <QAbstractButton>
@@ -315,6 +317,14 @@ private slots:
                      qPrintable(types->itemText(i)));
         }
         open->hide();
+
+        // The information box, with every row a SAUCE record gives.
+        window.mmText->loadFromFile(quellmir::test::fixture("ansi-wrap.ans").toStdString());
+        quellmir::FileInfoDialog fileInformation(window.mmText->fileInformation(), &window);
+        fileInformation.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fileInformation));
+        VERIFY_NONE(misfits(&fileInformation));
+        fileInformation.hide();
 
         QStringList boxes;
         VERIFY_NONE(boxMisfits([&] { window.tbtnAboutClick(); }, &boxes));
