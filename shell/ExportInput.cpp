@@ -57,8 +57,9 @@ std::size_t readSome(int fd, char* into, std::size_t size, const std::string& na
     }
 }
 
-// The loader reads files by name, so bytes that come from no file are handed to it as a file in
-// memory: a memfd, which no folder holds and which goes with the process. (Windows has none: a
+// Bytes that come from no file are handed to the loader as a file in memory, a memfd, which no
+// folder holds and which goes with the process: as a file, its end (a SAUCE record) is read
+// before its text, as a stream's cannot be. (Windows has none: a
 // temporary file of our own there, removed as it closes.)
 class MemoryFile {
 public:

@@ -58,4 +58,10 @@ inline constexpr std::size_t kSauceTail = 1 + 5 + 255 * 64 + 128;
 // cut short leaves the record without comments rather than reading into the art.
 std::optional<SauceRecord> readSauce(std::string_view bytes);
 
+// How many bytes at the end of tail (a file's last bytes) are a SAUCE record, with its comment
+// block and the 0x1A end-of-file mark before them, if they are there; 0 when there is no record.
+// This is what a text leaves out, and it asks less than readSauce(): any record that starts
+// "SAUCE" 128 bytes from the end, whatever its version, so that no damaged record is shown.
+std::size_t sauceRecordLength(std::string_view tail);
+
 } // namespace quellmir

@@ -730,20 +730,4 @@ LoadedText loadText(int descriptor, const std::string& name, EncodingChoice choi
     }
 }
 
-std::size_t sauceRecordLength(std::string_view tail)
-{
-    constexpr std::size_t kRecord = 128;
-    if (tail.size() < kRecord || !tail.substr(tail.size() - kRecord).starts_with("SAUCE"))
-        return 0;
-    std::size_t length = kRecord;
-    const auto lines = static_cast<unsigned char>(tail[tail.size() - kRecord + 104]);
-    const std::size_t comments = 5 + std::size_t{lines} * 64;
-    if (lines > 0 && tail.size() >= kRecord + comments &&
-        tail.substr(tail.size() - kRecord - comments).starts_with("COMNT"))
-        length += comments;
-    if (tail.size() > length && tail[tail.size() - length - 1] == '\x1a')
-        ++length;
-    return length;
-}
-
 } // namespace quellmir

@@ -60,8 +60,4 @@ LoadedText loadText(int descriptor, const std::string& name,
                     EncodingChoice choice = EncodingChoice::Automatic,
                     std::size_t capacity = kTextCapacity);
 
-// How many bytes at the end of tail (a file's last bytes) are a SAUCE record, with its comment
-// block and the 0x1A end-of-file mark before them, if they are there; 0 when there is no record.
-std::size_t sauceRecordLength(std::string_view tail);
-
 } // namespace quellmir

@@ -69,7 +69,7 @@ std::uint32_t get32(const std::string& bytes, std::size_t at)
 // A font whose glyphs are straight-edged outlines in font units, y up from the baseline: with
 // 800 units to the em and a pixel of 100 units it is drawn at 8 pixels per em, in cells of
 // advance / 100 by (ascender - descender) / 100 pixels.
-struct FontSpec {
+struct FontPlan {
     int unitsPerEm = 800;
     int ascender = 300;
     int descender = -100;
@@ -104,35 +104,35 @@ std::string glyphData(const Outline& outline)
     return bytes;
 }
 
-std::string buildFont(const FontSpec& spec)
+std::string buildFont(const FontPlan& plan)
 {
-    const std::size_t glyphCount = spec.glyphs.size() + 1; // glyph 0 is the missing glyph
+    const std::size_t glyphCount = plan.glyphs.size() + 1; // glyph 0 is the missing glyph
     std::string head(54, '\0');
     set32(head, 0, 0x00010000);
     set32(head, 12, 0x5F0F3CF5);
-    set16(head, 18, static_cast<std::uint32_t>(spec.unitsPerEm));
+    set16(head, 18, static_cast<std::uint32_t>(plan.unitsPerEm));
     set16(head, 50, 1); // long loca offsets
     std::string hhea(36, '\0');
     set32(hhea, 0, 0x00010000);
-    set16(hhea, 4, static_cast<std::uint16_t>(spec.ascender));
-    set16(hhea, 6, static_cast<std::uint16_t>(spec.descender));
+    set16(hhea, 4, static_cast<std::uint16_t>(plan.ascender));
+    set16(hhea, 6, static_cast<std::uint16_t>(plan.descender));
     set16(hhea, 34, static_cast<std::uint32_t>(glyphCount));
     std::string maxp;
     put32(maxp, 0x00005000);
     put16(maxp, static_cast<std::uint32_t>(glyphCount));
     std::string hmtx, loca, glyf, cmap;
-    put16(hmtx, static_cast<std::uint32_t>(spec.advance));
+    put16(hmtx, static_cast<std::uint32_t>(plan.advance));
     put16(hmtx, 0);
     put32(loca, 0);
     put32(loca, 0);
-    for (const auto& [character, outline] : spec.glyphs) {
-        put16(hmtx, static_cast<std::uint32_t>(spec.advance));
+    for (const auto& [character, outline] : plan.glyphs) {
+        put16(hmtx, static_cast<std::uint32_t>(plan.advance));
         put16(hmtx, 0);
         glyf += glyphData(outline);
         put32(loca, static_cast<std::uint32_t>(glyf.size()));
     }
     // One format 4 segment per character, then the closing one.
-    const std::size_t segments = spec.glyphs.size() + 1;
+    const std::size_t segments = plan.glyphs.size() + 1;
     put16(cmap, 0);
     put16(cmap, 1);
     put16(cmap, 3);
@@ -140,7 +140,7 @@ std::string buildFont(const FontSpec& spec)
     put32(cmap, 12);
     std::string ends, starts, deltas;
     std::uint32_t glyph = 1;
-    for (const auto& entry : spec.glyphs) {
+    for (const auto& entry : plan.glyphs) {
         put16(ends, entry.first);
         put16(starts, entry.first);
         put16(deltas, (glyph++ - entry.first) & 0xFFFF);
@@ -203,21 +203,21 @@ std::vector<std::pair<int, int>> square(int left, int bottom, int right, int top
     return points;
 }
 
-FontSpec sampleSpec()
+FontPlan samplePlan()
 {
-    FontSpec spec;
+    FontPlan plan;
     // A frame with a hole: the inner contour winds the other way.
-    spec.glyphs[U'A'] = {square(0, -100, 400, 300), square(100, 0, 300, 200, true)};
+    plan.glyphs[U'A'] = {square(0, -100, 400, 300), square(100, 0, 300, 200, true)};
     // Two squares winding the same way overlap in the middle column, which stays filled.
-    spec.glyphs[U'B'] = {square(0, 0, 300, 100), square(200, 0, 400, 100)};
+    plan.glyphs[U'B'] = {square(0, 0, 300, 100), square(200, 0, 400, 100)};
     // A triangle whose sloping edge passes between pixel centres: x + 2y < 4 in pixels from
     // the top left corner.
-    spec.glyphs[U'C'] = {{{0, 300}, {400, 300}, {0, 100}}};
+    plan.glyphs[U'C'] = {{{0, 300}, {400, 300}, {0, 100}}};
     // A square reaching a pixel above the cell and one left of it, cut to the cell.
-    spec.glyphs[U'D'] = {square(-100, 200, 100, 400)};
-    spec.glyphs[U' '] = {};
-    spec.glyphs[U'\u263A'] = {square(100, 100, 200, 200)}; // ☺, byte 0x01
-    return spec;
+    plan.glyphs[U'D'] = {square(-100, 200, 100, 400)};
+    plan.glyphs[U' '] = {};
+    plan.glyphs[U'\u263A'] = {square(100, 100, 200, 200)}; // ☺, byte 0x01
+    return plan;
 }
 
 std::vector<std::string> picture(const PixelFont& font, std::size_t glyph)
@@ -236,7 +236,7 @@ using Rows = std::vector<std::string>;
 
 TEST(PixelFontTest, FillsThePixelsWhoseCentresTheOutlineWindsAround)
 {
-    const PixelFont font = PixelFont::parse(buildFont(sampleSpec()));
+    const PixelFont font = PixelFont::parse(buildFont(samplePlan()));
     EXPECT_EQ(font.width(), 4);
     EXPECT_EQ(font.height(), 4);
     EXPECT_EQ(font.pixelsPerEm(), 8);
@@ -261,7 +261,7 @@ TEST(PixelFontTest, ReadsTheFixtureFontAsTheSample)
     // The fuzzer's seed, written by make-fixtures.py, maps the smiley through the glyph array
     // of its character map rather than a delta.
     const PixelFont fixture = PixelFont::parse(readBytes(test::fixture("tiny-pixel-font.ttf")));
-    const PixelFont sample = PixelFont::parse(buildFont(sampleSpec()));
+    const PixelFont sample = PixelFont::parse(buildFont(samplePlan()));
     for (const int byte : {0x01, 0x20, int('A'), int('B'), int('C')})
         EXPECT_EQ(picture(fixture, byte), picture(sample, byte)) << byte;
     EXPECT_EQ(fixture.glyphFor(U'D'), -1);
@@ -271,7 +271,7 @@ TEST(PixelFontTest, CutFilesAndTablesAreRefusedOrLoseNothing)
 {
     // A cut either takes bytes the glyphs need, and the font is refused, or only padding and
     // entries no glyph uses, and it draws as before.
-    const std::string font = buildFont(sampleSpec());
+    const std::string font = buildFont(samplePlan());
     const PixelFont whole = PixelFont::parse(font);
     const auto check = [&](const std::string& cut, const std::string& what) {
         try {
@@ -301,11 +301,11 @@ TEST(PixelFontTest, RefusesDamagedAndOtherFonts)
 {
     struct Case {
         const char* name;
-        std::function<void(FontSpec&)> spec;
+        std::function<void(FontPlan&)> plan;
         std::function<void(std::string&)> damage;
         const char* message;
     };
-    const auto none = [](FontSpec&) {};
+    const auto none = [](FontPlan&) {};
     const auto intact = [](std::string&) {};
     // Where A's outline starts (a frame of two contours of 4 points), the first in glyf: the
     // blank before it has no outline.
@@ -357,24 +357,24 @@ TEST(PixelFontTest, RefusesDamagedAndOtherFonts)
         {"curve", none, [&](std::string& f) { f[glyph(f) + 16] = '\0'; },
          "its outlines have curves"},
         {"outline font",
-         [](FontSpec& s) {
+         [](FontPlan& s) {
              s.glyphs[U'E'] = {{{0, 0}, {133, 250}, {300, 0}}};
          },
          intact, "its outlines are not drawn on a grid of at most 32 x 64 pixels"},
-        {"grid not dividing the em", [](FontSpec& s) { s.unitsPerEm = 850; }, intact,
+        {"grid not dividing the em", [](FontPlan& s) { s.unitsPerEm = 850; }, intact,
          "its outlines are not drawn on a grid of whole pixels"},
         {"proportional", none, [](std::string& f) { set16(f, tableOf(f, "hmtx") + 8, 300); },
          "its glyphs differ in width"},
         {"no code page 437 character",
-         [](FontSpec& s) {
+         [](FontPlan& s) {
              s.glyphs = {{U'\u20AC', {}}};
          },
          intact, "it has none of code page 437's characters"},
     };
     for (const Case& c : cases) {
-        FontSpec spec = sampleSpec();
-        c.spec(spec);
-        std::string font = buildFont(spec);
+        FontPlan plan = samplePlan();
+        c.plan(plan);
+        std::string font = buildFont(plan);
         c.damage(font);
         EXPECT_EQ(errorOf([&] { PixelFont::parse(font); }),
                   std::string("Not a usable pixel font: ") + c.message)

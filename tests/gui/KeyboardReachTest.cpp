@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GuiTest.h"
+#include "UrlRecorder.h"
 #include "ViewImages.h"
 #include "settings/ColorChooser.h"
 #include "settings/TdlgSettings.h"
@@ -25,17 +26,6 @@ using quellmir::TdlgSettings;
 using quellmir::TfmMain;
 
 namespace {
-
-// Stands in for the desktop's handler of web addresses.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 // Presses a button as a screen reader does, through its accessible action.
 void pressAccessibly(QWidget* button)

@@ -6,6 +6,7 @@
 #include "GuiTest.h"
 #include "ModalWatcher.h"
 #include "TestFiles.h"
+#include "UrlRecorder.h"
 #include "ViewImages.h"
 #include "view/Cp437.h"
 
@@ -184,17 +185,6 @@ void addSizesAndRatios()
 }
 
 } // namespace
-
-// Stands in for the desktop's handler of web addresses.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class TextViewTest : public QObject {
     Q_OBJECT
