@@ -178,8 +178,12 @@ constexpr qint64 kMaxFontFileSize = 1 << 20;
 // glyphs) each glyph's runs of pixels are filled as rectangles instead, which takes none; the
 // view's largest cells take 2 MiB.
 constexpr qint64 kMaxGlyphImageBytes = 64 << 20;
-// Colours in use at once: a view paints in two, text and selection.
-constexpr std::size_t kInkColours = 4;
+// Colours kept at once. Plain text paints in two, text and selection; ANSI art in its 16 and
+// more, each glyph batch asking for its colour once a paint, so as many are kept as fit in
+// kInkBytes (256 at the view's usual cells, where one takes 130 KiB), and never fewer than 4.
+constexpr std::size_t kMinInkColours = 4;
+constexpr std::size_t kMaxInkColours = 256;
+constexpr qint64 kInkBytes = 64 << 20;
 
 // A font file's bytes, at most kMaxFontFileSize of them (a console font is a few kilobytes); none
 // when there is no regular file under the name. Whatever else has the name (a FIFO, a device) is
@@ -342,7 +346,13 @@ const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
         drawGlyph(tile, glyph, 0);
         made.shades[shade] = QBrush(tile);
     }
-    if (m_inks.size() >= kInkColours)
+    // The glyphs' picture, when there is one, and the three shade tiles, 4 bytes a pixel.
+    const qint64 glyphPixels = qint64(m_rasterGlyph.width()) * m_rasterGlyph.height();
+    const qint64 inkBytes = std::max<qint64>(
+        1, 4 * glyphPixels * ((made.glyphs.isNull() ? 0 : 256) + qint64(made.shades.size())));
+    const auto kept = static_cast<std::size_t>(
+        std::clamp<qint64>(kInkBytes / inkBytes, qint64(kMinInkColours), qint64(kMaxInkColours)));
+    while (m_inks.size() >= kept)
         m_inks.pop_back();
     m_inks.insert(m_inks.begin(), std::move(made));
     return m_inks.front();
