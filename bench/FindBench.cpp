@@ -4,9 +4,9 @@
 // One Find Next across 100 MB whose only match is at the very end.
 #include "base/Ascii.h"
 #include "bench/BenchText.h"
-#include "view/FindStep.h"
-#include "view/TextBuffer.h"
-#include "view/TextLoader.h"
+#include "text/FindStep.h"
+#include "text/TextBuffer.h"
+#include "text/TextLoader.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,8 +5,8 @@
 // lines.
 #include "bench/BenchText.h"
 #include "bench/TempTextFile.h"
-#include "view/TextBuffer.h"
-#include "view/TextLoader.h"
+#include "text/TextBuffer.h"
+#include "text/TextLoader.h"
 
 #include <benchmark/benchmark.h>
 #include <map>

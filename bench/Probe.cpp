@@ -16,10 +16,10 @@
 //                                           loads the file (untimed), then prints the seconds one
 //                                           Find Next from the start takes
 #include "bench/BenchText.h"
-#include "view/FindStep.h"
-#include "view/HugePages.h"
-#include "view/TextBuffer.h"
-#include "view/TextLoader.h"
+#include "text/FindStep.h"
+#include "text/HugePages.h"
+#include "text/TextBuffer.h"
+#include "text/TextLoader.h"
 
 #include <chrono>
 #include <cstdio>

@@ -8,9 +8,9 @@
 #include "base/FileNames.h"
 #include "shell/CommandLine.h"
 #include "shell/ExportInput.h"
+#include "text/TextBuffer.h"
 #include "view/ArtExport.h"
 #include "view/GlyphPainter.h"
-#include "view/TextBuffer.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

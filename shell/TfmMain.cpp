@@ -16,7 +16,7 @@
 #include "shell/SettingsFile.h"
 #include "shell/Translations.h"
 #include "shell/WindowFit.h"
-#include "view/FindStep.h"
+#include "text/FindStep.h"
 #include "view/QueuedPressButton.h"
 #include "view/WrapLayout.h"
 

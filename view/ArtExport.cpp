@@ -5,8 +5,8 @@
 
 #include "base/AtomicFile.h"
 #include "base/Error.h"
-#include "view/Cp437.h"
-#include "view/HugePages.h"
+#include "text/Cp437.h"
+#include "text/HugePages.h"
 #include "view/PngWriter.h"
 #include "view/PrintPaintDevice.h"
 #include "view/SvgPaintDevice.h"

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "text/TextBuffer.h"
 #include "view/GlyphPainter.h"
-#include "view/TextBuffer.h"
 
 #include <QByteArray>
 #include <QColor>

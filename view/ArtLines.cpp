@@ -3,9 +3,9 @@
 
 #include "view/ArtLines.h"
 
-#include "view/Cp437.h"
-#include "view/Links.h"
-#include "view/TextBuffer.h"
+#include "text/Cp437.h"
+#include "text/Links.h"
+#include "text/TextBuffer.h"
 
 #include <array>
 

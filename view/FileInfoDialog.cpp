@@ -4,8 +4,8 @@
 #include "view/FileInfoDialog.h"
 
 #include "base/FileNames.h"
+#include "text/Cp437.h"
 #include "text/Sauce.h"
-#include "view/Cp437.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "text/Sauce.h"
-#include "view/TextDecoding.h"
+#include "text/TextDecoding.h"
 
 #include <QDialog>
 #include <cstddef>

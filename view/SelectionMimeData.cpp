@@ -4,8 +4,8 @@
 #include "view/SelectionMimeData.h"
 
 #include "base/Unicode.h"
-#include "view/Cp437.h"
-#include "view/HugePages.h"
+#include "text/Cp437.h"
+#include "text/HugePages.h"
 
 #include <QString>
 #include <algorithm>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "view/TextBuffer.h"
+#include "text/TextBuffer.h"
 
 #include <QByteArray>
 #include <QMimeData>

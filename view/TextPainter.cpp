@@ -3,7 +3,7 @@
 
 #include "view/TextPainter.h"
 
-#include "view/Cp437.h"
+#include "text/Cp437.h"
 
 #include <QPainter>
 #include <algorithm>

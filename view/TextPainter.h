@@ -4,8 +4,8 @@
 #pragma once
 
 #include "text/AnsiScreen.h"
+#include "text/TextBuffer.h"
 #include "view/GlyphPainter.h"
-#include "view/TextBuffer.h"
 
 #include <QColor>
 #include <QPoint>

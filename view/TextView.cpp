@@ -3,11 +3,11 @@
 
 #include "view/TextView.h"
 
+#include "text/Links.h"
+#include "text/TextLoader.h"
 #include "view/ArtCommands.h"
 #include "view/FileInfoDialog.h"
-#include "view/Links.h"
 #include "view/SelectionMimeData.h"
-#include "view/TextLoader.h"
 #include "view/TextPainter.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "text/Sauce.h"
+#include "text/TextBuffer.h"
 #include "view/GlyphPainter.h"
-#include "view/TextBuffer.h"
 #include "view/WrapLayout.h"
 
 #include <QAbstractScrollArea>

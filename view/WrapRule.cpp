@@ -3,7 +3,7 @@
 
 #include "view/WrapRule.h"
 
-#include "view/TextBuffer.h"
+#include "text/TextBuffer.h"
 
 namespace quellmir {
 

@@ -4,8 +4,8 @@
 #include "view/ArtLines.h"
 
 #include "TestFiles.h"
-#include "view/TextBuffer.h"
-#include "view/TextLoader.h"
+#include "text/TextBuffer.h"
+#include "text/TextLoader.h"
 
 #include <gtest/gtest.h>
 #include <string>

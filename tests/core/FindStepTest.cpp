@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/FindStep.h"
+#include "text/FindStep.h"
 
 #include "TestFiles.h"
-#include "view/TextBuffer.h"
-#include "view/TextDecoding.h"
-#include "view/TextLoader.h"
+#include "text/TextBuffer.h"
+#include "text/TextDecoding.h"
+#include "text/TextLoader.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

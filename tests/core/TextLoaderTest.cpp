@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/TextLoader.h"
+#include "text/TextLoader.h"
 
 #include "ReferenceText.h"
 #include "TestFiles.h"
 #include "Unprivileged.h"
 #include "base/Error.h"
-#include "view/TextBuffer.h"
+#include "text/TextBuffer.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

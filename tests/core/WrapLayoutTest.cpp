@@ -3,7 +3,7 @@
 
 #include "view/WrapLayout.h"
 
-#include "view/TextBuffer.h"
+#include "text/TextBuffer.h"
 #include "view/WrapRule.h"
 
 #include <gtest/gtest.h>

@@ -12,9 +12,9 @@
 // so that there are matches) or bytes of its own taken from the front.
 
 #include "FuzzCheck.h"
-#include "view/Cp437.h"
-#include "view/FindStep.h"
-#include "view/TextBuffer.h"
+#include "text/Cp437.h"
+#include "text/FindStep.h"
+#include "text/TextBuffer.h"
 
 #include <algorithm>
 #include <cstdint>

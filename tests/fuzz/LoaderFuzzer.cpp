@@ -11,8 +11,8 @@
 #include "../core/ReferenceText.h"
 #include "FuzzCheck.h"
 #include "base/Error.h"
-#include "view/TextBuffer.h"
-#include "view/TextLoader.h"
+#include "text/TextBuffer.h"
+#include "text/TextLoader.h"
 
 #include <algorithm>
 #include <cstdint>

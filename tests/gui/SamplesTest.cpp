@@ -17,8 +17,8 @@
 #include "ModalWatcher.h"
 #include "ViewImages.h"
 #include "shell/TfmMain.h"
-#include "view/Cp437Encode.h"
-#include "view/TextLoader.h"
+#include "text/Cp437Encode.h"
+#include "text/TextLoader.h"
 #include "view/TextView.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "TestFiles.h"
 #include "UrlRecorder.h"
 #include "ViewImages.h"
-#include "view/Cp437.h"
+#include "text/Cp437.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/TextLoader.h"
+#include "text/TextLoader.h"
 
 #include "base/Error.h"
 #include "text/AnsiRecognition.h"
 #include "text/AnsiText.h"
-#include "view/HugePages.h"
-#include "view/StretchScan.h"
-#include "view/TextBuffer.h"
-#include "view/TextDecoding.h"
+#include "text/HugePages.h"
+#include "text/StretchScan.h"
+#include "text/TextBuffer.h"
+#include "text/TextDecoding.h"
 
 #include <algorithm>
 #include <cerrno>

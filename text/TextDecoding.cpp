@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/TextDecoding.h"
+#include "text/TextDecoding.h"
 
 #include "base/Unicode.h"
-#include "view/Cp437.h"
-#include "view/Cp437Encode.h"
+#include "text/Cp437.h"
+#include "text/Cp437Encode.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/TextBuffer.h"
+#include "text/TextBuffer.h"
 
-#include "view/HugePages.h"
+#include "text/HugePages.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "view/TextDecoding.h"
+#include "text/TextDecoding.h"
 
 #include <cstddef>
 #include <cstdint>

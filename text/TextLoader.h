@@ -5,7 +5,7 @@
 
 #include "text/AnsiText.h"
 #include "text/Sauce.h"
-#include "view/TextDecoding.h"
+#include "text/TextDecoding.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "view/Cp437Encode.h"
-#include "view/TextDecoding.h"
+#include "text/Cp437Encode.h"
+#include "text/TextDecoding.h"
 
 #include <concepts>
 #include <cstddef>
