@@ -6,9 +6,9 @@
 #include "base/AtomicFile.h"
 #include "base/Error.h"
 #include "base/FileNames.h"
+#include "export/ArtExport.h"
 #include "shell/CommandLine.h"
 #include "shell/ExportInput.h"
-#include "view/ArtExport.h"
 #include "view/GlyphPainter.h"
 #include "view/TextBuffer.h"
 

@@ -3,7 +3,7 @@
 
 #include "view/TextView.h"
 
-#include "view/ArtCommands.h"
+#include "shell/ArtCommands.h"
 #include "view/CellSize.h"
 #include "view/FileInfoDialog.h"
 #include "view/Links.h"

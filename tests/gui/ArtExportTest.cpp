@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/ArtExport.h"
+#include "export/ArtExport.h"
 
 #include "GuiTest.h"
 #include "TestFiles.h"

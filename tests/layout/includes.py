@@ -28,7 +28,7 @@ QT_FREE_FOLDERS = ["text"]
 # the view adds the export and print commands to its menu, and they reach back into the widget
 # (for the file shown). Each must still be one, so that the list only ever shrinks.
 KNOWN_CYCLES = {
-    frozenset({"view/TextView", "view/ArtCommands"}),
+    frozenset({"view/TextView", "shell/ArtCommands"}),
 }
 
 PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)

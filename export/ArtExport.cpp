@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/ArtExport.h"
+#include "export/ArtExport.h"
 
 #include "base/AtomicFile.h"
 #include "base/Error.h"
+#include "export/PngWriter.h"
+#include "export/PrintPaintDevice.h"
+#include "export/SvgPaintDevice.h"
 #include "view/CellSize.h"
 #include "view/Cp437.h"
 #include "view/HugePages.h"
-#include "view/PngWriter.h"
-#include "view/PrintPaintDevice.h"
-#include "view/SvgPaintDevice.h"
 #include "view/TextPainter.h"
 #include "view/WrapLayout.h"
 
