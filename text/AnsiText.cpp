@@ -3,11 +3,40 @@
 
 #include "text/AnsiText.h"
 
+#include "base/Unicode.h"
 #include "text/AnsiInterpreter.h"
+#include "text/Cp437.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace quellmir {
+
+namespace {
+
+// A cell's character as HTML text: its code page 437 glyph in UTF-8, an empty cell a blank.
+void appendHtmlCharacter(std::string& html, std::uint8_t byte)
+{
+    switch (byte) {
+    case '&':
+        html += "&amp;";
+        return;
+    case '<':
+        html += "&lt;";
+        return;
+    case '>':
+        html += "&gt;";
+        return;
+    case 0:
+        html += ' ';
+        return;
+    default:
+        char units[4];
+        html.append(units, unicode::encodeUtf8(cp437::toUnicode(byte), units));
+    }
+}
+
+} // namespace
 
 bool paintsColours(const AnsiScreen& screen)
 {
@@ -64,6 +93,32 @@ std::string screenSelectionBytes(const AnsiScreen& screen, std::size_t from, std
                                bytes += static_cast<char>(screen.byte(row, column));
                        });
     return bytes;
+}
+
+std::string screenSelectionHtml(const AnsiScreen& screen, std::size_t from, std::size_t length)
+{
+    std::string html = "<pre style=\"font-family: monospace\">";
+    forEachSelectedRow(
+        screen, from, length,
+        [&](std::size_t row, std::size_t first, std::size_t last, bool lineBreak) {
+            if (lineBreak)
+                html += '\n';
+            for (std::size_t column = first; column < last;) {
+                const std::uint32_t text = screen.textColour(row, column);
+                const std::uint32_t background = screen.backgroundColour(row, column);
+                char style[64];
+                std::snprintf(style, sizeof style, "<span style=\"color:#%06X;background:#%06X\">",
+                              static_cast<unsigned>(text), static_cast<unsigned>(background));
+                html += style;
+                for (; column < last && screen.textColour(row, column) == text &&
+                       screen.backgroundColour(row, column) == background;
+                     ++column)
+                    appendHtmlCharacter(html, screen.byte(row, column));
+                html += "</span>";
+            }
+        });
+    html += "</pre>";
+    return html;
 }
 
 } // namespace quellmir

@@ -65,6 +65,11 @@ AnsiText interpretAnsiText(std::string_view art, const std::optional<SauceRecord
 // cells) dropped, lines joined by CR LF.
 std::string screenSelectionBytes(const AnsiScreen& screen, std::size_t from, std::size_t length);
 
+// The same selection as an HTML fragment: a <pre> of spans, one for each run of cells of one text
+// and background colour, the characters as Unicode in UTF-8, escaped; each line's trailing blanks
+// dropped as above.
+std::string screenSelectionHtml(const AnsiScreen& screen, std::size_t from, std::size_t length);
+
 // The rows of such a selection in order, each as the cells [first, last) it shows once its
 // trailing blanks are dropped; lineBreak is set for every row after the first (the selection
 // holds the CR LF before it).

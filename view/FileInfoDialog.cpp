@@ -120,6 +120,11 @@ FileInfoDialog::FileInfoDialog(const FileInformation& file, QWidget* parent) : Q
     if (file.encodingChosen)
         encoding = tr("%1, chosen by you").arg(encoding);
     add(tr("Encoding:"), encoding);
+    if (const std::optional<AnsiForm>& ansi = file.ansi) {
+        const QString columns = locale.toString(static_cast<qulonglong>(ansi->width));
+        add(tr("Shown as:"), ansi->iceColours ? tr("ANSI art, %1 columns, iCE colours").arg(columns)
+                                              : tr("ANSI art, %1 columns").arg(columns));
+    }
 
     if (const std::optional<SauceRecord>& sauce = file.sauce) {
         add(tr("Title:"), fromCp437(sauce->title));

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "text/AnsiText.h"
 #include "text/Sauce.h"
 #include "text/TextDecoding.h"
 
@@ -23,6 +24,7 @@ struct FileInformation {
     Encoding encoding = Encoding::Cp437;
     bool encodingChosen = false; // by the user, from the Encoding menu
     std::optional<SauceRecord> sauce;
+    std::optional<AnsiForm> ansi; // set when the file is drawn as ANSI art
 };
 
 // "File Information", from the view's context menu: the file shown, its size, lines and widest

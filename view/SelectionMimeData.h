@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include "text/AnsiScreen.h"
 #include "text/TextBuffer.h"
 
 #include <QByteArray>
 #include <QMimeData>
 #include <cstddef>
+#include <memory>
 
 namespace quellmir {
 
@@ -22,8 +24,12 @@ namespace quellmir {
 class SelectionMimeData : public QMimeData {
 public:
     // The selection [from, from + length) of buffer, whose raw bytes go under rawMimeType.
+    //
+    // With the cells of ANSI art behind the text, the forms come from the screen, which the copy
+    // holds on to: each line's trailing blanks left out, and an HTML form (text/html) with the
+    // cells' colours beside the other two.
     SelectionMimeData(const TextBuffer& buffer, std::size_t from, std::size_t length,
-                      const char* rawMimeType);
+                      const char* rawMimeType, std::shared_ptr<const AnsiScreen> cells = nullptr);
     ~SelectionMimeData() override;
 
     // Before buffer's text changes or goes: each copy reading it keeps its own.
@@ -44,6 +50,8 @@ private:
         std::size_t from;
     };
     Source source() const;
+    // The forms of a selection of ANSI art's cells.
+    QVariant retrieveCells(const QString& mimeType, QMetaType type) const;
     void keep();
 
     const TextBuffer* m_buffer;
@@ -51,6 +59,7 @@ private:
     std::size_t m_length;
     Encoding m_encoding;
     QString m_rawMimeType;
+    std::shared_ptr<const AnsiScreen> m_cells;
     QByteArray m_kept;
     WideChars m_keptWide;
 };

@@ -140,9 +140,10 @@ void TextView::copyToClipboard(QClipboard::Mode mode) const
         return;
     // Its forms are made from the text when a program asks for them; the text's changes keep
     // what was copied (SelectionMimeData::keepSelections()).
-    QGuiApplication::clipboard()->setMimeData(
-        new SelectionMimeData(m_buffer, m_buffer.selStart(), m_buffer.selLength(), kRawMimeType),
-        mode);
+    QGuiApplication::clipboard()->setMimeData(new SelectionMimeData(m_buffer, m_buffer.selStart(),
+                                                                    m_buffer.selLength(),
+                                                                    kRawMimeType, m_cells),
+                                              mode);
 }
 
 void TextView::setText(std::string text)
@@ -159,6 +160,9 @@ void TextView::setText(std::string text)
     m_encodingChoice = EncodingChoice::Automatic;
     m_fileSize = 0;
     m_sauce.reset();
+    m_ansiChoice = AnsiChoice::Automatic;
+    m_ansi.reset();
+    m_cells.reset();
     setHoveredLink(std::nullopt);
     m_widthPending = m_buffer.size() >= kMeasureAfterFrame;
     emit textReplaced();
@@ -167,15 +171,23 @@ void TextView::setText(std::string text)
 
 void TextView::loadFromFile(const std::string& name)
 {
-    load(name, EncodingChoice::Automatic);
+    load(name, EncodingChoice::Automatic, AnsiChoice::Automatic);
 }
 
 void TextView::reloadAs(EncodingChoice choice)
 {
     if (m_fileName.empty())
         return;
-    load(m_fileName, choice);
+    load(m_fileName, choice, m_ansiChoice);
     emit encodingChanged();
+}
+
+void TextView::reloadAsAnsi(AnsiChoice choice)
+{
+    if (m_fileName.empty())
+        return;
+    load(m_fileName, m_encodingChoice, choice);
+    emit ansiChanged();
 }
 
 void TextView::reload()
@@ -184,7 +196,7 @@ void TextView::reload()
         return;
     const WrapLayout::Row top = topRow();
     const std::size_t left = m_buffer.leftColumn();
-    load(m_fileName, m_encodingChoice);
+    load(m_fileName, m_encodingChoice, m_ansiChoice);
     m_buffer.setTopLine(top.line);
     if (m_wrap)
         setTopRow({m_buffer.topLine(), top.row});
@@ -192,10 +204,10 @@ void TextView::reload()
     refresh();
 }
 
-void TextView::load(const std::string& name, EncodingChoice choice)
+void TextView::load(const std::string& name, EncodingChoice choice, AnsiChoice ansi)
 {
     try {
-        LoadedText loaded = loadText(name, choice);
+        LoadedText loaded = loadText(name, choice, kTextCapacity, ansi);
         SelectionMimeData::keepSelections(m_buffer);
         if (m_buffer.replaceDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
                                         std::move(loaded.wide), loaded.encoding)) {
@@ -206,6 +218,10 @@ void TextView::load(const std::string& name, EncodingChoice choice)
         m_encodingChoice = choice;
         m_fileSize = loaded.fileSize;
         m_sauce = std::move(loaded.sauce);
+        m_ansiChoice = ansi;
+        m_ansi = loaded.ansi;
+        // The same characters may come with other colours.
+        m_cells = std::move(loaded.cells);
         setHoveredLink(std::nullopt);
         m_widthPending = m_buffer.size() >= kMeasureAfterFrame;
         emit textReplaced();
@@ -385,6 +401,7 @@ void TextView::paintEvent(QPaintEvent*)
     const int columns = (area.width() + cell.width() - 1) / cell.width();
     TextPainter cells(m_buffer, m_glyphs, {m_textColor, m_backgroundColor});
     cells.setSelection(m_buffer.selStart(), m_buffer.selStart() + m_buffer.selLength());
+    cells.setCells(m_cells.get());
     if (m_wrap) {
         const std::vector<WrapLayout::Row> shown = shownRows(static_cast<std::size_t>(rows));
         std::vector<TextPainter::Row> painted;
@@ -838,6 +855,7 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     menu.addAction(tr("Select &All"), this, &TextView::selectAll);
     menu.addSeparator();
     addEncodingMenu(menu);
+    addAnsiMenu(menu);
     QAction* information = menu.addAction(tr("File &Information..."), this,
                                           &TextView::showFileInformation, Qt::QueuedConnection);
     information->setEnabled(!m_fileName.empty());
@@ -867,6 +885,7 @@ FileInformation TextView::fileInformation() const
     file.encoding = encoding();
     file.encodingChosen = m_encodingChoice != EncodingChoice::Automatic;
     file.sauce = m_sauce;
+    file.ansi = m_ansi;
     return file;
 }
 
@@ -979,6 +998,35 @@ void TextView::addEncodingMenu(QMenu& menu)
             // unwind through the menu's event loop.
             try {
                 reloadAs(choice);
+            } catch (const std::exception& error) {
+                emit loadFailed(QString::fromLocal8Bit(error.what()));
+            }
+        });
+    }
+}
+
+void TextView::addAnsiMenu(QMenu& menu)
+{
+    static constexpr struct {
+        const char* label;
+        AnsiChoice choice;
+    } kItems[] = {
+        {QT_TR_NOOP("&Automatic"), AnsiChoice::Automatic},
+        {QT_TR_NOOP("&On"), AnsiChoice::On},
+        {QT_TR_NOOP("O&ff"), AnsiChoice::Off},
+    };
+    QMenu* modes = menu.addMenu(tr("A&NSI"));
+    modes->setEnabled(!m_fileName.empty());
+    auto* group = new QActionGroup(modes);
+    for (const auto& item : kItems) {
+        QAction* action = modes->addAction(tr(item.label));
+        action->setCheckable(true);
+        action->setChecked(item.choice == m_ansiChoice);
+        action->setActionGroup(group);
+        const AnsiChoice choice = item.choice;
+        connect(action, &QAction::triggered, this, [this, choice] {
+            try {
+                reloadAsAnsi(choice);
             } catch (const std::exception& error) {
                 emit loadFailed(QString::fromLocal8Bit(error.what()));
             }

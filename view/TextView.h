@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "text/AnsiText.h"
 #include "text/Sauce.h"
 #include "text/TextBuffer.h"
 #include "view/GlyphPainter.h"
@@ -70,6 +71,10 @@ public:
     // Loads the file shown once more as it is now, in the encoding chosen; the view stays scrolled
     // where it was, as far as the new text reaches. Errors propagate as for loadFromFile().
     void reload();
+    // Loads the file shown once more, drawn as ANSI art or not (see loadText()); the choice lasts
+    // until another file is loaded, as the encoding's does. Errors propagate as for
+    // loadFromFile().
+    void reloadAsAnsi(AnsiChoice choice);
     // The file shown; empty for text that came from no file (the banner).
     const std::string& fileName() const { return m_fileName; }
     // How the file shown was loaded: the encoding asked for (Automatic unless the user chose
@@ -77,6 +82,11 @@ public:
     EncodingChoice encodingChoice() const { return m_encodingChoice; }
     std::uint64_t fileSize() const { return m_fileSize; }
     const std::optional<SauceRecord>& sauce() const { return m_sauce; }
+    // Whether the file is drawn as ANSI art (Automatic unless the user chose), and how it is
+    // when it is; the screen whose cells colour the text, null unless the art set colours.
+    AnsiChoice ansiChoice() const { return m_ansiChoice; }
+    const std::optional<AnsiForm>& ansi() const { return m_ansi; }
+    const std::shared_ptr<const AnsiScreen>& cells() const { return m_cells; }
     // What the "File Information" box shows of the file, and the box itself, modal; from the
     // context menu.
     FileInformation fileInformation() const;
@@ -155,6 +165,8 @@ signals:
     void characterTyped(int code);
     // reloadAs() loaded the text again in another encoding.
     void encodingChanged();
+    // reloadAsAnsi() loaded the text again, drawn as ANSI art or not.
+    void ansiChanged();
     // Loading it again from the view's menu failed; the text stays as it was.
     void loadFailed(const QString& message);
     void zoomChanged(int percent);
@@ -205,9 +217,11 @@ private:
     bool openLinkAtCaret();
     // Moves the caret for a navigation key; false for any other key.
     bool moveForKey(const QKeyEvent* event);
-    void load(const std::string& name, EncodingChoice choice);
+    void load(const std::string& name, EncodingChoice choice, AnsiChoice ansi);
     // The encoding submenu of the context menu.
     void addEncodingMenu(QMenu& menu);
+    // The ANSI submenu: Automatic, On, Off.
+    void addAnsiMenu(QMenu& menu);
     void createZoomActions();
     void addZoomMenu(QMenu& menu);
     // Turns wheel rotation into whole steps, keeping the rest (eighths of a degree) in remainder.
@@ -253,6 +267,9 @@ private:
     EncodingChoice m_encodingChoice = EncodingChoice::Automatic;
     std::uint64_t m_fileSize = 0;
     std::optional<SauceRecord> m_sauce;
+    AnsiChoice m_ansiChoice = AnsiChoice::Automatic;
+    std::optional<AnsiForm> m_ansi;
+    std::shared_ptr<const AnsiScreen> m_cells;
     // Wheel rotation not yet turned into whole lines, columns or zoom steps, in eighths of a
     // degree.
     int m_wheelRemainder = 0;
