@@ -217,6 +217,18 @@
         <source>No SAUCE record</source>
         <translation>Kein SAUCE-Eintrag</translation>
     </message>
+    <message>
+        <source>Shown as:</source>
+        <translation>Dargestellt als:</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns, iCE colours</source>
+        <translation>ANSI-Grafik, %1 Spalten, iCE-Farben</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns</source>
+        <translation>ANSI-Grafik, %1 Spalten</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::FindDialog</name>
@@ -534,6 +546,18 @@
     <message>
         <source>File &amp;Information...</source>
         <translation>Datei&amp;informationen...</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>&amp;Ein</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>A&amp;us</translation>
+    </message>
+    <message>
+        <source>A&amp;NSI</source>
+        <translation>A&amp;NSI</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,18 @@
         <source>No SAUCE record</source>
         <translation>Sin registro SAUCE</translation>
     </message>
+    <message>
+        <source>Shown as:</source>
+        <translation>Mostrado como:</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns, iCE colours</source>
+        <translation>Dibujo ANSI, %1 columnas, colores iCE</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns</source>
+        <translation>Dibujo ANSI, %1 columnas</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::FindDialog</name>
@@ -534,6 +546,18 @@
     <message>
         <source>File &amp;Information...</source>
         <translation>I&amp;nformación del archivo...</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>Acti&amp;vado</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Desactivado</translation>
+    </message>
+    <message>
+        <source>A&amp;NSI</source>
+        <translation>AN&amp;SI</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,18 @@
         <source>No SAUCE record</source>
         <translation>Aucun enregistrement SAUCE</translation>
     </message>
+    <message>
+        <source>Shown as:</source>
+        <translation>Affiché comme :</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns, iCE colours</source>
+        <translation>Dessin ANSI, %1 colonnes, couleurs iCE</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns</source>
+        <translation>Dessin ANSI, %1 colonnes</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::FindDialog</name>
@@ -534,6 +546,18 @@
     <message>
         <source>File &amp;Information...</source>
         <translation>Informatio&amp;ns sur le fichier...</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>Acti&amp;vé</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Désactivé</translation>
+    </message>
+    <message>
+        <source>A&amp;NSI</source>
+        <translation>AN&amp;SI</translation>
     </message>
 </context>
 <context>

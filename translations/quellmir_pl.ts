@@ -217,6 +217,18 @@
         <source>No SAUCE record</source>
         <translation>Brak rekordu SAUCE</translation>
     </message>
+    <message>
+        <source>Shown as:</source>
+        <translation>Wyświetlany jako:</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns, iCE colours</source>
+        <translation>Grafika ANSI, %1 kol., kolory iCE</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns</source>
+        <translation>Grafika ANSI, %1 kol.</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::FindDialog</name>
@@ -534,6 +546,18 @@
     <message>
         <source>File &amp;Information...</source>
         <translation>&amp;Informacje o pliku...</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>&amp;Włączone</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>Wyłą&amp;czone</translation>
+    </message>
+    <message>
+        <source>A&amp;NSI</source>
+        <translation>A&amp;NSI</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,18 @@
         <source>No SAUCE record</source>
         <translation>Sem registro SAUCE</translation>
     </message>
+    <message>
+        <source>Shown as:</source>
+        <translation>Exibido como:</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns, iCE colours</source>
+        <translation>Desenho ANSI, %1 colunas, cores iCE</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns</source>
+        <translation>Desenho ANSI, %1 colunas</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::FindDialog</name>
@@ -534,6 +546,18 @@
     <message>
         <source>File &amp;Information...</source>
         <translation>I&amp;nformações do arquivo...</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>&amp;Ligado</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Desligado</translation>
+    </message>
+    <message>
+        <source>A&amp;NSI</source>
+        <translation>AN&amp;SI</translation>
     </message>
 </context>
 <context>

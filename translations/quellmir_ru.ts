@@ -217,6 +217,18 @@
         <source>No SAUCE record</source>
         <translation>Нет записи SAUCE</translation>
     </message>
+    <message>
+        <source>Shown as:</source>
+        <translation>Показан как:</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns, iCE colours</source>
+        <translation>Рисунок ANSI, %1 кол., цвета iCE</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns</source>
+        <translation>Рисунок ANSI, %1 кол.</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::FindDialog</name>
@@ -534,6 +546,18 @@
     <message>
         <source>File &amp;Information...</source>
         <translation>&amp;Сведения о файле...</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>В&amp;ключено</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>В&amp;ыключено</translation>
+    </message>
+    <message>
+        <source>A&amp;NSI</source>
+        <translation>A&amp;NSI</translation>
     </message>
 </context>
 <context>

@@ -810,8 +810,8 @@ private slots:
         });
         // Text that came from no file has no encoding to choose.
         QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)",
-                                       "File &Information... (off)", "&Zoom (100%)", "Text &Look",
-                                       "&Wrap Long Lines", "&Fit Window to Art",
+                                       "A&NSI (off)", "File &Information... (off)", "&Zoom (100%)",
+                                       "Text &Look", "&Wrap Long Lines", "&Fit Window to Art",
                                        "Fit the Window When a File &Opens",
                                        "&Read Pictures as a Whole", "E&xport...", "&Print..."}));
         QCOMPARE(view->selLength(), std::size_t{7});
