@@ -1,0 +1,266 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "GuiTest.h"
+#include "TestFiles.h"
+#include "ViewImages.h"
+#include "shell/TfmMain.h"
+#include "view/CellSize.h"
+#include "view/TextView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <set>
+
+using quellmir::AnsiChoice;
+using quellmir::TextView;
+using quellmir::test::cellRect;
+using quellmir::test::fixture;
+using quellmir::test::renderViewport;
+
+namespace {
+
+// The VGA colours the fixtures use.
+const QRgb kRed = qRgb(0xAA, 0, 0);
+const QRgb kGreen = qRgb(0, 0xAA, 0);
+const QRgb kBlue = qRgb(0, 0, 0xAA);
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kGrey = qRgb(0xAA, 0xAA, 0xAA);
+const QRgb kBrightRed = qRgb(0xFF, 0x55, 0x55);
+
+std::unique_ptr<TextView> viewOf(const QString& file, int fontSize = 12)
+{
+    auto view = std::make_unique<TextView>();
+    view->setAttribute(Qt::WA_DontShowOnScreen);
+    view->resize(720, 300);
+    view->setFontSize(fontSize);
+    view->loadFromFile(file.toStdString());
+    view->show();
+    return view;
+}
+
+// The colours an area of the image holds.
+std::set<QRgb> coloursIn(const QImage& image, const QRect& area)
+{
+    std::set<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            colours.insert(image.pixel(x, y) | 0xFF000000);
+    return colours;
+}
+
+// The entries of the context menu's ANSI submenu, a checked one marked " (checked)", after
+// triggering the one named choose, if any.
+QStringList useAnsiMenu(TextView& view, const QString& choose = {})
+{
+    QStringList entries;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QStringList top;
+        for (QAction* action : menu->actions())
+            top << action->text();
+        // After Encoding.
+        const int at = int(top.indexOf(QStringLiteral("A&NSI")));
+        if (at > 0 && top[at - 1] == QStringLiteral("&Encoding")) {
+            QMenu* modes = menu->actions()[at]->menu();
+            QAction* chosen = nullptr;
+            for (QAction* action : modes->actions()) {
+                entries << action->text() + (action->isChecked() ? " (checked)" : "");
+                if (action->text() == choose)
+                    chosen = action;
+            }
+            if (chosen)
+                chosen->trigger();
+        }
+        menu->close();
+    });
+    const QPoint at(4, 4);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &event);
+    return entries;
+}
+
+} // namespace
+
+class AnsiViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cellsShowTheirColoursAndJoin_data()
+    {
+        QTest::addColumn<int>("fontSize");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<qreal>("ratio");
+        for (int size : {12, 14})
+            for (int zoom : {100, 150, 67})
+                for (qreal ratio : {1.0, 1.25, 2.0})
+                    QTest::addRow("size %d, zoom %d, ratio %g", size, zoom, ratio)
+                        << size << zoom << ratio;
+    }
+
+    // "Red" red on blue, " & " grey on black; a row of blocks, shades and blanks all green on
+    // green, which must show as one green band without a seam.
+    void cellsShowTheirColoursAndJoin()
+    {
+        QFETCH(int, fontSize);
+        QFETCH(int, zoom);
+        QFETCH(qreal, ratio);
+        auto view = viewOf(fixture("ansi-colours.ans"), fontSize);
+        view->setZoom(zoom);
+        // The view's own colours are not the art's.
+        view->setTextColor(Qt::yellow);
+        view->setBackgroundColor(Qt::white);
+        const QImage image = renderViewport(*view, ratio);
+        const QSize cell = quellmir::deviceCellSize(fontSize, zoom, ratio);
+
+        // The letter in its colour on its background; smoothed in the outline look that a cell
+        // smaller than the bitmap font falls back to.
+        const std::set<QRgb> red = coloursIn(image, cellRect(cell, 0, 0));
+        if (view->glyphPainter().drawsRaster())
+            QCOMPARE(red, (std::set<QRgb>{kRed, kBlue}));
+        QVERIFY(red.count(kRed) && red.count(kBlue));
+        QCOMPARE(coloursIn(image, cellRect(cell, 0, 3)), std::set<QRgb>{kBlack});
+        const QRect band(QPoint(0, cell.height()), QSize(10 * cell.width(), cell.height()));
+        QCOMPARE(coloursIn(image, band), std::set<QRgb>{kGreen});
+        // Past the art's cells in its row, the art's default background; past its width the
+        // view's.
+        QCOMPARE(coloursIn(image, cellRect(cell, 1, 10)), std::set<QRgb>{kBlack});
+        if (image.width() > 80 * cell.width())
+            QCOMPARE(image.pixel(80 * cell.width(), 0) | 0xFF000000, qRgb(255, 255, 255));
+    }
+
+    void selectionSwapsEachCellsColours()
+    {
+        auto view = viewOf(fixture("ansi-colours.ans"));
+        view->setSelStart(1);
+        view->setSelLength(6);
+        const QImage image = renderViewport(*view);
+        const QSize cell = quellmir::deviceCellSize(12, 100, 1.0);
+        QCOMPARE(coloursIn(image, cellRect(cell, 0, 0)), (std::set<QRgb>{kRed, kBlue}));
+        // Its background is now the text colour: most of a letter's cell.
+        const QRect e = cellRect(cell, 0, 1);
+        QVERIFY(quellmir::test::pixelsOf(image, e, kRed) > e.width() * e.height() / 2);
+        QCOMPARE(coloursIn(image, cellRect(cell, 0, 3)), std::set<QRgb>{kGrey});
+        QCOMPARE(coloursIn(image, cellRect(cell, 0, 13)), std::set<QRgb>{kBlack});
+    }
+
+    void shadesMixTheCellsOwnColours_data()
+    {
+        QTest::addColumn<quellmir::TextLook>("look");
+        QTest::addColumn<quellmir::Shades>("shades");
+        QTest::newRow("raster, flat") << quellmir::TextLook::Raster << quellmir::Shades::Flat;
+        QTest::newRow("raster, dithered") << quellmir::TextLook::Raster << quellmir::Shades::Dither;
+        QTest::newRow("outline, flat") << quellmir::TextLook::Outline << quellmir::Shades::Flat;
+    }
+
+    // ansi-wrap.ans: a row of medium shades, light grey on the bright red that blink gives with
+    // iCE colours.
+    void shadesMixTheCellsOwnColours()
+    {
+        QFETCH(quellmir::TextLook, look);
+        QFETCH(quellmir::Shades, shades);
+        auto view = viewOf(fixture("ansi-wrap.ans"));
+        view->setTextLook(look);
+        view->setShades(shades);
+        const QImage image = renderViewport(*view);
+        const QSize cell = quellmir::deviceCellSize(12, 100, 1.0);
+        const QRect row(QPoint(0, cell.height()), QSize(40 * cell.width(), cell.height()));
+        const std::set<QRgb> colours = coloursIn(image, row);
+        if (shades == quellmir::Shades::Dither && view->glyphPainter().drawsRaster()) {
+            QCOMPARE(colours, (std::set<QRgb>{kGrey, kBrightRed}));
+            return;
+        }
+        // Half of each.
+        QCOMPARE(colours.size(), std::size_t{1});
+        const QRgb mixed = *colours.begin();
+        QVERIFY(std::abs(qRed(mixed) - (0xAA + 0xFF) / 2) <= 2);
+        QVERIFY(std::abs(qGreen(mixed) - (0xAA + 0x55) / 2) <= 2);
+    }
+
+    // Art of cursor moves alone shows as the text it stands for, in the view's colours.
+    void artWithoutColoursLooksLikeItsText()
+    {
+        auto art = viewOf(fixture("ansi-moves.nfo"));
+        auto text = viewOf(fixture("blocks-frames.nfo"));
+        for (TextView* view : {art.get(), text.get()}) {
+            view->setTextColor(Qt::yellow);
+            view->setBackgroundColor(Qt::darkBlue);
+        }
+        QVERIFY(art->ansi().has_value());
+        QVERIFY(!art->cells());
+        QCOMPARE(renderViewport(*art), renderViewport(*text));
+    }
+
+    // A copy of art: the characters as shown without each line's trailing blanks, the cells'
+    // bytes, and HTML with the colours; a copy of plain text has no HTML.
+    void copyGivesTextBytesAndHtml()
+    {
+        QGuiApplication::clipboard()->clear();
+        auto view = viewOf(fixture("ansi-colours.ans"));
+        view->selectAll();
+        view->copyToClipboard();
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(data->text(), QStringLiteral("Red & <gold>\n\u2588\u2588\u2591\u2592\u2593"));
+        QCOMPARE(data->data(QLatin1String(TextView::kRawMimeType)),
+                 QByteArray("Red & <gold>\r\n\xDB\xDB\xB0\xB1\xB2"));
+        QVERIFY(data->hasHtml());
+        const QString html = data->html();
+        QVERIFY2(html.contains(QStringLiteral("<span style=\"color:#AA0000;background:#0000AA\">"
+                                              "Red</span>")),
+                 qPrintable(html));
+        QVERIFY(html.contains(QStringLiteral("&lt;gold&gt;")));
+
+        auto plain = viewOf(fixture("blocks-frames.nfo"));
+        plain->selectAll();
+        plain->copyToClipboard();
+        QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
+    }
+
+    // The ANSI submenu reloads the file; the choice lasts for it, as the encoding's does, and
+    // goes back to Automatic with another file.
+    void ansiMenuChoosesHowTheFileIsShown()
+    {
+        auto view = viewOf(fixture("ansi-colours.ans"));
+        QCOMPARE(useAnsiMenu(*view, QStringLiteral("O&ff")),
+                 (QStringList{"&Automatic (checked)", "&On", "O&ff"}));
+        QCOMPARE(view->ansiChoice(), AnsiChoice::Off);
+        QVERIFY(!view->ansi());
+        QVERIFY(!view->cells());
+        QVERIFY(view->text().find('\x1B') != std::string::npos);
+        view->reload();
+        QCOMPARE(view->ansiChoice(), AnsiChoice::Off);
+        QVERIFY(view->text().find('\x1B') != std::string::npos);
+
+        view->loadFromFile(fixture("blocks-frames.nfo").toStdString());
+        QCOMPARE(view->ansiChoice(), AnsiChoice::Automatic);
+        QCOMPARE(useAnsiMenu(*view, QStringLiteral("&On")),
+                 (QStringList{"&Automatic (checked)", "&On", "O&ff"}));
+        QVERIFY(view->ansi().has_value());
+        QCOMPARE(useAnsiMenu(*view), (QStringList{"&Automatic", "&On (checked)", "O&ff"}));
+    }
+
+    void captionSaysTheFileIsShownAsAnsi()
+    {
+        QTemporaryDir settings;
+        const QString path = fixture("ansi-wrap.ans");
+        quellmir::TfmMain window({path}, settings.filePath(QStringLiteral("Quellmir.ini")));
+        QCOMPARE(window.windowTitle(), "Quellmir - " + path + " (ANSI)");
+        window.mmText->reloadAsAnsi(AnsiChoice::Off);
+        QCOMPARE(window.windowTitle(), "Quellmir - " + path);
+    }
+};
+
+QUELLMIR_GUI_TEST(AnsiViewTest, ProgramWithSafetyNet)
+
+#include "AnsiViewTest.moc"
