@@ -468,10 +468,6 @@
 <context>
     <name>quellmir::TextView</name>
     <message>
-        <source>&amp;Automatic</source>
-        <translation>&amp;Automatisch</translation>
-    </message>
-    <message>
         <source>Ctrl+click to open</source>
         <translation>Strg+Klick zum Öffnen</translation>
     </message>
@@ -500,26 +496,6 @@
         <translation>&amp;Zoom (%1 %)</translation>
     </message>
     <message>
-        <source>Text &amp;Look</source>
-        <translation>&amp;Darstellung</translation>
-    </message>
-    <message>
-        <source>&amp;Raster Font</source>
-        <translation>&amp;Rasterschrift</translation>
-    </message>
-    <message>
-        <source>&amp;Outline Font</source>
-        <translation>&amp;Vektorschrift</translation>
-    </message>
-    <message>
-        <source>&amp;Dithered Shades</source>
-        <translation>&amp;Gerasterte Schattierungen</translation>
-    </message>
-    <message>
-        <source>&amp;Encoding</source>
-        <translation>Zeichenk&amp;odierung</translation>
-    </message>
-    <message>
         <source>Lines</source>
         <translation>Zeilen</translation>
     </message>
@@ -546,18 +522,6 @@
     <message>
         <source>File &amp;Information...</source>
         <translation>Datei&amp;informationen...</translation>
-    </message>
-    <message>
-        <source>&amp;On</source>
-        <translation>&amp;Ein</translation>
-    </message>
-    <message>
-        <source>O&amp;ff</source>
-        <translation>A&amp;us</translation>
-    </message>
-    <message>
-        <source>A&amp;NSI</source>
-        <translation>A&amp;NSI</translation>
     </message>
 </context>
 <context>
@@ -738,6 +702,45 @@
     <message>
         <source>Only a font 8 pixels wide is widened to 9-dot cells</source>
         <translation>Nur eine 8 Pixel breite Schrift wird auf 9-Punkt-Zellen verbreitert</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::ViewMenus</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatisch</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding</source>
+        <translation>Zeichenk&amp;odierung</translation>
+    </message>
+    <message>
+        <source>Text &amp;Look</source>
+        <translation>&amp;Darstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Raster Font</source>
+        <translation>&amp;Rasterschrift</translation>
+    </message>
+    <message>
+        <source>&amp;Outline Font</source>
+        <translation>&amp;Vektorschrift</translation>
+    </message>
+    <message>
+        <source>&amp;Dithered Shades</source>
+        <translation>&amp;Gerasterte Schattierungen</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>&amp;Ein</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>A&amp;us</translation>
+    </message>
+    <message>
+        <source>A&amp;NSI</source>
+        <translation>A&amp;NSI</translation>
     </message>
 </context>
 </TS>

@@ -468,10 +468,6 @@
 <context>
     <name>quellmir::TextView</name>
     <message>
-        <source>&amp;Automatic</source>
-        <translation>&amp;Automática</translation>
-    </message>
-    <message>
         <source>Ctrl+click to open</source>
         <translation>Ctrl+clic para abrir</translation>
     </message>
@@ -500,26 +496,6 @@
         <translation>&amp;Zoom (%1 %)</translation>
     </message>
     <message>
-        <source>Text &amp;Look</source>
-        <translation>&amp;Aspecto del texto</translation>
-    </message>
-    <message>
-        <source>&amp;Raster Font</source>
-        <translation>Fuente de &amp;mapa de bits</translation>
-    </message>
-    <message>
-        <source>&amp;Outline Font</source>
-        <translation>Fuente &amp;vectorial</translation>
-    </message>
-    <message>
-        <source>&amp;Dithered Shades</source>
-        <translation>Sombras &amp;tramadas</translation>
-    </message>
-    <message>
-        <source>&amp;Encoding</source>
-        <translation>C&amp;odificación</translation>
-    </message>
-    <message>
         <source>Lines</source>
         <translation>Líneas</translation>
     </message>
@@ -546,18 +522,6 @@
     <message>
         <source>File &amp;Information...</source>
         <translation>I&amp;nformación del archivo...</translation>
-    </message>
-    <message>
-        <source>&amp;On</source>
-        <translation>Acti&amp;vado</translation>
-    </message>
-    <message>
-        <source>O&amp;ff</source>
-        <translation>&amp;Desactivado</translation>
-    </message>
-    <message>
-        <source>A&amp;NSI</source>
-        <translation>AN&amp;SI</translation>
     </message>
 </context>
 <context>
@@ -738,6 +702,45 @@
     <message>
         <source>Only a font 8 pixels wide is widened to 9-dot cells</source>
         <translation>Solo una fuente de 8 píxeles de ancho se amplía a celdas de 9 puntos</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::ViewMenus</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automática</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding</source>
+        <translation>C&amp;odificación</translation>
+    </message>
+    <message>
+        <source>Text &amp;Look</source>
+        <translation>&amp;Aspecto del texto</translation>
+    </message>
+    <message>
+        <source>&amp;Raster Font</source>
+        <translation>Fuente de &amp;mapa de bits</translation>
+    </message>
+    <message>
+        <source>&amp;Outline Font</source>
+        <translation>Fuente &amp;vectorial</translation>
+    </message>
+    <message>
+        <source>&amp;Dithered Shades</source>
+        <translation>Sombras &amp;tramadas</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>Acti&amp;vado</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Desactivado</translation>
+    </message>
+    <message>
+        <source>A&amp;NSI</source>
+        <translation>AN&amp;SI</translation>
     </message>
 </context>
 </TS>

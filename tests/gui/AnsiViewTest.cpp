@@ -39,12 +39,8 @@ const QRgb kBrightRed = qRgb(0xFF, 0x55, 0x55);
 
 std::unique_ptr<TextView> viewOf(const QString& file, int fontSize = 12)
 {
-    auto view = std::make_unique<TextView>();
-    view->setAttribute(Qt::WA_DontShowOnScreen);
-    view->resize(720, 300);
-    view->setFontSize(fontSize);
+    auto view = quellmir::test::makeView({}, fontSize, QSize(720, 300));
     view->loadFromFile(file.toStdString());
-    view->show();
     return view;
 }
 

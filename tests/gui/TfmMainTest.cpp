@@ -184,23 +184,28 @@ private slots:
         QCOMPARE(Application::errorText(message), shown);
     }
 
-    void exceptionInHandlerShowsBoxAndLoopGoesOn()
+    // The last resort: an exception that escaped an event handler in spite of the rule still
+    // shows the error box, and the loop goes on serving the window.
+    void escapedExceptionShowsBoxAndLoopGoesOn()
     {
+        struct Thrower : QObject {
+            bool thrown = false;
+            bool event(QEvent* event) override
+            {
+                if (event->type() != QEvent::User)
+                    return QObject::event(event);
+                thrown = true;
+                throw std::runtime_error("Something broke");
+            }
+        };
         TfmMain window({}, settingsPath());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        bool thrown = false;
-        auto thrower = std::make_unique<QTimer>();
-        QObject::connect(thrower.get(), &QTimer::timeout, [&] {
-            thrown = true;
-            throw std::runtime_error("Something broke");
-        });
+        Thrower thrower;
         ModalWatcher watcher;
-        thrower->setSingleShot(true);
-        thrower->start(0);
-        QTRY_VERIFY(thrown);
+        QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+        QTRY_VERIFY(thrower.thrown);
         QTRY_COMPARE(watcher.boxes(), QStringList{"Quellmir|Something broke."});
-        // The loop still serves the window.
         QTest::keyClick(window.mmText, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(window.mmText->selLength(), window.mmText->text().size());
     }
@@ -1381,6 +1386,35 @@ private slots:
         writeFile(path(QStringLiteral("other.nfo")), "x");
         QTest::qWait(500);
         QCOMPARE(window.mmText->selStart(), std::size_t{3});
+    }
+
+    // A change that leaves the file unreadable (now larger than the text may hold) keeps the text
+    // shown and opens no box, since nobody asked for the reload; a warning line tells of it.
+    void changedFileThatCannotBeReadKeepsTheTextWithoutABox()
+    {
+        const QString file = path(QStringLiteral("live.nfo"));
+        writeFile(file, "shown\r\n");
+        TfmMain window({}, settingsPath());
+        window.openFile(file);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtWarningMsg)
+                    warnings << text;
+            });
+        ModalWatcher watcher;
+        QVERIFY(QFile::resize(file, qint64{3} << 30));
+        const bool told = QTest::qWaitFor([] {
+            return warnings.contains(QStringLiteral("quellmir: Text exceeds memo capacity"));
+        });
+        // Time for a box to come, were one to come.
+        QTest::qWait(100);
+        qInstallMessageHandler(previous);
+        QVERIFY2(told, qPrintable(warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(watcher.boxes(), QStringList());
+        QCOMPARE(window.mmText->text(), std::string("shown\r\n"));
+        QCOMPARE(window.windowTitle(), "Quellmir - " + file);
     }
 
     void droppedFileOpens()
