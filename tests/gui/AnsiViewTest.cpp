@@ -4,6 +4,7 @@
 #include "GuiTest.h"
 #include "TestFiles.h"
 #include "ViewImages.h"
+#include "export/ArtExport.h"
 #include "shell/TfmMain.h"
 #include "view/CellSize.h"
 #include "view/TextView.h"
@@ -14,6 +15,9 @@
 #include <QImage>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -85,6 +89,29 @@ QStringList useAnsiMenu(TextView& view, const QString& choose = {})
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
     QApplication::sendEvent(view.viewport(), &event);
     return entries;
+}
+
+// Runs a program of the test tools; false when it fails.
+bool run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+#define SKIP_WITHOUT(program)                                                                      \
+    do {                                                                                           \
+        if (QStandardPaths::findExecutable(QStringLiteral(program)).isEmpty())                     \
+            QSKIP(program " is not installed (scripts/setup test installs it)");                   \
+    } while (false)
+
+// Whether a colour is within a few steps of another in each channel (a renderer's rounding).
+bool near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 8;
 }
 
 } // namespace
@@ -258,5 +285,116 @@ private slots:
 };
 
 QUELLMIR_GUI_TEST(AnsiViewTest, ProgramWithSafetyNet)
+
+// Exports and printing of ANSI art draw its colours; the view's colours ask for none of them.
+class AnsiExportTest : public QObject {
+    Q_OBJECT
+
+    static quellmir::ExportStyle style()
+    {
+        quellmir::ExportStyle style;
+        style.text = Qt::yellow;
+        style.background = Qt::white;
+        return style;
+    }
+
+private slots:
+    void picturesDrawTheCellsColours()
+    {
+        auto view = viewOf(fixture("ansi-colours.ans"));
+        const quellmir::ArtExport art(view->buffer(), view->glyphPainter(), style(), view->cells());
+        QCOMPARE(art.columns(), std::size_t{80});
+        QCOMPARE(art.lines(), std::size_t{2});
+        const QImage png = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
+        const QSize cell = art.cellSize();
+        QCOMPARE(coloursIn(png, cellRect(cell, 0, 0)), (std::set<QRgb>{kRed, kBlue}));
+        const QRect band(QPoint(0, cell.height()), QSize(10 * cell.width(), cell.height()));
+        QCOMPARE(coloursIn(png, band), std::set<QRgb>{kGreen});
+        QCOMPARE(coloursIn(png, cellRect(cell, 1, 40)), std::set<QRgb>{kBlack});
+
+        // The SVG draws the same, as a renderer shows it.
+        SKIP_WITHOUT("rsvg-convert");
+        QTemporaryDir folder;
+        const QString svg = folder.filePath(QStringLiteral("art.svg"));
+        const QString raster = folder.filePath(QStringLiteral("art.png"));
+        {
+            QFile file(svg);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(art.svg(QStringLiteral("art")));
+        }
+        QVERIFY(run(QStringLiteral("rsvg-convert"), {svg, QStringLiteral("-o"), raster}));
+        const QImage drawn = QImage(raster).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), png.size());
+        for (const QPoint at : {QPoint(1, 1), QPoint(4, 24), QPoint(76, 24), QPoint(28, 8)})
+            QVERIFY2(near(drawn.pixel(at), png.pixel(at)), qPrintable(QString::number(at.x())));
+    }
+
+    // The page: the characters in a span of their colour each, the backgrounds and shapes in the
+    // picture behind.
+    void htmlAndTextKeepTheColoursAndDropTrailingBlanks()
+    {
+        auto view = viewOf(fixture("ansi-colours.ans"));
+        const quellmir::ArtExport art(view->buffer(), view->glyphPainter(), style(), view->cells());
+        const QByteArray html = art.html(QStringLiteral("art"));
+        QVERIFY(html.contains("<span style=\"color:#aa0000\">Red "));
+        QVERIFY(html.contains("<span style=\"color:#ffff55\">&lt;gold&gt;"));
+        QVERIFY(html.contains("<span class=\"s\">\u2588\u2588\u2591\u2592\u2593"));
+        QVERIFY(html.contains("#0000aa") || html.contains("#0000AA"));
+        QCOMPARE(art.text(), QByteArray("Red & <gold>\n\u2588\u2588\u2591\u2592\u2593"));
+    }
+
+    void printIsInColourOrBlackOnWhite_data()
+    {
+        QTest::addColumn<bool>("colours");
+        QTest::newRow("colour") << true;
+        QTest::newRow("black on white") << false;
+    }
+
+    void printIsInColourOrBlackOnWhite()
+    {
+        QFETCH(bool, colours);
+        SKIP_WITHOUT("pdftoppm");
+        QTemporaryDir folder;
+        auto view = viewOf(fixture("ansi-colours.ans"));
+        quellmir::ExportStyle printStyle = style();
+        printStyle.printColours = colours;
+        const quellmir::ArtExport art(view->buffer(), view->glyphPainter(), printStyle,
+                                      view->cells());
+        const QString pdf = folder.filePath(QStringLiteral("art.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        art.print(printer, QStringLiteral("art"));
+        const quellmir::ArtExport::PageLayout layout = art.pageLayout(printer);
+        constexpr int kDpi = 72;
+        QVERIFY(run(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-png"),
+                     QStringLiteral("-singlefile"), pdf, folder.filePath(QStringLiteral("page"))}));
+        const QImage page = QImage(folder.filePath(QStringLiteral("page.png")))
+                                .convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!page.isNull());
+        const qreal scale = qreal(kDpi) / printer.resolution();
+        const QPointF origin = printer.pageLayout().paintRectPixels(kDpi).topLeft();
+        const auto at = [&](qreal row, qreal column) {
+            return page.pixel((origin + QPointF(column * layout.cell.width(),
+                                                layout.header + row * layout.cell.height()) *
+                                            scale)
+                                  .toPoint());
+        };
+        // The top of "Red"'s cell, above the letter; a green block; a blank on green.
+        if (colours) {
+            QVERIFY(near(at(0.1, 0.5), kBlue));
+            QVERIFY(near(at(1.5, 0.5), kGreen));
+            QVERIFY(near(at(1.5, 7.5), kGreen));
+        } else {
+            QVERIFY(near(at(0.1, 0.5), qRgb(255, 255, 255)));
+            QVERIFY(near(at(1.5, 0.5), kBlack));
+            QVERIFY(near(at(1.5, 7.5), qRgb(255, 255, 255)));
+        }
+    }
+};
+
+QUELLMIR_GUI_TEST(AnsiExportTest, ProgramWithSafetyNet)
 
 #include "AnsiViewTest.moc"
