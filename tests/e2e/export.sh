@@ -80,6 +80,8 @@ cmp -s ansi.txt <(printf 'Red & <gold>\n\u2588\u2588\u2591\u2592\u2593') ||
   fail "the ANSI text export: $(od -c ansi.txt | head -3)"
 "$program" --thumbnail 80 "$ansi" ansi-thumb.png || fail "--thumbnail of ANSI art ended with $?"
 expect "the thumbnail's green row" 00AA00 "$(pixel ansi-thumb.png 3,3)"
+"$program" --thumbnail 80 - ansi-piped.png < "$ansi" || fail "--thumbnail of piped ANSI art ended with $?"
+expect "the piped thumbnail's green row" 00AA00 "$(pixel ansi-piped.png 3,3)"
 
 # Failures: the exit status, one line on standard error, nothing on standard output, and the
 # output file as it was (here: not there, or the picture made above).
