@@ -4,7 +4,7 @@
 #pragma once
 
 #include "text/AnsiScreen.h"
-#include "text/TextBuffer.h"
+#include "text/TextDocument.h"
 #include "view/GlyphPainter.h"
 
 #include <QByteArray>
@@ -48,7 +48,7 @@ struct ExportStyle {
 // no cells; the text leaves out each line's trailing blanks. Its rows are never wrapped.
 class ArtExport {
 public:
-    ArtExport(const TextBuffer& buffer, const GlyphPainter& glyphs, const ExportStyle& style,
+    ArtExport(const TextDocument& buffer, const GlyphPainter& glyphs, const ExportStyle& style,
               std::shared_ptr<const AnsiScreen> cells = nullptr);
 
     // The format a file name's extension names (.png, .svg, .html or .htm, .txt, .pdf), or a
@@ -118,8 +118,8 @@ private:
     const Printed& printed() const;
 
     std::shared_ptr<const AnsiScreen> m_cells;
-    std::unique_ptr<TextBuffer> m_wrapped;
-    const TextBuffer& m_buffer;
+    std::unique_ptr<TextDocument> m_wrapped;
+    const TextDocument& m_buffer;
     mutable std::shared_ptr<const Printed> m_printed;
     GlyphPainter m_glyphs;
     ExportStyle m_style;

@@ -96,7 +96,8 @@ ExportStyle ArtCommands::style(int scale) const
 void ArtCommands::exportTo(const std::string& fileName, ExportFormat format, int scale) const
 {
     try {
-        ArtExport(m_view->buffer(), m_view->glyphPainter(), style(scale), m_view->cells())
+        ArtExport(m_view->document(), m_view->glyphPainter(), style(scale),
+                  m_view->document().screen())
             .save(format, fileName, title());
     } catch (const std::bad_alloc&) {
         throw Error("Not enough memory to export " + title().toStdString());
@@ -109,7 +110,8 @@ void ArtCommands::print(QPrinter& printer) const
     // mode says grayscale.
     ExportStyle printStyle = style(1);
     printStyle.printColours = printer.colorMode() == QPrinter::Color;
-    const ArtExport art(m_view->buffer(), m_view->glyphPainter(), printStyle, m_view->cells());
+    const ArtExport art(m_view->document(), m_view->glyphPainter(), printStyle,
+                        m_view->document().screen());
     // Printing to a PDF file (the print dialog's choice; the preview's pages are drawn on a
     // paint engine of its own): the pages are made in memory and the file written by the safe
     // writer that every export goes through, never opened by Qt over whatever has its name.

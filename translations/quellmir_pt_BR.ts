@@ -229,6 +229,30 @@
         <source>ANSI art, %1 columns</source>
         <translation>Desenho ANSI, %1 colunas</translation>
     </message>
+    <message>
+        <source>its byte-order mark</source>
+        <translation>sua marca de ordem de bytes</translation>
+    </message>
+    <message>
+        <source>its UTF-8 multibyte sequences</source>
+        <translation>suas sequências multibyte UTF-8</translation>
+    </message>
+    <message>
+        <source>its Windows-1252 accented letters</source>
+        <translation>suas letras acentuadas do Windows-1252</translation>
+    </message>
+    <message>
+        <source>its Windows-1252 punctuation</source>
+        <translation>sua pontuação do Windows-1252</translation>
+    </message>
+    <message>
+        <source>nothing else: code page 437 is the default</source>
+        <translation>nada mais: a página de código 437 é a padrão</translation>
+    </message>
+    <message>
+        <source>Detected from:</source>
+        <translation>Detectada por:</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::FindDialog</name>

@@ -3,7 +3,7 @@
 
 #include "view/AccessibleText.h"
 
-#include "text/TextBuffer.h"
+#include "text/TextDocument.h"
 #include "view/ArtLines.h"
 
 #include <algorithm>

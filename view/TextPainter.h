@@ -4,7 +4,7 @@
 #pragma once
 
 #include "text/AnsiScreen.h"
-#include "text/TextBuffer.h"
+#include "text/TextDocument.h"
 #include "view/GlyphPainter.h"
 
 #include <QColor>
@@ -56,7 +56,7 @@ public:
         std::size_t columns = 0;
     };
 
-    TextPainter(const TextBuffer& buffer, const GlyphPainter& glyphs, Colors colors)
+    TextPainter(const TextDocument& buffer, const GlyphPainter& glyphs, Colors colors)
         : m_buffer(buffer), m_glyphs(glyphs), m_colors(colors)
     {}
 
@@ -91,7 +91,7 @@ private:
     void paintCellRows(QPainter& painter, const std::vector<Row>& rows, std::size_t leftColumn,
                        std::size_t columns) const;
 
-    const TextBuffer& m_buffer;
+    const TextDocument& m_buffer;
     const GlyphPainter& m_glyphs;
     Colors m_colors;
     std::size_t m_selFirst = 0;

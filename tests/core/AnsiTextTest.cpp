@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 #include "text/AnsiInterpreter.h"
 #include "text/AnsiRecognition.h"
+#include "text/TextDocument.h"
 #include "text/TextLoader.h"
 
 #include <filesystem>
@@ -152,6 +153,33 @@ TEST(AnsiLoading, ArtWithoutColoursIsTheTextItStandsFor)
                      .form.coloured);
     EXPECT_TRUE(
         ansiText(std::make_shared<AnsiScreen>(interpretAnsi("a\x1b[41m \x1b[0mb"))).form.coloured);
+}
+
+// The document keeps the ANSI choice for its file, through reloads and encoding choices, until
+// another file is loaded; the screen goes with the text.
+TEST(AnsiLoading, TheDocumentKeepsTheChoiceForItsFile)
+{
+    TextDocument document;
+    document.load(fixture("ansi-wrap.ans"));
+    ASSERT_TRUE(document.screen());
+    EXPECT_TRUE(document.ansi().has_value());
+    EXPECT_EQ(document.lineCount(), 4u);
+    document.reloadAsAnsi(AnsiChoice::Off);
+    EXPECT_EQ(document.ansiChoice(), AnsiChoice::Off);
+    EXPECT_FALSE(document.screen());
+    EXPECT_FALSE(document.ansi());
+    EXPECT_NE(document.text().find('\x1B'), std::string::npos);
+    document.reloadAs(EncodingChoice::Cp437);
+    document.reload();
+    EXPECT_EQ(document.ansiChoice(), AnsiChoice::Off);
+    EXPECT_FALSE(document.screen());
+    document.reloadAsAnsi(AnsiChoice::On);
+    EXPECT_TRUE(document.screen());
+    EXPECT_EQ(document.encodingChoice(), EncodingChoice::Cp437);
+    document.load(fixture("blocks-frames.nfo"));
+    EXPECT_EQ(document.ansiChoice(), AnsiChoice::Automatic);
+    EXPECT_FALSE(document.ansi());
+    EXPECT_FALSE(document.screen());
 }
 
 #ifndef _WIN32

@@ -302,7 +302,8 @@ private slots:
     void picturesDrawTheCellsColours()
     {
         auto view = viewOf(fixture("ansi-colours.ans"));
-        const quellmir::ArtExport art(view->buffer(), view->glyphPainter(), style(), view->cells());
+        const quellmir::ArtExport art(view->document(), view->glyphPainter(), style(),
+                                      view->cells());
         QCOMPARE(art.columns(), std::size_t{80});
         QCOMPARE(art.lines(), std::size_t{2});
         const QImage png = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
@@ -334,7 +335,8 @@ private slots:
     void htmlAndTextKeepTheColoursAndDropTrailingBlanks()
     {
         auto view = viewOf(fixture("ansi-colours.ans"));
-        const quellmir::ArtExport art(view->buffer(), view->glyphPainter(), style(), view->cells());
+        const quellmir::ArtExport art(view->document(), view->glyphPainter(), style(),
+                                      view->cells());
         const QByteArray html = art.html(QStringLiteral("art"));
         QVERIFY(html.contains("<span style=\"color:#aa0000\">Red "));
         QVERIFY(html.contains("<span style=\"color:#ffff55\">&lt;gold&gt;"));
@@ -358,7 +360,7 @@ private slots:
         auto view = viewOf(fixture("ansi-colours.ans"));
         quellmir::ExportStyle printStyle = style();
         printStyle.printColours = colours;
-        const quellmir::ArtExport art(view->buffer(), view->glyphPainter(), printStyle,
+        const quellmir::ArtExport art(view->document(), view->glyphPainter(), printStyle,
                                       view->cells());
         const QString pdf = folder.filePath(QStringLiteral("art.pdf"));
         QPrinter printer(QPrinter::HighResolution);

@@ -188,7 +188,7 @@ private slots:
 
         const QByteArray shown = shownBytes(bytes, encoding);
         const std::vector<std::vector<Cell>> lines = layOut(shown);
-        QCOMPARE(view.buffer().lineCount(), lines.size());
+        QCOMPARE(view.document().lineCount(), lines.size());
         std::set<unsigned char> seen;
         for (int line = 0; line < rows && line < int(lines.size()); ++line) {
             for (const Cell& cellOfByte : lines[std::size_t(line)]) {
