@@ -206,6 +206,8 @@ void TextView::documentChanged(bool replaced)
     if (replaced) {
         m_layout.clear();
         m_topRow = m_widestRow = 0;
+        if (m_wrap)
+            m_layout.setWidth(wrapWidth());
     }
     setHoveredLink(std::nullopt);
     m_widthPending = m_document.size() >= kMeasureAfterFrame;
@@ -983,7 +985,9 @@ void TextView::createWrapActions()
 
 std::size_t TextView::wrapWidth() const
 {
-    return std::max(m_buffer.visibleColumns(), kWrapColumns);
+    // A screen of ANSI art is a picture however wide it is: its rows never wrap.
+    const std::size_t screen = m_document.ansi() ? m_document.ansi()->width : 0;
+    return std::max({m_buffer.visibleColumns(), kWrapColumns, screen});
 }
 
 void TextView::setWrapLongLines(bool on)

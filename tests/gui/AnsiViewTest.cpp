@@ -273,6 +273,31 @@ private slots:
         QCOMPARE(useAnsiMenu(*view), (QStringList{"&Automatic", "&On (checked)", "O&ff"}));
     }
 
+    // A screen wider than 80 columns (a SAUCE width of 160) is a picture: Wrap Long Lines leaves
+    // its rows whole, where the same prose as plain text wraps.
+    void wideScreensDoNotWrap()
+    {
+        QTemporaryDir folder;
+        std::string prose;
+        for (int word = 0; word < 30; ++word)
+            prose += "words ";
+        std::string sauce = "SAUCE00" + std::string(35 + 20 + 20 + 8 + 4, ' ');
+        sauce += std::string("\x01\x01\xA0\x00", 4) + std::string(6, '\0') + '\0' + '\0';
+        sauce += std::string(22, '\0');
+        QCOMPARE(sauce.size(), std::size_t{128});
+        const QString art = folder.filePath(QStringLiteral("wide.ans"));
+        quellmir::test::writeFile(art,
+                                  QByteArray::fromStdString("\x1b[44m" + prose + "\x1a" + sauce));
+        auto view = quellmir::test::makeView({}, 12, QSize(420, 300));
+        view->setWrapLongLines(true);
+        view->loadFromFile(art.toStdString());
+        QVERIFY(view->cells());
+        QCOMPARE(view->cells()->width(), std::size_t{160});
+        QCOMPARE(view->wrapLayout().rowCount(0), std::size_t{1});
+        view->reloadAsAnsi(AnsiChoice::Off);
+        QVERIFY(view->wrapLayout().rowCount(0) > 1);
+    }
+
     void captionSaysTheFileIsShownAsAnsi()
     {
         QTemporaryDir settings;
