@@ -84,7 +84,8 @@ struct ArtExport::Printed {
 
 ArtExport::ArtExport(const TextDocument& buffer, const GlyphPainter& glyphs,
                      const ExportStyle& style, std::shared_ptr<const AnsiScreen> cells)
-    : m_cells(std::move(cells)), m_wrapped(m_cells ? nullptr : wrappedFor(buffer, style.wrap)),
+    : m_cells(std::move(cells)),
+      m_wrapped(m_cells || style.screen ? nullptr : wrappedFor(buffer, style.wrap)),
       m_buffer(m_wrapped ? *m_wrapped : buffer), m_glyphs(glyphs), m_style(style)
 {
     m_glyphs.setCellSize(deviceCellSize(style.fontSize, style.zoom, std::max(1, style.scale)));
@@ -453,7 +454,7 @@ const ArtExport::Printed& ArtExport::printed() const
     printed->lines = m_lines;
     // A width of its own is the user's; otherwise the page is as wide as the widest line that
     // never wraps, or 80 columns, and longer prose wraps to it. A screen's rows never wrap.
-    if (m_style.columns == 0 && !m_cells) {
+    if (m_style.columns == 0 && !m_cells && !m_style.screen) {
         const std::size_t width = std::max(
             fitCells(m_buffer, false, std::numeric_limits<std::size_t>::max(), kScreenColumns)
                 .columns,

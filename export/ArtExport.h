@@ -37,6 +37,9 @@ struct ExportStyle {
     std::size_t wrap = 0;
     // Whether print draws ANSI art in its colours; otherwise black on white, as plain text.
     bool printColours = true;
+    // Whether the lines are the rows of a screen of ANSI art, a picture that never wraps (with
+    // cells or without).
+    bool screen = false;
 };
 
 // The text of a buffer as a file: a PNG picture, an SVG picture, an HTML page or UTF-8 text. The

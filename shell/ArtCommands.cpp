@@ -87,6 +87,7 @@ ExportStyle ArtCommands::style(int scale) const
     style.text = m_view->textColor();
     style.background = m_view->backgroundColor();
     style.scale = scale;
+    style.screen = m_view->ansi().has_value();
     // What the view shows: wrapped as it wraps.
     if (m_view->wrapLongLines())
         style.wrap = m_view->wrapLayout().width();

@@ -370,6 +370,27 @@ private slots:
         QCOMPARE(art.text(), QByteArray("Red & <gold>\n\u2588\u2588\u2591\u2592\u2593"));
     }
 
+    // A screen is a picture: wrapping leaves its rows whole, with colours or without.
+    void screensAreNotWrapped()
+    {
+        QTemporaryDir folder;
+        std::string prose;
+        for (int word = 0; word < 30; ++word)
+            prose += "words ";
+        for (const std::string& bytes : {"\x1b[0m\x1b[44m" + prose, "\x1b[C\x1b[C" + prose}) {
+            const QString file = folder.filePath(QStringLiteral("prose.ans"));
+            quellmir::test::writeFile(file, QByteArray::fromStdString(bytes));
+            auto view = viewOf(file);
+            QVERIFY(view->ansi().has_value());
+            quellmir::ExportStyle wrapped = style();
+            wrapped.wrap = 20;
+            wrapped.screen = true;
+            const quellmir::ArtExport art(view->document(), view->glyphPainter(), wrapped,
+                                          view->cells());
+            QCOMPARE(art.lines(), view->document().lineCount());
+        }
+    }
+
     void printIsInColourOrBlackOnWhite_data()
     {
         QTest::addColumn<bool>("colours");
