@@ -184,6 +184,8 @@ constexpr qint64 kMaxGlyphImageBytes = 64 << 20;
 constexpr std::size_t kMinInkColours = 4;
 constexpr std::size_t kMaxInkColours = 256;
 constexpr qint64 kInkBytes = 64 << 20;
+// Fewer glyphs of a colour than this are filled as rectangles rather than given inks of their own.
+constexpr qsizetype kFewGlyphs = 16;
 
 // A font file's bytes, at most kMaxFontFileSize of them (a console font is a few kilobytes); none
 // when there is no regular file under the name. Whatever else has the name (a FIFO, a device) is
@@ -629,7 +631,15 @@ void GlyphPainter::drawBitmapRectangles(QPainter& painter, QPoint topLeft, unsig
 
 void GlyphPainter::drawBatch(QPainter& painter, Batch& batch, const QColor& color) const
 {
-    if (!batch.m_bitmaps.isEmpty() && glyphsByRectangles()) {
+    // A colour of a few glyphs and no inks yet (24-bit art gives nearly every cell its own) is
+    // filled as rectangles: making its 256 glyphs would cost far more than drawing these.
+    const auto rare = [&] {
+        const QRgb rgba = color.rgba();
+        return batch.m_bitmaps.size() < kFewGlyphs &&
+               std::none_of(m_inks.begin(), m_inks.end(),
+                            [rgba](const Inks& i) { return i.color == rgba; });
+    };
+    if (!batch.m_bitmaps.isEmpty() && (glyphsByRectangles() || rare())) {
         for (const auto& [at, byte] : batch.m_bitmaps)
             drawBitmapRectangles(painter, at, byte, color);
         batch.m_bitmaps.clear();

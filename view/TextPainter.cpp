@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace quellmir {
@@ -44,25 +45,25 @@ struct CharacterRow {
     }
 };
 
-// What is drawn in one colour, kept by the colour. A screen of art uses a handful of colours, so
-// a short list searched from its last hit is quicker than any map.
+// What is drawn in one colour, kept by the colour, in the order the colours came: art runs in one
+// colour for a while, so the last one is looked at first; 24-bit art may bring thousands.
 template <typename T> class ByColour {
 public:
     T& operator[](QRgb colour)
     {
         if (m_last < m_entries.size() && m_entries[m_last].first == colour)
             return m_entries[m_last].second;
-        for (m_last = 0; m_last < m_entries.size(); ++m_last) {
-            if (m_entries[m_last].first == colour)
-                return m_entries[m_last].second;
-        }
-        m_entries.emplace_back(colour, T{});
-        return m_entries.back().second;
+        const auto [at, added] = m_index.try_emplace(colour, m_entries.size());
+        if (added)
+            m_entries.emplace_back(colour, T{});
+        m_last = at->second;
+        return m_entries[m_last].second;
     }
     std::vector<std::pair<QRgb, T>>& entries() { return m_entries; }
 
 private:
     std::vector<std::pair<QRgb, T>> m_entries;
+    std::unordered_map<QRgb, std::size_t> m_index;
     std::size_t m_last = 0;
 };
 

@@ -24,6 +24,8 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 using quellmir::AnsiChoice;
 using quellmir::TextView;
@@ -209,6 +211,42 @@ private slots:
         const QRgb mixed = *colours.begin();
         QVERIFY(std::abs(qRed(mixed) - (0xAA + 0xFF) / 2) <= 2);
         QVERIFY(std::abs(qGreen(mixed) - (0xAA + 0x55) / 2) <= 2);
+    }
+
+    // 24-bit art gives nearly every cell a colour of its own: each letter in its colour, the same
+    // shape as the letter of a colour that many cells share.
+    void everyCellItsOwnColour()
+    {
+        QTemporaryDir folder;
+        std::string art;
+        std::vector<QRgb> colours;
+        for (int column = 0; column < 40; ++column) {
+            const int red = 40 + column * 5;
+            const int green = 200 - column * 3;
+            const int blue = 17 + column;
+            colours.push_back(qRgb(red, green, blue));
+            art += "\x1b[38;2;" + std::to_string(red) + ';' + std::to_string(green) + ';' +
+                   std::to_string(blue) + 'm' + char('A' + column % 26);
+        }
+        art += "\x1b[0m\r\n";
+        for (int column = 0; column < 40; ++column)
+            art += char('A' + column % 26);
+        const QString file = folder.filePath(QStringLiteral("rgb.ans"));
+        quellmir::test::writeFile(file, QByteArray::fromStdString(art));
+        auto view = viewOf(file);
+        QVERIFY(view->cells());
+        const QImage image = renderViewport(*view);
+        const QSize cell = quellmir::deviceCellSize(12, 100, 1.0);
+        for (int column = 0; column < 40; ++column) {
+            const QRect own = cellRect(cell, 0, column);
+            const QRect shared = cellRect(cell, 1, column);
+            const std::set<QRgb> inks = coloursIn(image, own);
+            QVERIFY(inks.count(colours[std::size_t(column)]) && inks.count(kBlack));
+            for (int y = 0; y < cell.height(); ++y)
+                for (int x = 0; x < cell.width(); ++x)
+                    QCOMPARE((image.pixel(own.topLeft() + QPoint(x, y)) | 0xFF000000) == kBlack,
+                             (image.pixel(shared.topLeft() + QPoint(x, y)) | 0xFF000000) == kBlack);
+        }
     }
 
     // Art of cursor moves alone shows as the text it stands for, in the view's colours.
