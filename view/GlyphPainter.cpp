@@ -297,16 +297,9 @@ void GlyphPainter::updateRaster()
     }
 }
 
-const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
+const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color, bool withGlyphs) const
 {
     const QRgb rgba = color.rgba();
-    const auto found = std::find_if(m_inks.begin(), m_inks.end(),
-                                    [rgba](const Inks& i) { return i.color == rgba; });
-    if (found != m_inks.end()) {
-        std::rotate(m_inks.begin(), found, found + 1);
-        return m_inks.front();
-    }
-
     // Each bitmap pixel a square of scale device pixels in the colour, the rest transparent.
     const QRgb ink = qPremultiply(rgba);
     const int scale = std::max(1, m_scale);
@@ -331,15 +324,29 @@ const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
         image.fill(Qt::transparent);
         return image;
     };
-    Inks made{rgba, {}, {}};
-    if (!glyphsByRectangles()) {
-        made.glyphs = madeImage(QSize(256 * m_rasterGlyph.width(), m_rasterGlyph.height()));
+    // The glyphs' picture only once glyphs are drawn in the colour: dithered shades of 24-bit art
+    // ask for thousands of colours that draw no glyph.
+    const auto makeGlyphs = [&](Inks& inks) {
+        if (!withGlyphs || !inks.glyphs.isNull() || glyphsByRectangles())
+            return;
+        inks.glyphs = madeImage(QSize(256 * m_rasterGlyph.width(), m_rasterGlyph.height()));
         for (int byte = 0; byte < 256; ++byte) {
             if (m_rasterGlyphs[std::size_t(byte)] >= 0)
-                drawGlyph(made.glyphs, m_rasterGlyphs[std::size_t(byte)],
+                drawGlyph(inks.glyphs, m_rasterGlyphs[std::size_t(byte)],
                           byte * m_rasterGlyph.width());
         }
+    };
+
+    const auto found = std::find_if(m_inks.begin(), m_inks.end(),
+                                    [rgba](const Inks& i) { return i.color == rgba; });
+    if (found != m_inks.end()) {
+        std::rotate(m_inks.begin(), found, found + 1);
+        makeGlyphs(m_inks.front());
+        return m_inks.front();
     }
+
+    Inks made{rgba, {}, {}};
+    makeGlyphs(made);
     for (std::size_t shade = 0; shade < made.shades.size(); ++shade) {
         const int glyph = m_rasterGlyphs[kFirstShade + shade];
         if (glyph < 0)
@@ -348,10 +355,11 @@ const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
         drawGlyph(tile, glyph, 0);
         made.shades[shade] = QBrush(tile);
     }
-    // The glyphs' picture, when there is one, and the three shade tiles, 4 bytes a pixel.
+    // The glyphs' picture, which each may come to have, and the three shade tiles, 4 bytes a
+    // pixel.
     const qint64 glyphPixels = qint64(m_rasterGlyph.width()) * m_rasterGlyph.height();
     const qint64 inkBytes = std::max<qint64>(
-        1, 4 * glyphPixels * ((made.glyphs.isNull() ? 0 : 256) + qint64(made.shades.size())));
+        1, 4 * glyphPixels * ((glyphsByRectangles() ? 0 : 256) + qint64(made.shades.size())));
     const auto kept = static_cast<std::size_t>(
         std::clamp<qint64>(kInkBytes / inkBytes, qint64(kMinInkColours), qint64(kMaxInkColours)));
     while (m_inks.size() >= kept)
@@ -470,7 +478,7 @@ bool GlyphPainter::drawDither(QPainter& painter, const QRect& cell, unsigned cha
     // across cells of any size without a seam.
     const QPoint origin = painter.brushOrigin();
     painter.setBrushOrigin(0, 0);
-    painter.fillRect(cell, inks(color).shades[std::size_t(byte - kFirstShade)]);
+    painter.fillRect(cell, inks(color, false).shades[std::size_t(byte - kFirstShade)]);
     painter.setBrushOrigin(origin);
     return true;
 }
