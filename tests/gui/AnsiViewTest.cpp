@@ -249,6 +249,32 @@ private slots:
         }
     }
 
+    // Dithered shades first and letters after in one colour: the letters come out whole.
+    void lettersAfterDitheredShadesOfTheirColour()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("shades.ans"));
+        quellmir::test::writeFile(file, QByteArray("\x1b[0m\x1b[1;32m") + QByteArray(20, '\xB1') +
+                                            QByteArray(20, 'A') + "\x1b[0m\r\n" +
+                                            QByteArray(40, 'A'));
+        auto view = viewOf(file);
+        view->setShades(quellmir::Shades::Dither);
+        const QImage image = renderViewport(*view);
+        const QSize cell = quellmir::deviceCellSize(12, 100, 1.0);
+        const QRgb brightGreen = qRgb(0x55, 0xFF, 0x55);
+        QVERIFY(coloursIn(image, cellRect(cell, 0, 0)).count(brightGreen));
+        for (int column = 20; column < 40; ++column) {
+            const QRect letter = cellRect(cell, 0, column);
+            const QRect plain = cellRect(cell, 1, column);
+            for (int y = 0; y < cell.height(); ++y)
+                for (int x = 0; x < cell.width(); ++x) {
+                    const QPoint at(x, y);
+                    QCOMPARE((image.pixel(letter.topLeft() + at) | 0xFF000000) == brightGreen,
+                             (image.pixel(plain.topLeft() + at) | 0xFF000000) == kGrey);
+                }
+        }
+    }
+
     // Art of cursor moves alone shows as the text it stands for, in the view's colours.
     void artWithoutColoursLooksLikeItsText()
     {
