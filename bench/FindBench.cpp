@@ -4,9 +4,9 @@
 // One Find Next across 100 MB whose only match is at the very end.
 #include "base/Ascii.h"
 #include "bench/BenchText.h"
-#include "view/FindStep.h"
-#include "view/TextBuffer.h"
-#include "view/TextLoader.h"
+#include "text/FindStep.h"
+#include "text/TextDocument.h"
+#include "text/TextLoader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,14 +15,14 @@ namespace {
 using quellmir::bench::kMB;
 using quellmir::bench::kNeedle;
 
-const quellmir::TextBuffer& buffer100MB()
+const quellmir::TextDocument& document100MB()
 {
-    static const quellmir::TextBuffer buffer = [] {
-        quellmir::TextBuffer made;
+    static const quellmir::TextDocument document = [] {
+        quellmir::TextDocument made;
         made.setText(quellmir::prepareText(quellmir::bench::makeText(100 * kMB)));
         return made;
     }();
-    return buffer;
+    return document;
 }
 
 // range(0): 1 with match case, searching for the needle as it stands; 0 without, searching for it
@@ -35,19 +35,18 @@ void BM_FindAtEnd(benchmark::State& state)
         for (char& c : needle)
             c = quellmir::asciiLower(c);
     }
-    quellmir::TextBuffer buffer = buffer100MB();
-    const std::size_t expected = buffer.size() - kNeedle.size();
+    const quellmir::TextDocument& document = document100MB();
+    const std::size_t expected = document.size() - kNeedle.size();
     for (auto _ : state) {
-        buffer.setSelStart(0);
-        const quellmir::FindResult result =
-            quellmir::findNext(buffer, std::string_view(needle), matchCase);
-        if (result != quellmir::FindResult::Found || buffer.selStart() != expected) {
+        const quellmir::FindStep step =
+            quellmir::findNext(document, {0, 0}, std::string_view(needle), matchCase);
+        if (step.result != quellmir::FindResult::Found || step.matchStart != expected) {
             state.SkipWithError("the match at the end was not found");
             break;
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(buffer.size()));
+                            static_cast<std::int64_t>(document.size()));
 }
 BENCHMARK(BM_FindAtEnd)->ArgName("matchCase")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

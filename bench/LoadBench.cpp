@@ -5,8 +5,8 @@
 // lines.
 #include "bench/BenchText.h"
 #include "bench/TempTextFile.h"
-#include "view/TextBuffer.h"
-#include "view/TextLoader.h"
+#include "text/TextDocument.h"
+#include "text/TextLoader.h"
 
 #include <benchmark/benchmark.h>
 #include <map>
@@ -51,7 +51,7 @@ void BM_LoadFile(benchmark::State& state)
 {
     const auto size = static_cast<std::size_t>(state.range(0));
     const std::string& path = fileOf(size);
-    quellmir::TextBuffer buffer;
+    quellmir::TextDocument buffer;
     for (auto _ : state) {
         quellmir::LoadedText loaded = quellmir::loadText(path, quellmir::EncodingChoice::Cp437);
         buffer.setDecodedText(std::move(loaded.text), std::move(loaded.lineStarts), {},
@@ -70,7 +70,7 @@ void BM_LoadLetteredArt(benchmark::State& state)
 {
     const auto size = static_cast<std::size_t>(state.range(0));
     const std::string& path = fileOf(size, quellmir::bench::TextKind::LetteredArt);
-    quellmir::TextBuffer buffer;
+    quellmir::TextDocument buffer;
     for (auto _ : state) {
         quellmir::LoadedText loaded = quellmir::loadText(path);
         buffer.setDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
@@ -87,7 +87,7 @@ void BM_WidestLine(benchmark::State& state)
 {
     const quellmir::LoadedText loaded =
         quellmir::loadText(fileOf(100 * kMB), quellmir::EncodingChoice::Cp437);
-    quellmir::TextBuffer buffer;
+    quellmir::TextDocument buffer;
     for (auto _ : state) {
         state.PauseTiming();
         buffer.setDecodedText(loaded.text, loaded.lineStarts, {}, quellmir::Encoding::Cp437);

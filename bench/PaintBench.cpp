@@ -4,7 +4,7 @@
 // One full-screen paint of the text view into an image, and a copy of 100 MB to the clipboard.
 #include "bench/BenchText.h"
 #include "bench/BenchView.h"
-#include "view/TextLoader.h"
+#include "text/TextLoader.h"
 
 #include <QApplication>
 #include <QClipboard>

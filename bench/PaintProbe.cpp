@@ -8,7 +8,7 @@
 // Loads the file as the view does, lays the view out at 200 x 60 cells, paints once to fill the
 // caches, then paints PAINTS times into an image and prints the median seconds of one paint.
 #include "bench/BenchView.h"
-#include "view/TextLoader.h"
+#include "text/TextLoader.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -16,10 +16,10 @@
 //                                           loads the file (untimed), then prints the seconds one
 //                                           Find Next from the start takes
 #include "bench/BenchText.h"
-#include "view/FindStep.h"
-#include "view/HugePages.h"
-#include "view/TextBuffer.h"
-#include "view/TextLoader.h"
+#include "text/FindStep.h"
+#include "text/HugePages.h"
+#include "text/TextDocument.h"
+#include "text/TextLoader.h"
 
 #include <chrono>
 #include <cstdio>
@@ -42,7 +42,7 @@ int usage()
 }
 
 // The text view's load: the text, decoded where it is no code page 437, and its line index.
-void loadAsTheViewDoes(quellmir::TextBuffer& buffer, const std::string& file)
+void loadAsTheViewDoes(quellmir::TextDocument& buffer, const std::string& file)
 {
     quellmir::LoadedText loaded = quellmir::loadText(file);
     buffer.setDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
@@ -135,13 +135,13 @@ int run(int argc, char** argv)
         return 0;
     }
     if (command == "load" && argc == 3) {
-        auto* buffer = new quellmir::TextBuffer;
+        auto* buffer = new quellmir::TextDocument;
         loadAsTheViewDoes(*buffer, file);
         std::printf("%zu\n", buffer->lineCount());
         leave(0);
     }
     if (command == "follow" && argc == 4) {
-        quellmir::TextBuffer buffer;
+        quellmir::TextDocument buffer;
         loadAsTheViewDoes(buffer, file);
         std::printf("%.1f\n", residentMib());
         loadAsTheViewDoes(buffer, argv[3]);
@@ -152,11 +152,12 @@ int run(int argc, char** argv)
         const std::string_view mode = argv[4];
         if (mode != "matchcase" && mode != "ignorecase")
             return usage();
-        auto* buffer = new quellmir::TextBuffer;
+        auto* buffer = new quellmir::TextDocument;
         loadAsTheViewDoes(*buffer, file);
         const auto start = std::chrono::steady_clock::now();
         const quellmir::FindResult result =
-            quellmir::findNext(*buffer, std::string_view(argv[3]), mode == "matchcase");
+            quellmir::findNext(*buffer, {0, 0}, std::string_view(argv[3]), mode == "matchcase")
+                .result;
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         if (result != quellmir::FindResult::Found) {
             std::fputs("not found\n", stderr);

@@ -8,9 +8,9 @@
 #include "base/FileNames.h"
 #include "shell/CommandLine.h"
 #include "shell/ExportInput.h"
+#include "text/TextDocument.h"
 #include "view/ArtExport.h"
 #include "view/GlyphPainter.h"
-#include "view/TextBuffer.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -155,7 +155,7 @@ void run(const Request& request)
         request.thumbnail > 0 ? loadThumbnailInput(request.input) : loadExportInput(request.input);
     QByteArray bytes;
     try {
-        TextBuffer buffer;
+        TextDocument buffer;
         buffer.setDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
                               std::move(loaded.wide), loaded.encoding);
         const ArtExport art(buffer, GlyphPainter(), request.style);

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "view/TextLoader.h"
+#include "text/TextLoader.h"
 
 #include <cstddef>
 #include <string>

@@ -16,7 +16,7 @@
 #include "shell/SettingsFile.h"
 #include "shell/Translations.h"
 #include "shell/WindowFit.h"
-#include "view/FindStep.h"
+#include "text/FindStep.h"
 #include "view/QueuedPressButton.h"
 #include "view/WrapLayout.h"
 
@@ -645,8 +645,11 @@ void TfmMain::findStep(bool forward, QWidget* boxParent)
     FindDialog* dialog = dlgFind();
     const QString typed = dialog->findText();
     const std::u32string text = typed.toStdU32String();
-    const FindResult result = forward ? findNext(*mmText, text, dialog->matchCase())
-                                      : findPrevious(*mmText, text, dialog->matchCase());
+    const FindSelection selection{mmText->selStart(), mmText->selLength()};
+    const TextDocument& document = mmText->document();
+    const FindResult result =
+        mmText->apply(forward ? findNext(document, selection, text, dialog->matchCase())
+                              : findPrevious(document, selection, text, dialog->matchCase()));
     if (result == FindResult::NotFound)
         showInformation(boxParent, Translations::message(QString::fromStdString(
                                        notFoundMessage(typed.toStdString()))));
@@ -967,7 +970,7 @@ void TfmMain::fitWindowToArt()
     const QSizeF cell = mmText->cellSize();
     const auto rowLimit = static_cast<std::size_t>(available.height() / cell.height()) + 1;
     const FitCells cells =
-        fitCells(mmText->buffer(), mmText->wrapLongLines(), rowLimit, TextView::kWrapColumns);
+        fitCells(mmText->document(), mmText->wrapLongLines(), rowLimit, TextView::kWrapColumns);
     const QSize text(static_cast<int>(std::ceil(static_cast<double>(cells.columns) * cell.width())),
                      static_cast<int>(std::ceil(static_cast<double>(cells.rows) * cell.height())));
     // All that is not the viewport's cells: frame, toolbar, the view's scroll bars.

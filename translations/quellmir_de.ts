@@ -217,6 +217,30 @@
         <source>No SAUCE record</source>
         <translation>Kein SAUCE-Eintrag</translation>
     </message>
+    <message>
+        <source>its byte-order mark</source>
+        <translation>seiner Bytereihenfolge-Markierung</translation>
+    </message>
+    <message>
+        <source>its UTF-8 multibyte sequences</source>
+        <translation>seinen UTF-8-Mehrbytefolgen</translation>
+    </message>
+    <message>
+        <source>its Windows-1252 accented letters</source>
+        <translation>seinen Windows-1252-Buchstaben mit Akzent</translation>
+    </message>
+    <message>
+        <source>its Windows-1252 punctuation</source>
+        <translation>seinen Windows-1252-Satzzeichen</translation>
+    </message>
+    <message>
+        <source>nothing else: code page 437 is the default</source>
+        <translation>nichts anderem: Codepage 437 ist die Vorgabe</translation>
+    </message>
+    <message>
+        <source>Detected from:</source>
+        <translation>Erkannt an:</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::FindDialog</name>

@@ -217,6 +217,30 @@
         <source>No SAUCE record</source>
         <translation>Sin registro SAUCE</translation>
     </message>
+    <message>
+        <source>its byte-order mark</source>
+        <translation>su marca de orden de bytes</translation>
+    </message>
+    <message>
+        <source>its UTF-8 multibyte sequences</source>
+        <translation>sus secuencias multibyte UTF-8</translation>
+    </message>
+    <message>
+        <source>its Windows-1252 accented letters</source>
+        <translation>sus letras acentuadas de Windows-1252</translation>
+    </message>
+    <message>
+        <source>its Windows-1252 punctuation</source>
+        <translation>su puntuación de Windows-1252</translation>
+    </message>
+    <message>
+        <source>nothing else: code page 437 is the default</source>
+        <translation>nada más: la página de códigos 437 es la predeterminada</translation>
+    </message>
+    <message>
+        <source>Detected from:</source>
+        <translation>Detectada por:</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::FindDialog</name>

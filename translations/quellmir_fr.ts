@@ -217,6 +217,30 @@
         <source>No SAUCE record</source>
         <translation>Aucun enregistrement SAUCE</translation>
     </message>
+    <message>
+        <source>its byte-order mark</source>
+        <translation>sa marque d’ordre des octets</translation>
+    </message>
+    <message>
+        <source>its UTF-8 multibyte sequences</source>
+        <translation>ses séquences multioctets UTF-8</translation>
+    </message>
+    <message>
+        <source>its Windows-1252 accented letters</source>
+        <translation>ses lettres accentuées Windows-1252</translation>
+    </message>
+    <message>
+        <source>its Windows-1252 punctuation</source>
+        <translation>sa ponctuation Windows-1252</translation>
+    </message>
+    <message>
+        <source>nothing else: code page 437 is the default</source>
+        <translation>rien d’autre : la page de code 437 est celle par défaut</translation>
+    </message>
+    <message>
+        <source>Detected from:</source>
+        <translation>Détecté d’après :</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::FindDialog</name>

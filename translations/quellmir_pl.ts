@@ -217,6 +217,30 @@
         <source>No SAUCE record</source>
         <translation>Brak rekordu SAUCE</translation>
     </message>
+    <message>
+        <source>its byte-order mark</source>
+        <translation>znacznika kolejności bajtów</translation>
+    </message>
+    <message>
+        <source>its UTF-8 multibyte sequences</source>
+        <translation>wielobajtowych sekwencji UTF-8</translation>
+    </message>
+    <message>
+        <source>its Windows-1252 accented letters</source>
+        <translation>liter z akcentami Windows-1252</translation>
+    </message>
+    <message>
+        <source>its Windows-1252 punctuation</source>
+        <translation>interpunkcji Windows-1252</translation>
+    </message>
+    <message>
+        <source>nothing else: code page 437 is the default</source>
+        <translation>niczego innego: strona kodowa 437 jest domyślna</translation>
+    </message>
+    <message>
+        <source>Detected from:</source>
+        <translation>Wykryte na podstawie:</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::FindDialog</name>

@@ -217,6 +217,30 @@
         <source>No SAUCE record</source>
         <translation>Sem registro SAUCE</translation>
     </message>
+    <message>
+        <source>its byte-order mark</source>
+        <translation>sua marca de ordem de bytes</translation>
+    </message>
+    <message>
+        <source>its UTF-8 multibyte sequences</source>
+        <translation>suas sequências multibyte UTF-8</translation>
+    </message>
+    <message>
+        <source>its Windows-1252 accented letters</source>
+        <translation>suas letras acentuadas do Windows-1252</translation>
+    </message>
+    <message>
+        <source>its Windows-1252 punctuation</source>
+        <translation>sua pontuação do Windows-1252</translation>
+    </message>
+    <message>
+        <source>nothing else: code page 437 is the default</source>
+        <translation>nada mais: a página de código 437 é a padrão</translation>
+    </message>
+    <message>
+        <source>Detected from:</source>
+        <translation>Detectada por:</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::FindDialog</name>

@@ -217,6 +217,30 @@
         <source>No SAUCE record</source>
         <translation>Нет записи SAUCE</translation>
     </message>
+    <message>
+        <source>its byte-order mark</source>
+        <translation>метке порядка байтов</translation>
+    </message>
+    <message>
+        <source>its UTF-8 multibyte sequences</source>
+        <translation>многобайтовым последовательностям UTF-8</translation>
+    </message>
+    <message>
+        <source>its Windows-1252 accented letters</source>
+        <translation>буквам с диакритикой Windows-1252</translation>
+    </message>
+    <message>
+        <source>its Windows-1252 punctuation</source>
+        <translation>знакам препинания Windows-1252</translation>
+    </message>
+    <message>
+        <source>nothing else: code page 437 is the default</source>
+        <translation>ничему иному: кодовая страница 437 — по умолчанию</translation>
+    </message>
+    <message>
+        <source>Detected from:</source>
+        <translation>Определена по:</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::FindDialog</name>

@@ -3,8 +3,8 @@
 
 #include "view/AccessibleText.h"
 
+#include "text/TextDocument.h"
 #include "view/ArtLines.h"
-#include "view/TextBuffer.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 
 namespace quellmir {
 
-class TextBuffer;
+class TextDocument;
 
 // The text of a buffer as assistive technology reads it, free of any toolkit.
 //
@@ -43,7 +43,7 @@ public:
         bool lineBreak = false;
     };
 
-    explicit AccessibleText(const TextBuffer& buffer) : m_buffer(buffer) {}
+    explicit AccessibleText(const TextDocument& buffer) : m_buffer(buffer) {}
 
     bool readsPictures() const { return m_readPictures; }
     void setReadPictures(bool on);
@@ -91,7 +91,7 @@ private:
     Range wordRange(const Row& row, std::size_t index) const;
     Range sentenceRange(const Row& row, std::size_t index) const;
 
-    const TextBuffer& m_buffer;
+    const TextDocument& m_buffer;
     bool m_readPictures = true;
     PictureLabel m_pictureLabel = &AccessibleText::pictureLabel;
     mutable bool m_built = false;

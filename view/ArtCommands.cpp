@@ -81,7 +81,7 @@ ExportStyle ArtCommands::style(int scale) const
 void ArtCommands::exportTo(const std::string& fileName, ExportFormat format, int scale) const
 {
     try {
-        ArtExport(m_view->buffer(), m_view->glyphPainter(), style(scale))
+        ArtExport(m_view->document(), m_view->glyphPainter(), style(scale))
             .save(format, fileName, title());
     } catch (const std::bad_alloc&) {
         throw Error("Not enough memory to export " + title().toStdString());
@@ -90,7 +90,7 @@ void ArtCommands::exportTo(const std::string& fileName, ExportFormat format, int
 
 void ArtCommands::print(QPrinter& printer) const
 {
-    const ArtExport art(m_view->buffer(), m_view->glyphPainter(), style(1));
+    const ArtExport art(m_view->document(), m_view->glyphPainter(), style(1));
     // Printing to a PDF file (the print dialog's choice; the preview's pages are drawn on a
     // paint engine of its own): the pages are made in memory and the file written by the safe
     // writer that every export goes through, never opened by Qt over whatever has its name.

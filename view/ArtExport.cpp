@@ -5,8 +5,8 @@
 
 #include "base/AtomicFile.h"
 #include "base/Error.h"
-#include "view/Cp437.h"
-#include "view/HugePages.h"
+#include "text/Cp437.h"
+#include "text/HugePages.h"
 #include "view/PngWriter.h"
 #include "view/PrintPaintDevice.h"
 #include "view/SvgPaintDevice.h"
@@ -63,24 +63,25 @@ Error pictureTooLarge(QSize size)
 }
 
 // The text with its prose wrapped at `wrap` columns, or none when no line is wider.
-std::unique_ptr<TextBuffer> wrappedFor(const TextBuffer& buffer, std::size_t wrap)
+std::unique_ptr<TextDocument> wrappedFor(const TextDocument& buffer, std::size_t wrap)
 {
     if (wrap == 0 || buffer.maxDisplayWidth() <= wrap)
         return nullptr;
-    return std::make_unique<TextBuffer>(wrappedCopy(buffer, wrap));
+    return std::make_unique<TextDocument>(wrappedCopy(buffer, wrap));
 }
 
 } // namespace
 
 // The text as printed: its own lines, or a copy wrapped to the page's columns.
 struct ArtExport::Printed {
-    std::unique_ptr<TextBuffer> wrapped;
-    const TextBuffer* text = nullptr;
+    std::unique_ptr<TextDocument> wrapped;
+    const TextDocument* text = nullptr;
     std::size_t columns = 1;
     std::size_t lines = 0;
 };
 
-ArtExport::ArtExport(const TextBuffer& buffer, const GlyphPainter& glyphs, const ExportStyle& style)
+ArtExport::ArtExport(const TextDocument& buffer, const GlyphPainter& glyphs,
+                     const ExportStyle& style)
     : m_wrapped(wrappedFor(buffer, style.wrap)), m_buffer(m_wrapped ? *m_wrapped : buffer),
       m_glyphs(glyphs), m_style(style)
 {
@@ -302,7 +303,7 @@ void ArtExport::appendLine(QByteArray& out, std::size_t line, std::optional<std:
         }
         if (byte == '\t') {
             out += '\t';
-            display = (display / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth;
+            display = (display / TextDocument::kTabWidth + 1) * TextDocument::kTabWidth;
             continue;
         }
         const char32_t shown =
@@ -343,7 +344,7 @@ const ArtExport::Printed& ArtExport::printed() const
             kScreenColumns);
         printed->wrapped = wrappedFor(m_buffer, width);
         if (printed->wrapped) {
-            const TextBuffer& text = *printed->wrapped;
+            const TextDocument& text = *printed->wrapped;
             printed->text = &text;
             printed->columns = std::max<std::size_t>(1, text.maxDisplayWidth());
             printed->lines = text.lineCount();

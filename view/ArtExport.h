@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "text/TextDocument.h"
 #include "view/GlyphPainter.h"
-#include "view/TextBuffer.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -41,7 +41,7 @@ struct ExportStyle {
 // they show exactly what the view shows, in whole-pixel cells.
 class ArtExport {
 public:
-    ArtExport(const TextBuffer& buffer, const GlyphPainter& glyphs, const ExportStyle& style);
+    ArtExport(const TextDocument& buffer, const GlyphPainter& glyphs, const ExportStyle& style);
 
     // The format a file name's extension names (.png, .svg, .html or .htm, .txt, .pdf), or a
     // format's own name ("png", ...); none for anything else.
@@ -105,8 +105,8 @@ private:
     struct Printed;
     const Printed& printed() const;
 
-    std::unique_ptr<TextBuffer> m_wrapped;
-    const TextBuffer& m_buffer;
+    std::unique_ptr<TextDocument> m_wrapped;
+    const TextDocument& m_buffer;
     mutable std::shared_ptr<const Printed> m_printed;
     GlyphPainter m_glyphs;
     ExportStyle m_style;

@@ -3,9 +3,9 @@
 
 #include "view/ArtLines.h"
 
-#include "view/Cp437.h"
-#include "view/Links.h"
-#include "view/TextBuffer.h"
+#include "text/Cp437.h"
+#include "text/Links.h"
+#include "text/TextDocument.h"
 
 #include <array>
 
@@ -76,7 +76,7 @@ const CharacterKinds& characterKinds()
 
 } // namespace
 
-LineKind lineKind(const TextBuffer& buffer, std::size_t line)
+LineKind lineKind(const TextDocument& buffer, std::size_t line)
 {
     const std::array<CharacterKind, 256>& kinds =
         buffer.encoding() == Encoding::Cp437 ? characterKinds().cp437 : characterKinds().decoded;
@@ -102,7 +102,7 @@ LineKind lineKind(const TextBuffer& buffer, std::size_t line)
     return findLinks(text).empty() ? LineKind::Picture : LineKind::Prose;
 }
 
-std::vector<PictureRun> findPictures(const TextBuffer& buffer)
+std::vector<PictureRun> findPictures(const TextDocument& buffer)
 {
     std::vector<PictureRun> runs;
     // A picture is under way; blank lines after it join it only once another picture line

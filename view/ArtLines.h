@@ -8,7 +8,7 @@
 
 namespace quellmir {
 
-class TextBuffer;
+class TextDocument;
 
 // Tells the lines of a picture from prose, for reading a file aloud: a run of picture lines is
 // read as one "Picture, N lines" that a listener steps over instead of hearing every block spelt.
@@ -25,7 +25,7 @@ class TextBuffer;
 bool isPictureCharacter(char32_t character);
 
 enum class LineKind { Blank, Prose, Picture };
-LineKind lineKind(const TextBuffer& buffer, std::size_t line);
+LineKind lineKind(const TextDocument& buffer, std::size_t line);
 
 struct PictureRun {
     std::size_t firstLine = 0;
@@ -34,6 +34,6 @@ struct PictureRun {
 };
 
 // Every picture of the text, in order. One pass over the text.
-std::vector<PictureRun> findPictures(const TextBuffer& buffer);
+std::vector<PictureRun> findPictures(const TextDocument& buffer);
 
 } // namespace quellmir

@@ -4,8 +4,8 @@
 #include "view/FileInfoDialog.h"
 
 #include "base/FileNames.h"
+#include "text/Cp437.h"
 #include "text/Sauce.h"
-#include "view/Cp437.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -96,6 +96,23 @@ QString aspectRatioText(SauceRecord::AspectRatio ratio)
     }
 }
 
+// What decided an encoding the user did not choose, as a phrase after "Detected from:".
+QString reasonText(EncodingReason reason)
+{
+    switch (reason) {
+    case EncodingReason::ByteOrderMark:
+        return FileInfoDialog::tr("its byte-order mark");
+    case EncodingReason::Utf8Sequences:
+        return FileInfoDialog::tr("its UTF-8 multibyte sequences");
+    case EncodingReason::Windows1252Letters:
+        return FileInfoDialog::tr("its Windows-1252 accented letters");
+    case EncodingReason::Windows1252Punctuation:
+        return FileInfoDialog::tr("its Windows-1252 punctuation");
+    default:
+        return FileInfoDialog::tr("nothing else: code page 437 is the default");
+    }
+}
+
 } // namespace
 
 FileInfoDialog::FileInfoDialog(const FileInformation& file, QWidget* parent) : QDialog(parent)
@@ -120,6 +137,8 @@ FileInfoDialog::FileInfoDialog(const FileInformation& file, QWidget* parent) : Q
     if (file.encodingChosen)
         encoding = tr("%1, chosen by you").arg(encoding);
     add(tr("Encoding:"), encoding);
+    if (!file.encodingChosen)
+        add(tr("Detected from:"), reasonText(file.encodingReason));
 
     if (const std::optional<SauceRecord>& sauce = file.sauce) {
         add(tr("Title:"), fromCp437(sauce->title));

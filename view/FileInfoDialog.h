@@ -4,7 +4,7 @@
 #pragma once
 
 #include "text/Sauce.h"
-#include "view/TextDecoding.h"
+#include "text/TextDecoding.h"
 
 #include <QDialog>
 #include <cstddef>
@@ -22,12 +22,14 @@ struct FileInformation {
     std::size_t widestLine = 0; // in columns
     Encoding encoding = Encoding::Cp437;
     bool encodingChosen = false; // by the user, from the Encoding menu
+    // What in the bytes decided the encoding, when the user did not.
+    EncodingReason encodingReason = EncodingReason::Cp437Default;
     std::optional<SauceRecord> sauce;
 };
 
 // "File Information", from the view's context menu: the file shown, its size, lines and widest
-// line, the encoding it is shown in, and its SAUCE record when it has one. It is modal, so the
-// view cannot change under it.
+// line, the encoding it is shown in and what decided it, and its SAUCE record when it has one. It
+// is modal, so the view cannot change under it.
 class FileInfoDialog : public QDialog {
     Q_OBJECT
 

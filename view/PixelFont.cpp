@@ -4,8 +4,8 @@
 #include "view/PixelFont.h"
 
 #include "base/Error.h"
-#include "view/Cp437.h"
-#include "view/Cp437Encode.h"
+#include "text/Cp437.h"
+#include "text/Cp437Encode.h"
 #include "view/PsfFont.h"
 
 #include <algorithm>

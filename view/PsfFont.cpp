@@ -3,7 +3,7 @@
 
 #include "view/PsfFont.h"
 
-#include "view/Cp437.h"
+#include "text/Cp437.h"
 
 #include <algorithm>
 #include <cstdint>

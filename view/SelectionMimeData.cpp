@@ -4,8 +4,8 @@
 #include "view/SelectionMimeData.h"
 
 #include "base/Unicode.h"
-#include "view/Cp437.h"
-#include "view/HugePages.h"
+#include "text/Cp437.h"
+#include "text/HugePages.h"
 
 #include <QString>
 #include <algorithm>
@@ -18,7 +18,7 @@ namespace quellmir {
 
 namespace {
 
-// The copies that still read their buffer's text.
+// The copies that still read their document's text.
 std::vector<SelectionMimeData*>& reading()
 {
     static std::vector<SelectionMimeData*> copies;
@@ -142,9 +142,9 @@ void forEachShown(std::string_view text, const WideChars& wide, Encoding encodin
 
 } // namespace
 
-SelectionMimeData::SelectionMimeData(const TextBuffer& buffer, std::size_t from, std::size_t length,
-                                     const char* rawMimeType)
-    : m_buffer(&buffer), m_from(from), m_length(length), m_encoding(buffer.encoding()),
+SelectionMimeData::SelectionMimeData(const TextDocument& document, std::size_t from,
+                                     std::size_t length, const char* rawMimeType)
+    : m_document(&document), m_from(from), m_length(length), m_encoding(document.encoding()),
       m_rawMimeType(QString::fromLatin1(rawMimeType))
 {
     reading().push_back(this);
@@ -155,36 +155,36 @@ SelectionMimeData::~SelectionMimeData()
     std::erase(reading(), this);
 }
 
-void SelectionMimeData::keepSelections(const TextBuffer& buffer)
+void SelectionMimeData::keepSelections(const TextDocument& document)
 {
     const std::vector<SelectionMimeData*> copies = reading();
     for (SelectionMimeData* copy : copies) {
-        if (copy->m_buffer == &buffer)
+        if (copy->m_document == &document)
             copy->keep();
     }
 }
 
 void SelectionMimeData::keep()
 {
-    const std::string_view bytes = std::string_view(m_buffer->text()).substr(m_from, m_length);
+    const std::string_view bytes = std::string_view(m_document->text()).substr(m_from, m_length);
     m_kept = QByteArray(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     adviseHugePages(m_kept.data(), bytes.size());
     std::memcpy(m_kept.data(), bytes.data(), bytes.size());
-    const WideChars& wide = m_buffer->wide();
+    const WideChars& wide = m_document->wide();
     const auto at = [&wide](std::size_t offset) {
         return std::lower_bound(wide.begin(), wide.end(), offset,
                                 [](const WideChar& w, std::size_t o) { return w.offset < o; });
     };
     for (auto w = at(m_from), end = at(m_from + m_length); w != end; ++w)
         m_keptWide.push_back({static_cast<std::uint32_t>(w->offset - m_from), w->character});
-    m_buffer = nullptr;
+    m_document = nullptr;
     std::erase(reading(), this);
 }
 
 SelectionMimeData::Source SelectionMimeData::source() const
 {
-    if (m_buffer)
-        return {m_buffer->text(), m_buffer->wide(), m_from};
+    if (m_document)
+        return {m_document->text(), m_document->wide(), m_from};
     return {std::string_view(m_kept.constData(), static_cast<std::size_t>(m_kept.size())),
             m_keptWide, 0};
 }
@@ -208,7 +208,7 @@ QVariant SelectionMimeData::retrieveData(const QString& mimeType, QMetaType type
             return QByteArray::fromStdString(
                 encodeShown(from.text, from.wide, m_encoding, from.from, m_length));
         // The bytes kept are handed out as they are, shared.
-        if (!m_buffer)
+        if (!m_document)
             return m_kept;
         QByteArray raw(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
         adviseHugePages(raw.data(), bytes.size());

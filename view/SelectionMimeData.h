@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "view/TextBuffer.h"
+#include "text/TextDocument.h"
 
 #include <QByteArray>
 #include <QMimeData>
@@ -16,18 +16,18 @@ namespace quellmir {
 // it has it, so that a copy holds no encoded form of the selection and a paste makes one at a
 // time.
 //
-// It reads the text of the buffer it was copied from for as long as that text stays. Whoever
-// changes or drops the buffer's text calls keepSelections() first, and each copy still reading it
+// It reads the text of the document it was copied from for as long as that text stays. Whoever
+// changes or drops the document's text calls keepSelections() first, and each copy still reading it
 // keeps the selection's own bytes from then on.
 class SelectionMimeData : public QMimeData {
 public:
-    // The selection [from, from + length) of buffer, whose raw bytes go under rawMimeType.
-    SelectionMimeData(const TextBuffer& buffer, std::size_t from, std::size_t length,
+    // The selection [from, from + length) of document, whose raw bytes go under rawMimeType.
+    SelectionMimeData(const TextDocument& document, std::size_t from, std::size_t length,
                       const char* rawMimeType);
     ~SelectionMimeData() override;
 
-    // Before buffer's text changes or goes: each copy reading it keeps its own.
-    static void keepSelections(const TextBuffer& buffer);
+    // Before document's text changes or goes: each copy reading it keeps its own.
+    static void keepSelections(const TextDocument& document);
 
     QStringList formats() const override;
     bool hasFormat(const QString& mimeType) const override;
@@ -36,7 +36,7 @@ protected:
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
 
 private:
-    // Where the selection is: the buffer's text while it lasts, then the bytes kept here (the
+    // Where the selection is: the document's text while it lasts, then the bytes kept here (the
     // wide characters by their offset in those).
     struct Source {
         std::string_view text;
@@ -46,7 +46,7 @@ private:
     Source source() const;
     void keep();
 
-    const TextBuffer* m_buffer;
+    const TextDocument* m_document;
     std::size_t m_from;
     std::size_t m_length;
     Encoding m_encoding;

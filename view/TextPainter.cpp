@@ -3,7 +3,7 @@
 
 #include "view/TextPainter.h"
 
-#include "view/Cp437.h"
+#include "text/Cp437.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -93,7 +93,7 @@ void TextPainter::paintRows(QPainter& painter, const std::vector<Row>& rows, std
              ++column) {
             const auto byte = static_cast<unsigned char>(text[column]);
             const std::size_t next =
-                byte == '\t' ? (display / TextBuffer::kTabWidth + 1) * TextBuffer::kTabWidth
+                byte == '\t' ? (display / TextDocument::kTabWidth + 1) * TextDocument::kTabWidth
                              : display + 1;
             // A TAB straddling the left edge starts up to 7 cells left of it.
             const auto cellX =

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "text/TextDocument.h"
 #include "view/GlyphPainter.h"
-#include "view/TextBuffer.h"
 
 #include <QColor>
 #include <QPoint>
@@ -55,7 +55,7 @@ public:
         std::size_t columns = 0;
     };
 
-    TextPainter(const TextBuffer& buffer, const GlyphPainter& glyphs, Colors colors)
+    TextPainter(const TextDocument& buffer, const GlyphPainter& glyphs, Colors colors)
         : m_buffer(buffer), m_glyphs(glyphs), m_colors(colors)
     {}
 
@@ -82,7 +82,7 @@ public:
                    std::size_t columns) const;
 
 private:
-    const TextBuffer& m_buffer;
+    const TextDocument& m_buffer;
     const GlyphPainter& m_glyphs;
     Colors m_colors;
     std::size_t m_selFirst = 0;

@@ -3,11 +3,10 @@
 
 #include "view/TextView.h"
 
+#include "text/Links.h"
 #include "view/ArtCommands.h"
 #include "view/FileInfoDialog.h"
-#include "view/Links.h"
 #include "view/SelectionMimeData.h"
-#include "view/TextLoader.h"
 #include "view/TextPainter.h"
 
 #include <QAction>
@@ -28,6 +27,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <string_view>
@@ -89,11 +89,13 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
     createWrapActions();
     updateViewportSize();
     m_artCommands = new ArtCommands(this);
+    m_document.addObserver(this);
 }
 
 TextView::~TextView()
 {
-    SelectionMimeData::keepSelections(m_buffer);
+    m_document.removeObserver(this);
+    SelectionMimeData::keepSelections(m_document);
 }
 
 int TextView::typedCharacter(const QKeyEvent* event)
@@ -140,50 +142,47 @@ void TextView::copyToClipboard(QClipboard::Mode mode) const
     // Its forms are made from the text when a program asks for them; the text's changes keep
     // what was copied (SelectionMimeData::keepSelections()).
     QGuiApplication::clipboard()->setMimeData(
-        new SelectionMimeData(m_buffer, m_buffer.selStart(), m_buffer.selLength(), kRawMimeType),
+        new SelectionMimeData(m_document, m_buffer.selStart(), m_buffer.selLength(), kRawMimeType),
         mode);
+}
+
+FindResult TextView::apply(const FindStep& step)
+{
+    if (step.collapse)
+        setSelLength(0);
+    if (step.result == FindResult::Found) {
+        setSelStart(step.matchStart);
+        setSelLength(step.matchLength);
+    }
+    return step.result;
 }
 
 void TextView::setText(std::string text)
 {
-    // Nothing repaints while the text is replaced: the buffer is plain data, and the scroll bar is
-    // synced before the one update below.
-    SelectionMimeData::keepSelections(m_buffer);
-    if (m_buffer.replaceText(std::move(text))) {
-        m_layout.clear();
-        m_topRow = m_widestRow = 0;
-    }
     // Text from no file has no encoding to choose.
-    m_fileName.clear();
-    m_encodingChoice = EncodingChoice::Automatic;
-    m_fileSize = 0;
-    m_sauce.reset();
-    setHoveredLink(std::nullopt);
-    m_widthPending = m_buffer.size() >= kMeasureAfterFrame;
-    emit textReplaced();
-    refresh();
+    m_document.replaceText(std::move(text));
 }
 
 void TextView::loadFromFile(const std::string& name)
 {
-    load(name, EncodingChoice::Automatic);
+    changeDocument([&] { m_document.load(name); });
 }
 
 void TextView::reloadAs(EncodingChoice choice)
 {
-    if (m_fileName.empty())
+    if (m_document.fileName().empty())
         return;
-    load(m_fileName, choice);
+    changeDocument([&] { m_document.reloadAs(choice); });
     emit encodingChanged();
 }
 
 void TextView::reload()
 {
-    if (m_fileName.empty())
+    if (m_document.fileName().empty())
         return;
     const WrapLayout::Row top = topRow();
     const std::size_t left = m_buffer.leftColumn();
-    load(m_fileName, m_encodingChoice);
+    changeDocument([&] { m_document.reload(); });
     m_buffer.setTopLine(top.line);
     if (m_wrap)
         setTopRow({m_buffer.topLine(), top.row});
@@ -191,28 +190,33 @@ void TextView::reload()
     refresh();
 }
 
-void TextView::load(const std::string& name, EncodingChoice choice)
+void TextView::changeDocument(const std::function<void()>& change)
 {
     try {
-        LoadedText loaded = loadText(name, choice);
-        SelectionMimeData::keepSelections(m_buffer);
-        if (m_buffer.replaceDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
-                                        std::move(loaded.wide), loaded.encoding)) {
-            m_layout.clear();
-            m_topRow = m_widestRow = 0;
-        }
-        m_fileName = name;
-        m_encodingChoice = choice;
-        m_fileSize = loaded.fileSize;
-        m_sauce = std::move(loaded.sauce);
-        setHoveredLink(std::nullopt);
-        m_widthPending = m_buffer.size() >= kMeasureAfterFrame;
-        emit textReplaced();
-        refresh();
+        change();
     } catch (...) {
         viewport()->update();
         throw;
     }
+}
+
+void TextView::textAboutToBeReplaced()
+{
+    SelectionMimeData::keepSelections(m_document);
+}
+
+void TextView::documentChanged(bool replaced)
+{
+    // Nothing repaints while the text is replaced: the document is plain data, and the scroll bar
+    // is synced before the one update below.
+    if (replaced) {
+        m_layout.clear();
+        m_topRow = m_widestRow = 0;
+    }
+    setHoveredLink(std::nullopt);
+    m_widthPending = m_document.size() >= kMeasureAfterFrame;
+    emit textReplaced();
+    refresh();
 }
 
 void TextView::setFontSize(int size)
@@ -285,7 +289,7 @@ void TextView::updateViewportSize()
     // A new width lays the rows out anew; the character at the top stays in the top row, so the
     // line at the top stays at the top.
     const WrapLayout::Row top = topRow();
-    const std::size_t topOffset = m_buffer.lineStart(top.line) + m_layout.rowFirst(top);
+    const std::size_t topOffset = m_document.lineStart(top.line) + m_layout.rowFirst(top);
     m_buffer.setViewport(1, columns);
     if (m_layout.width() != wrapWidth()) {
         m_layout.setWidth(wrapWidth());
@@ -327,7 +331,7 @@ std::size_t TextView::lastLeftColumn() const
 {
     // The caret may have taken the view past the widest line's end; scrolling reaches that far.
     const std::size_t width =
-        m_wrap ? m_widestRow : (m_widthPending ? 0 : m_buffer.maxDisplayWidth());
+        m_wrap ? m_widestRow : (m_widthPending ? 0 : m_document.maxDisplayWidth());
     const std::size_t columns = m_buffer.visibleColumns();
     return std::max(width > columns ? width - columns : 0, m_buffer.leftColumn());
 }
@@ -394,7 +398,7 @@ void TextView::paintEvent(QPaintEvent*)
     // Whole cells that fit plus the partly visible last line and column.
     const int rows = (area.height() + cell.height() - 1) / cell.height();
     const int columns = (area.width() + cell.width() - 1) / cell.width();
-    TextPainter cells(m_buffer, m_glyphs, {m_textColor, m_backgroundColor});
+    TextPainter cells(m_document, m_glyphs, {m_textColor, m_backgroundColor});
     cells.setSelection(m_buffer.selStart(), m_buffer.selStart() + m_buffer.selLength());
     if (m_wrap) {
         const std::vector<WrapLayout::Row> shown = shownRows(static_cast<std::size_t>(rows));
@@ -427,11 +431,11 @@ void TextView::paintEvent(QPaintEvent*)
 
 void TextView::paintCaret(QPainter& painter, QSize cell, int rows, int columns) const
 {
-    const TextBuffer::Position caret = m_buffer.position(m_buffer.caret());
+    const TextDocument::Position caret = m_document.position(m_buffer.caret());
     if (caret.line < m_buffer.topLine() ||
         caret.line >= m_buffer.topLine() + static_cast<std::size_t>(rows))
         return;
-    const std::size_t display = m_buffer.displayColumn(caret.line, caret.column);
+    const std::size_t display = m_document.displayColumn(caret.line, caret.column);
     if (display < m_buffer.leftColumn() ||
         display > m_buffer.leftColumn() + static_cast<std::size_t>(columns))
         return;
@@ -455,7 +459,7 @@ std::size_t TextView::offsetAt(QPointF position, bool nearestBoundary) const
         constexpr double kFar = 1e15;
         const WrapLayout::Row row =
             m_layout.advance(topRow(), static_cast<std::ptrdiff_t>(std::clamp(y, -kFar, kFar)));
-        const std::size_t start = m_buffer.lineStart(row.line);
+        const std::size_t start = m_document.lineStart(row.line);
         const double x =
             position.x() * ratio + static_cast<double>(m_buffer.leftColumn()) * cell.width();
         const std::size_t end = m_layout.rowEnd(row);
@@ -471,30 +475,31 @@ std::size_t TextView::offsetAt(QPointF position, bool nearestBoundary) const
         }
         // A row's end is the next row's start: past a wrapped row's text the caret stays on the
         // row, before the blank it ends with.
-        const std::string_view text = m_buffer.line(row.line);
+        const std::string_view text = m_document.line(row.line);
         if (!m_layout.isLastOfLine(row) && column >= end && end > 0 &&
             (text[end - 1] == ' ' || text[end - 1] == '\t'))
             column = end - 1;
         return start + column;
     }
     const double top = static_cast<double>(m_buffer.topLine());
-    const double lastLine = static_cast<double>(m_buffer.lineCount() - 1);
+    const double lastLine = static_cast<double>(m_document.lineCount() - 1);
     const auto line = static_cast<std::size_t>(std::clamp(top + y, 0.0, lastLine));
 
     // x in device pixels from the left edge of the line's first cell.
     const double x =
         position.x() * ratio + static_cast<double>(m_buffer.leftColumn()) * cell.width();
     if (x <= 0)
-        return m_buffer.lineStart(line);
-    std::size_t column = m_buffer.columnAtDisplay(line, static_cast<std::size_t>(x / cell.width()));
-    if (nearestBoundary && column < m_buffer.lineLength(line)) {
+        return m_document.lineStart(line);
+    std::size_t column =
+        m_document.columnAtDisplay(line, static_cast<std::size_t>(x / cell.width()));
+    if (nearestBoundary && column < m_document.lineLength(line)) {
         // Past the middle of a character's cells the boundary after it is nearer.
-        const std::size_t first = m_buffer.displayColumn(line, column);
-        const std::size_t next = m_buffer.displayColumn(line, column + 1);
+        const std::size_t first = m_document.displayColumn(line, column);
+        const std::size_t next = m_document.displayColumn(line, column + 1);
         if (2 * x > static_cast<double>((first + next) * cell.width()))
             ++column;
     }
-    return m_buffer.offsetOf(line, column);
+    return m_document.offsetOf(line, column);
 }
 
 void TextView::extendSelectionTo(QPointF position)
@@ -528,7 +533,7 @@ void TextView::mousePressEvent(QMouseEvent* event)
     if (event->modifiers().testFlag(Qt::ControlModifier)) {
         if (const auto link = linkAtPosition(event->position())) {
             const std::string address =
-                m_buffer.text().substr(link->first, link->second - link->first);
+                m_document.text().substr(link->first, link->second - link->first);
             QDesktopServices::openUrl(QUrl(QString::fromLatin1(linkTarget(address))));
             event->accept();
             return;
@@ -559,7 +564,7 @@ void TextView::leaveEvent(QEvent* event)
 std::optional<std::pair<std::size_t, std::size_t>> TextView::linkAtPosition(QPointF position) const
 {
     const std::size_t offset = offsetAt(position, false);
-    const TextBuffer::Position at = m_buffer.position(offset);
+    const TextDocument::Position at = m_document.position(offset);
     // Past a line's end, or below the last line, is over no character.
     const QSizeF cell = cellSize();
     if (m_wrap) {
@@ -577,13 +582,13 @@ std::optional<std::pair<std::size_t, std::size_t>> TextView::linkAtPosition(QPoi
             position.x() / cell.width() + static_cast<double>(m_buffer.leftColumn());
         const double line = position.y() / cell.height() + static_cast<double>(m_buffer.topLine());
         if (position.x() < 0 || position.y() < 0 || line >= static_cast<double>(at.line + 1) ||
-            column >= static_cast<double>(m_buffer.displayColumn(at.line, at.column + 1)))
+            column >= static_cast<double>(m_document.displayColumn(at.line, at.column + 1)))
             return std::nullopt;
     }
-    const auto link = linkAt(m_buffer.line(at.line), at.column);
+    const auto link = linkAt(m_document.line(at.line), at.column);
     if (!link)
         return std::nullopt;
-    const std::size_t start = m_buffer.lineStart(at.line);
+    const std::size_t start = m_document.lineStart(at.line);
     return std::make_pair(start + link->begin, start + link->end);
 }
 
@@ -599,14 +604,14 @@ void TextView::setHoveredLink(std::optional<std::pair<std::size_t, std::size_t>>
 
 void TextView::paintLinkUnderline(QPainter& painter, QSize cell, int rows) const
 {
-    if (!m_hoveredLink || m_hoveredLink->second > m_buffer.size())
+    if (!m_hoveredLink || m_hoveredLink->second > m_document.size())
         return;
-    const TextBuffer::Position first = m_buffer.position(m_hoveredLink->first);
+    const TextDocument::Position first = m_document.position(m_hoveredLink->first);
     if (first.line < m_buffer.topLine() ||
         first.line >= m_buffer.topLine() + static_cast<std::size_t>(rows))
         return;
     const auto cellX = [&](std::size_t column) {
-        const std::size_t display = m_buffer.displayColumn(first.line, column);
+        const std::size_t display = m_document.displayColumn(first.line, column);
         return (static_cast<std::ptrdiff_t>(display) -
                 static_cast<std::ptrdiff_t>(m_buffer.leftColumn())) *
                cell.width();
@@ -650,7 +655,7 @@ void TextView::mouseDoubleClickEvent(QMouseEvent* event)
     }
     m_selecting = false;
     m_autoScroll.stop();
-    const auto [first, last] = m_buffer.wordAt(offsetAt(event->position(), false));
+    const auto [first, last] = m_document.wordAt(offsetAt(event->position(), false));
     m_buffer.select(first, last);
     scrollCaretIntoView();
     refresh();
@@ -765,12 +770,12 @@ bool TextView::moveForKey(const QKeyEvent* event)
             std::size_t column = m_layout.rowFirst(row);
             if (move == Move::LineEnd) {
                 column = m_layout.rowEnd(row);
-                const std::string_view text = m_buffer.line(row.line);
+                const std::string_view text = m_document.line(row.line);
                 if (!m_layout.isLastOfLine(row) && column > m_layout.rowFirst(row) &&
                     (text[column - 1] == ' ' || text[column - 1] == '\t'))
                     --column;
             }
-            const std::size_t target = m_buffer.lineStart(row.line) + column;
+            const std::size_t target = m_document.lineStart(row.line) + column;
             m_buffer.select(extend ? m_buffer.anchor() : target, target);
             scrollCaretIntoView();
             refresh();
@@ -827,8 +832,8 @@ bool TextView::openLinkAtCaret()
 {
     // The address the selection starts in, or the one the caret is in or just after.
     const std::size_t offset = m_buffer.selLength() != 0 ? m_buffer.selStart() : m_buffer.caret();
-    const TextBuffer::Position at = m_buffer.position(offset);
-    const std::string_view line = m_buffer.line(at.line);
+    const TextDocument::Position at = m_document.position(offset);
+    const std::string_view line = m_document.line(at.line);
     auto link = linkAt(line, at.column);
     if (!link && m_buffer.selLength() == 0 && at.column > 0)
         link = linkAt(line, at.column - 1);
@@ -851,7 +856,7 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     addEncodingMenu(menu);
     QAction* information = menu.addAction(tr("File &Information..."), this,
                                           &TextView::showFileInformation, Qt::QueuedConnection);
-    information->setEnabled(!m_fileName.empty());
+    information->setEnabled(!m_document.fileName().empty());
     addZoomMenu(menu);
     addLookMenu(menu);
     menu.addAction(actWrap);
@@ -869,21 +874,22 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
 FileInformation TextView::fileInformation() const
 {
     FileInformation file;
-    file.fileName = m_fileName;
-    file.size = m_fileSize;
-    file.lines = m_buffer.lineCount();
-    if (file.lines > 0 && m_buffer.lineStart(file.lines - 1) == m_buffer.size())
+    file.fileName = m_document.fileName();
+    file.size = m_document.fileSize();
+    file.lines = m_document.lineCount();
+    if (file.lines > 0 && m_document.lineStart(file.lines - 1) == m_document.size())
         --file.lines;
-    file.widestLine = m_buffer.maxDisplayWidth();
+    file.widestLine = m_document.maxDisplayWidth();
     file.encoding = encoding();
-    file.encodingChosen = m_encodingChoice != EncodingChoice::Automatic;
-    file.sauce = m_sauce;
+    file.encodingChosen = m_document.encodingChoice() != EncodingChoice::Automatic;
+    file.encodingReason = m_document.encodingReason();
+    file.sauce = m_document.sauce();
     return file;
 }
 
 void TextView::showFileInformation()
 {
-    if (m_fileName.empty())
+    if (m_document.fileName().empty())
         return;
     FileInfoDialog dialog(fileInformation(), this);
     dialog.exec();
@@ -973,16 +979,16 @@ void TextView::addLookMenu(QMenu& menu)
 void TextView::addEncodingMenu(QMenu& menu)
 {
     QMenu* encodings = menu.addMenu(tr("&Encoding"));
-    encodings->setEnabled(!m_fileName.empty());
+    encodings->setEnabled(!m_document.fileName().empty());
     auto* group = new QActionGroup(encodings);
     for (const EncodingItem& item : kEncodingItems) {
         QString label = tr(item.label);
         // Automatic says what it found.
-        if (item.choice == EncodingChoice::Automatic && !m_fileName.empty())
+        if (item.choice == EncodingChoice::Automatic && !m_document.fileName().empty())
             label += QStringLiteral(" (%1)").arg(QLatin1String(encodingName(encoding())));
         QAction* action = encodings->addAction(label);
         action->setCheckable(true);
-        action->setChecked(item.choice == m_encodingChoice);
+        action->setChecked(item.choice == m_document.encodingChoice());
         action->setActionGroup(group);
         const EncodingChoice choice = item.choice;
         connect(action, &QAction::triggered, this, [this, choice] {
@@ -1058,7 +1064,7 @@ void TextView::setWrapLongLines(bool on)
 
 void TextView::setTopRow(WrapLayout::Row row)
 {
-    row.line = std::min(row.line, m_buffer.lineCount() - 1);
+    row.line = std::min(row.line, m_document.lineCount() - 1);
     row.row = std::min(row.row, m_layout.rowCount(row.line) - 1);
     row = std::min(row, m_layout.lastTop(m_visibleRows));
     m_buffer.setTopLine(row.line);
@@ -1095,7 +1101,7 @@ void TextView::scrollCaretIntoView()
 
     // Sideways as the buffer does it, in the row's own columns.
     const std::size_t display =
-        m_layout.rowDisplay(caret, m_buffer.position(m_buffer.caret()).column);
+        m_layout.rowDisplay(caret, m_document.position(m_buffer.caret()).column);
     const std::size_t columns = m_buffer.visibleColumns();
     const std::size_t left = m_buffer.leftColumn();
     const std::size_t jump = std::max<std::size_t>(columns / 4, 1);
@@ -1111,19 +1117,19 @@ void TextView::moveRows(std::ptrdiff_t count, bool extend, bool page)
     const WrapLayout::Row from = m_layout.rowOf(caret);
     // Up and Down aim at the column the caret started from, as long as they move it.
     if (m_desiredAt != caret)
-        m_desiredColumn = m_layout.rowDisplay(from, m_buffer.position(caret).column);
+        m_desiredColumn = m_layout.rowDisplay(from, m_document.position(caret).column);
     const WrapLayout::Row to = m_layout.advance(from, count);
     std::size_t target;
     if (to == from) {
         // Up in the first row goes to the start, Down in the last to the end.
-        target = count < 0 ? 0 : m_buffer.size();
+        target = count < 0 ? 0 : m_document.size();
         m_desiredAt = static_cast<std::size_t>(-1);
     } else {
         std::size_t column = m_layout.columnAt(to, m_desiredColumn);
         // The end of a row that is not its line's last is the next row's start.
         if (!m_layout.isLastOfLine(to) && column >= m_layout.rowEnd(to))
             column = m_layout.rowEnd(to) - 1;
-        target = m_buffer.lineStart(to.line) + column;
+        target = m_document.lineStart(to.line) + column;
     }
     if (page)
         setTopRow(m_layout.advance(topRow(), count));
@@ -1142,7 +1148,7 @@ void TextView::paintWrappedCaret(QPainter& painter, QSize cell,
     if (at == rows.end())
         return;
     const std::size_t display =
-        m_layout.rowDisplay(caret, m_buffer.position(m_buffer.caret()).column);
+        m_layout.rowDisplay(caret, m_document.position(m_buffer.caret()).column);
     if (display < m_buffer.leftColumn() ||
         display > m_buffer.leftColumn() + static_cast<std::size_t>(columns))
         return;
@@ -1157,9 +1163,9 @@ void TextView::paintWrappedCaret(QPainter& painter, QSize cell,
 void TextView::paintWrappedLinkUnderline(QPainter& painter, QSize cell,
                                          const std::vector<WrapLayout::Row>& rows) const
 {
-    if (!m_hoveredLink || m_hoveredLink->second > m_buffer.size())
+    if (!m_hoveredLink || m_hoveredLink->second > m_document.size())
         return;
-    const TextBuffer::Position first = m_buffer.position(m_hoveredLink->first);
+    const TextDocument::Position first = m_document.position(m_hoveredLink->first);
     const std::size_t end = first.column + (m_hoveredLink->second - m_hoveredLink->first);
     const int thickness = std::max(1, cell.height() / 16);
     const auto left = static_cast<std::ptrdiff_t>(m_buffer.leftColumn());

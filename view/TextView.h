@@ -4,6 +4,7 @@
 #pragma once
 
 #include "text/Sauce.h"
+#include "text/TextDocument.h"
 #include "view/GlyphPainter.h"
 #include "view/TextBuffer.h"
 #include "view/WrapLayout.h"
@@ -14,6 +15,7 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -31,7 +33,7 @@ class ArtCommands;
 // gap; everything else comes from the bitmap console font or a fixed-pitch outline font
 // (GlyphPainter). Only the visible lines are painted, so any
 // size of text scrolls at the same speed.
-class TextView : public QAbstractScrollArea {
+class TextView : public QAbstractScrollArea, private TextDocument::Observer {
     Q_OBJECT
 
 public:
@@ -43,13 +45,17 @@ public:
     explicit TextView(QWidget* parent = nullptr);
     ~TextView() override;
 
+    // The text shown, and the view's own selection and scroll position over it. The view repaints
+    // whenever the document changes.
+    TextDocument& document() { return m_document; }
+    const TextDocument& document() const { return m_document; }
     TextBuffer& buffer() { return m_buffer; }
     const TextBuffer& buffer() const { return m_buffer; }
 
     // View operations; the scrolling rules are the buffer's.
-    const std::string& text() const { return m_buffer.text(); }
-    Encoding encoding() const { return m_buffer.encoding(); }
-    const WideChars& wide() const { return m_buffer.wide(); }
+    const std::string& text() const { return m_document.text(); }
+    Encoding encoding() const { return m_document.encoding(); }
+    const WideChars& wide() const { return m_document.wide(); }
     std::size_t selStart() const { return m_buffer.selStart(); }
     std::size_t selLength() const { return m_buffer.selLength(); }
     void setSelStart(std::size_t offset);
@@ -58,6 +64,8 @@ public:
     // The selection to the clipboard, or to the primary selection of X11 that a middle click
     // pastes.
     void copyToClipboard(QClipboard::Mode mode = QClipboard::Clipboard) const;
+    // Carries out a find step made from the selection, scrolling by shown rows while wrapping.
+    FindResult apply(const FindStep& step);
 
     // Replaces the text (unless unchanged) and repaints once; the text comes from no file.
     void setText(std::string text);
@@ -70,13 +78,11 @@ public:
     // Loads the file shown once more as it is now, in the encoding chosen; the view stays scrolled
     // where it was, as far as the new text reaches. Errors propagate as for loadFromFile().
     void reload();
-    // The file shown; empty for text that came from no file (the banner).
-    const std::string& fileName() const { return m_fileName; }
-    // How the file shown was loaded: the encoding asked for (Automatic unless the user chose
-    // one), its size in bytes as read, and the SAUCE record at its end, when it has a sound one.
-    EncodingChoice encodingChoice() const { return m_encodingChoice; }
-    std::uint64_t fileSize() const { return m_fileSize; }
-    const std::optional<SauceRecord>& sauce() const { return m_sauce; }
+    // The document's origin (see TextDocument).
+    const std::string& fileName() const { return m_document.fileName(); }
+    EncodingChoice encodingChoice() const { return m_document.encodingChoice(); }
+    std::uint64_t fileSize() const { return m_document.fileSize(); }
+    const std::optional<SauceRecord>& sauce() const { return m_document.sauce(); }
     // What the "File Information" box shows of the file, and the box itself, modal; from the
     // context menu.
     FileInformation fileInformation() const;
@@ -207,7 +213,10 @@ private:
     bool openLinkAtCaret();
     // Moves the caret for a navigation key; false for any other key.
     bool moveForKey(const QKeyEvent* event);
-    void load(const std::string& name, EncodingChoice choice);
+    // Runs a change of the document; on an error the view repaints before it propagates.
+    void changeDocument(const std::function<void()>& change);
+    void textAboutToBeReplaced() override;
+    void documentChanged(bool replaced) override;
     // The encoding submenu of the context menu.
     void addEncodingMenu(QMenu& menu);
     void createZoomActions();
@@ -239,7 +248,8 @@ private:
     void paintWrappedLinkUnderline(QPainter& painter, QSize cell,
                                    const std::vector<WrapLayout::Row>& rows) const;
 
-    TextBuffer m_buffer;
+    TextDocument m_document;
+    TextBuffer m_buffer{m_document};
     GlyphPainter m_glyphs;
     int m_fontSize = kDesignFontSize;
     QColor m_textColor{192, 192, 192};
@@ -251,10 +261,6 @@ private:
     QPointF m_dragPosition;
     // Set while the view moves the scroll bar itself, so the scroll bar does not move it back.
     bool m_syncingScrollBar = false;
-    std::string m_fileName;
-    EncodingChoice m_encodingChoice = EncodingChoice::Automatic;
-    std::uint64_t m_fileSize = 0;
-    std::optional<SauceRecord> m_sauce;
     // Wheel rotation not yet turned into whole lines, columns or zoom steps, in eighths of a
     // degree.
     int m_wheelRemainder = 0;
@@ -271,7 +277,7 @@ private:
 
     // Wrapping long lines (see setWrapLongLines()).
     bool m_wrap = false;
-    WrapLayout m_layout{m_buffer};
+    WrapLayout m_layout{m_document};
     std::size_t m_topRow = 0;
     std::size_t m_visibleRows = 1;
     // The display column Up and Down aim at in a shown row, while the caret is at m_desiredAt.

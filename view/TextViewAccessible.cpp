@@ -69,7 +69,7 @@ std::u16string translatedPictureLabel(std::size_t lines)
 } // namespace
 
 TextViewAccessible::TextViewAccessible(TextView* view)
-    : QAccessibleWidget(view, QAccessible::EditableText), m_text(view->buffer())
+    : QAccessibleWidget(view, QAccessible::EditableText), m_text(view->document())
 {
     m_text.setPictureLabel(translatedPictureLabel);
     m_text.setReadPictures(view->readPictures());
@@ -313,10 +313,10 @@ QRect TextViewAccessible::characterRect(int offset) const
             QRectF(0, (static_cast<double>(row.firstLine) - top) * cell.height(),
                    view()->viewport()->width(), static_cast<double>(row.lineCount) * cell.height());
     } else {
-        const TextBuffer::Position at = buffer.position(m_text.offsetOf(index));
-        const std::size_t display = buffer.displayColumn(at.line, at.column);
-        const std::size_t next = at.column < buffer.lineLength(at.line)
-                                     ? buffer.displayColumn(at.line, at.column + 1)
+        const TextDocument::Position at = buffer.document().position(m_text.offsetOf(index));
+        const std::size_t display = buffer.document().displayColumn(at.line, at.column);
+        const std::size_t next = at.column < buffer.document().lineLength(at.line)
+                                     ? buffer.document().displayColumn(at.line, at.column + 1)
                                      : display + 1;
         local = QRectF((static_cast<double>(display) - left) * cell.width(),
                        (static_cast<double>(at.line) - top) * cell.height(),
@@ -335,21 +335,21 @@ int TextViewAccessible::offsetAtPoint(const QPoint& point) const
     const QSizeF cell = view()->cellSize();
     const std::size_t line =
         buffer.topLine() + static_cast<std::size_t>(std::floor(local.y() / cell.height()));
-    if (line >= buffer.lineCount())
+    if (line >= buffer.document().lineCount())
         return -1;
     const std::size_t display =
         buffer.leftColumn() + static_cast<std::size_t>(std::floor(local.x() / cell.width()));
-    const std::size_t column = buffer.columnAtDisplay(line, display);
-    if (column >= buffer.lineLength(line))
+    const std::size_t column = buffer.document().columnAtDisplay(line, display);
+    if (column >= buffer.document().lineLength(line))
         return -1;
-    return static_cast<int>(m_text.indexOf(buffer.offsetOf(line, column)));
+    return static_cast<int>(m_text.indexOf(buffer.document().offsetOf(line, column)));
 }
 
 void TextViewAccessible::scrollToSubstring(int startIndex, int)
 {
     const TextBuffer& buffer = view()->buffer();
     const std::size_t line =
-        buffer.lineOf(m_text.offsetOf(static_cast<std::size_t>(resolved(startIndex))));
+        buffer.document().lineOf(m_text.offsetOf(static_cast<std::size_t>(resolved(startIndex))));
     if (line < buffer.topLine() || line >= buffer.topLine() + buffer.visibleLines())
         view()->verticalScrollBar()->setValue(static_cast<int>(line));
 }

@@ -3,7 +3,7 @@
 
 #include "view/WrapLayout.h"
 
-#include "view/TextBuffer.h"
+#include "text/TextDocument.h"
 #include "view/WrapRule.h"
 
 #include <algorithm>
@@ -48,7 +48,7 @@ bool isListMarker(std::string_view word)
 
 } // namespace
 
-WrapLayout::LineRows wrapLine(const TextBuffer& buffer, std::size_t line, std::size_t width)
+WrapLayout::LineRows wrapLine(const TextDocument& buffer, std::size_t line, std::size_t width)
 {
     WrapLayout::LineRows rows;
     width = std::max<std::size_t>(width, 1);
@@ -114,7 +114,7 @@ WrapLayout::LineRows wrapLine(const TextBuffer& buffer, std::size_t line, std::s
     return rows;
 }
 
-FitCells fitCells(const TextBuffer& buffer, bool wrap, std::size_t rowLimit,
+FitCells fitCells(const TextDocument& buffer, bool wrap, std::size_t rowLimit,
                   std::size_t wrapColumns)
 {
     FitCells cells;
@@ -135,7 +135,7 @@ FitCells fitCells(const TextBuffer& buffer, bool wrap, std::size_t rowLimit,
     return cells;
 }
 
-TextBuffer wrappedCopy(const TextBuffer& buffer, std::size_t width)
+TextDocument wrappedCopy(const TextDocument& buffer, std::size_t width)
 {
     std::string text;
     text.reserve(buffer.size() + buffer.size() / 16);
@@ -171,7 +171,7 @@ TextBuffer wrappedCopy(const TextBuffer& buffer, std::size_t width)
         if (line + 1 < buffer.lineCount())
             text += "\r\n";
     }
-    TextBuffer copy;
+    TextDocument copy;
     copy.setDecodedText(std::move(text), {}, std::move(wide), buffer.encoding());
     return copy;
 }
@@ -202,7 +202,7 @@ const WrapLayout::LineRows& WrapLayout::rows(std::size_t line) const
 
 WrapLayout::Row WrapLayout::rowOf(std::size_t offset) const
 {
-    const TextBuffer::Position at = m_buffer.position(offset);
+    const TextDocument::Position at = m_buffer.position(offset);
     const std::vector<std::size_t>& starts = rows(at.line).starts;
     const auto after = std::upper_bound(starts.begin(), starts.end(), at.column);
     return {at.line, static_cast<std::size_t>(after - starts.begin()) - 1};

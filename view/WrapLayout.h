@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "view/TextBuffer.h"
+#include "text/TextDocument.h"
 
 #include <cstddef>
 #include <unordered_map>
@@ -36,7 +36,7 @@ public:
         auto operator<=>(const Row&) const = default;
     };
 
-    explicit WrapLayout(const TextBuffer& buffer) : m_buffer(buffer) {}
+    explicit WrapLayout(const TextDocument& buffer) : m_buffer(buffer) {}
 
     std::size_t width() const { return m_width; }
     // At least 1; a new width lays the rows out anew.
@@ -74,7 +74,7 @@ public:
 private:
     LineRows layOut(std::size_t line) const;
 
-    const TextBuffer& m_buffer;
+    const TextDocument& m_buffer;
     std::size_t m_width = 80;
     mutable std::unordered_map<std::size_t, LineRows> m_rows;
 };
@@ -87,16 +87,16 @@ struct FitCells {
     std::size_t columns = 0;
     std::size_t rows = 0;
 };
-FitCells fitCells(const TextBuffer& buffer, bool wrap, std::size_t rowLimit,
+FitCells fitCells(const TextDocument& buffer, bool wrap, std::size_t rowLimit,
                   std::size_t wrapColumns = 80);
 
 // The text as it shows wrapped at `width` columns: every shown row a line of its own, each
 // continuation row after its indent in blanks, the blanks at a break left out; characters code
 // page 437 lacks go along. For pictures of the text (export, print), never for copying.
-TextBuffer wrappedCopy(const TextBuffer& buffer, std::size_t width);
+TextDocument wrappedCopy(const TextDocument& buffer, std::size_t width);
 
 // The rows of one line of a buffer laid out at a width, whether or not it wraps: for tests and
 // for painting elsewhere (print, export).
-WrapLayout::LineRows wrapLine(const TextBuffer& buffer, std::size_t line, std::size_t width);
+WrapLayout::LineRows wrapLine(const TextDocument& buffer, std::size_t line, std::size_t width);
 
 } // namespace quellmir

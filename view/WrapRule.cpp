@@ -3,7 +3,7 @@
 
 #include "view/WrapRule.h"
 
-#include "view/TextBuffer.h"
+#include "text/TextDocument.h"
 
 namespace quellmir {
 
@@ -55,7 +55,7 @@ template <typename Found> void pairedBlankWords(std::string_view line, Found fou
     }
 }
 
-bool pairedBlanksAligned(const TextBuffer& buffer, std::size_t line)
+bool pairedBlanksAligned(const TextDocument& buffer, std::size_t line)
 {
     const std::string_view text = buffer.line(line);
     bool aligned = false;
@@ -106,7 +106,7 @@ LineKind lineKind(std::string_view line)
     return columns ? LineKind::Columns : LineKind::Prose;
 }
 
-bool lineWraps(const TextBuffer& buffer, std::size_t line)
+bool lineWraps(const TextDocument& buffer, std::size_t line)
 {
     const std::string_view text = buffer.line(line);
     if (text.size() > kLongestWrappedLine || lineKind(text) != LineKind::Prose)

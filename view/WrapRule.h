@@ -8,7 +8,7 @@
 
 namespace quellmir {
 
-class TextBuffer;
+class TextDocument;
 
 // Whether a line is prose, which may wrap, or drawn or laid out, which never does. Decided from
 // the line's code page 437 bytes (a decoded text keeps the characters code page 437 has as its
@@ -33,6 +33,6 @@ inline constexpr std::size_t kLongestWrappedLine = std::size_t{1} << 20;
 // a line between two lines that are Art or Columns is part of their picture or table, and a
 // run of two blanks counts as alignment when the line above or below has a word starting in the
 // same column after blanks of its own.
-bool lineWraps(const TextBuffer& buffer, std::size_t line);
+bool lineWraps(const TextDocument& buffer, std::size_t line);
 
 } // namespace quellmir

@@ -4,8 +4,8 @@
 #include "view/AccessibleText.h"
 
 #include "TestFiles.h"
-#include "view/TextBuffer.h"
-#include "view/TextLoader.h"
+#include "text/TextDocument.h"
+#include "text/TextLoader.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,10 +17,10 @@ namespace {
 using Boundary = AccessibleText::Boundary;
 using Range = AccessibleText::Range;
 
-TextBuffer loaded(const std::string& name)
+TextDocument loaded(const std::string& name)
 {
     LoadedText text = loadText(test::fixture(name));
-    TextBuffer buffer;
+    TextDocument buffer;
     buffer.setDecodedText(std::move(text.text), std::move(text.lineStarts), std::move(text.wide),
                           text.encoding);
     return buffer;
@@ -33,7 +33,7 @@ std::u16string whole(const AccessibleText& text)
 
 TEST(AccessibleText, LineBreaksCountOneBothWays)
 {
-    TextBuffer buffer;
+    TextDocument buffer;
     buffer.setText("ab\r\ncd\r\n\r\ne");
     const AccessibleText text(buffer);
     EXPECT_EQ(whole(text), u"ab\ncd\n\ne");
@@ -54,7 +54,7 @@ TEST(AccessibleText, LineBreaksCountOneBothWays)
 
 TEST(AccessibleText, DecodedCharactersAsShownAndBeyond16Bits)
 {
-    const TextBuffer buffer = loaded("utf8-wide.nfo");
+    const TextDocument buffer = loaded("utf8-wide.nfo");
     const AccessibleText text(buffer);
     EXPECT_EQ(whole(text), u"Preis: 5 € — gut ✓\n日本 😀 naïve Ärger ░▒▓█\n");
     // The emoji is one byte of the buffer and two units here; every offset maps there and back.
@@ -73,7 +73,7 @@ TEST(AccessibleText, DecodedCharactersAsShownAndBeyond16Bits)
 
 TEST(AccessibleText, PicturesReadAsOneLine)
 {
-    const TextBuffer buffer = loaded("reading.nfo");
+    const TextDocument buffer = loaded("reading.nfo");
     AccessibleText text(buffer);
     const std::u16string shown = u"Picture, 3 lines\n"
                                  u"\n"
@@ -107,7 +107,7 @@ TEST(AccessibleText, PicturesReadAsOneLine)
 
 TEST(AccessibleText, WordSentenceAndLineBoundaries)
 {
-    TextBuffer buffer;
+    TextDocument buffer;
     buffer.setText("One two.  Three?\r\nFour\r\n\r\nFive 3.5 six");
     const AccessibleText text(buffer);
     const std::u16string shown = whole(text);
@@ -153,7 +153,7 @@ TEST(AccessibleText, EveryFixtureMapsBothWaysAndReadsWhole)
         if (name.ends_with(".py") || name.ends_with(".gz"))
             continue;
         SCOPED_TRACE(name);
-        const TextBuffer buffer = loaded(name);
+        const TextDocument buffer = loaded(name);
         for (const bool pictures : {true, false}) {
             AccessibleText text(buffer);
             text.setReadPictures(pictures);

@@ -4,8 +4,8 @@
 #include "view/ArtLines.h"
 
 #include "TestFiles.h"
-#include "view/TextBuffer.h"
-#include "view/TextLoader.h"
+#include "text/TextDocument.h"
+#include "text/TextLoader.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -16,10 +16,10 @@ using namespace std::string_literals;
 namespace quellmir {
 namespace {
 
-TextBuffer loaded(const std::string& name)
+TextDocument loaded(const std::string& name)
 {
     LoadedText text = loadText(test::fixture(name));
-    TextBuffer buffer;
+    TextDocument buffer;
     buffer.setDecodedText(std::move(text.text), std::move(text.lineStarts), std::move(text.wide),
                           text.encoding);
     return buffer;
@@ -56,7 +56,7 @@ TEST(ArtLines, LineKindFollowsTheRule)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TextBuffer buffer;
+        TextDocument buffer;
         buffer.setText(c.line);
         EXPECT_EQ(lineKind(buffer, 0), c.kind);
     }

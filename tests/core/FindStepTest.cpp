@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/FindStep.h"
+#include "text/FindStep.h"
 
 #include "TestFiles.h"
+#include "text/TextDecoding.h"
+#include "text/TextDocument.h"
+#include "text/TextLoader.h"
 #include "view/TextBuffer.h"
-#include "view/TextDecoding.h"
-#include "view/TextLoader.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -35,6 +36,25 @@ std::ostream& operator<<(std::ostream& out, const Selection& s)
 Selection selectionOf(const TextBuffer& buffer)
 {
     return {buffer.selStart(), buffer.selLength()};
+}
+
+// One step from the buffer's selection, carried out on it as the window does.
+FindResult findNext(TextBuffer& buffer, std::string_view searchText, bool matchCase)
+{
+    const FindSelection from{buffer.selStart(), buffer.selLength()};
+    return buffer.apply(quellmir::findNext(buffer.document(), from, searchText, matchCase));
+}
+
+FindResult findNext(TextBuffer& buffer, std::u32string_view typedText, bool matchCase)
+{
+    const FindSelection from{buffer.selStart(), buffer.selLength()};
+    return buffer.apply(quellmir::findNext(buffer.document(), from, typedText, matchCase));
+}
+
+FindResult findPrevious(TextBuffer& buffer, std::u32string_view typedText, bool matchCase)
+{
+    const FindSelection from{buffer.selStart(), buffer.selLength()};
+    return buffer.apply(quellmir::findPrevious(buffer.document(), from, typedText, matchCase));
 }
 
 // What one Find Next does: found or not, and the selection it leaves.
@@ -141,8 +161,9 @@ TEST(FindStep, StepsThroughTheText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TextBuffer buffer;
-        buffer.setText(c.text);
+        TextDocument document;
+        TextBuffer buffer{document};
+        document.setText(c.text);
         buffer.select(c.selection.start, c.selection.start + c.selection.length);
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "step " << i + 1);
@@ -164,13 +185,14 @@ TEST(FindStep, MatchAndCollapsedSelectionScrollIntoView)
         text += line + "\r\n";
     const std::size_t matchAt = text.size() - 2 * 52 + 40;
     text.replace(matchAt, 6, "Needle");
-    TextBuffer buffer;
-    buffer.setText(text);
+    TextDocument document;
+    TextBuffer buffer{document};
+    document.setText(text);
     buffer.setViewport(25, 20);
 
     EXPECT_EQ(findNext(buffer, "needle", false), FindResult::Found);
     EXPECT_EQ(selectionOf(buffer), (Selection{matchAt, 6}));
-    const TextBuffer::Position caret = buffer.position(buffer.caret());
+    const TextDocument::Position caret = document.position(buffer.caret());
     EXPECT_EQ(caret.line, 199'998u);
     EXPECT_LE(buffer.topLine(), caret.line);
     EXPECT_GT(buffer.topLine() + buffer.visibleLines(), caret.line);
@@ -245,9 +267,10 @@ TEST(FindStep, NotFoundMessageHoldsTheTextAsTyped)
 
 TEST(FindStep, TypedTextSearchesTheBytesThatShowIt)
 {
-    TextBuffer buffer;
+    TextDocument document;
+    TextBuffer buffer{document};
     // Medium shade, é, then TAB and a frame corner.
-    buffer.setText("ab\xB1\x82\t\xC9");
+    document.setText("ab\xB1\x82\t\xC9");
     EXPECT_EQ(findNext(buffer, U"\u2592\u00e9", true), FindResult::Found);
     EXPECT_EQ(selectionOf(buffer), (Selection{2, 2}));
     EXPECT_EQ(findNext(buffer, U"\t\u2554", true), FindResult::Found);
@@ -261,7 +284,8 @@ TEST(FindStep, TypedTextSearchesTheBytesThatShowIt)
 
 TEST(FindStep, FindPreviousStepsBackAndNeverWraps)
 {
-    TextBuffer buffer;
+    TextDocument document;
+    TextBuffer buffer{document};
     const auto stepsBack = [&](std::u32string_view needle, bool matchCase) {
         std::vector<Step> steps;
         for (int i = 0; i < 4; ++i) {
@@ -276,7 +300,7 @@ TEST(FindStep, FindPreviousStepsBackAndNeverWraps)
         });
     };
 
-    buffer.setText("abcABCabc");
+    document.setText("abcABCabc");
     buffer.select(9, 9);
     EXPECT_TRUE(same(stepsBack(U"abc", false),
                      {{kFound, {6, 3}}, {kFound, {3, 3}}, {kFound, {0, 3}}, {kNotFound, {0, 3}}}));
@@ -285,7 +309,7 @@ TEST(FindStep, FindPreviousStepsBackAndNeverWraps)
         same(stepsBack(U"abc", true),
              {{kFound, {6, 3}}, {kFound, {0, 3}}, {kNotFound, {0, 3}}, {kNotFound, {0, 3}}}));
     // Overlapping matches: the last one that starts before the selection.
-    buffer.setText("aaaa");
+    document.setText("aaaa");
     buffer.select(3, 3);
     EXPECT_TRUE(same(stepsBack(U"aa", true),
                      {{kFound, {2, 2}}, {kFound, {1, 2}}, {kFound, {0, 2}}, {kNotFound, {0, 2}}}));
@@ -297,7 +321,7 @@ TEST(FindStep, FindPreviousStepsBackAndNeverWraps)
     std::string text = "\xE2\x82\xACx \xE2\x82\xACX";
     WideChars wide;
     decodeInPlace(text, Encoding::Utf8, wide);
-    buffer.setDecodedText(text, {}, wide, Encoding::Utf8);
+    document.setDecodedText(text, {}, wide, Encoding::Utf8);
     buffer.select(5, 5);
     EXPECT_TRUE(
         same(stepsBack(U"\u20acx", false),
@@ -323,8 +347,9 @@ TEST(FindStep, DecodedTextMatchesTheCharactersShown)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const LoadedText loaded = loadText(fixture(c.file));
-        TextBuffer buffer;
-        buffer.setDecodedText(loaded.text, loaded.lineStarts, loaded.wide, loaded.encoding);
+        TextDocument document;
+        TextBuffer buffer{document};
+        document.setDecodedText(loaded.text, loaded.lineStarts, loaded.wide, loaded.encoding);
         const FindResult result = findNext(buffer, c.needle, c.matchCase);
         EXPECT_EQ(result == FindResult::Found ? buffer.selStart() : none, c.at);
         if (result == FindResult::Found) {

@@ -4,7 +4,7 @@
 #include "view/PixelFont.h"
 
 #include "TestFiles.h"
-#include "view/Cp437.h"
+#include "text/Cp437.h"
 #include "view/PsfFont.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "view/PsfFont.h"
 
 #include "TestFiles.h"
-#include "view/Cp437.h"
+#include "text/Cp437.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -3,6 +3,8 @@
 
 #include "view/TextBuffer.h"
 
+#include "text/TextDocument.h"
+
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -12,7 +14,7 @@ namespace quellmir {
 namespace {
 
 using Move = TextBuffer::Move;
-using Position = TextBuffer::Position;
+using Position = TextDocument::Position;
 
 // Lines of the given count, each "line NN" padded with dots to width bytes, CR LF between them.
 std::string numberedLines(std::size_t count, std::size_t width)
@@ -31,14 +33,14 @@ std::string numberedLines(std::size_t count, std::size_t width)
 // The selected bytes, as a copy takes them.
 std::string selected(const TextBuffer& buffer)
 {
-    return buffer.text().substr(buffer.selStart(), buffer.selLength());
+    return buffer.document().text().substr(buffer.selStart(), buffer.selLength());
 }
 
 // The caret's cell lies inside the viewport.
 testing::AssertionResult caretVisible(const TextBuffer& buffer)
 {
-    const Position caret = buffer.position(buffer.caret());
-    const std::size_t display = buffer.displayColumn(caret.line, caret.column);
+    const Position caret = buffer.document().position(buffer.caret());
+    const std::size_t display = buffer.document().displayColumn(caret.line, caret.column);
     if (caret.line < buffer.topLine() || caret.line >= buffer.topLine() + buffer.visibleLines() ||
         display < buffer.leftColumn() || display >= buffer.leftColumn() + buffer.visibleColumns())
         return testing::AssertionFailure()
@@ -49,7 +51,7 @@ testing::AssertionResult caretVisible(const TextBuffer& buffer)
 
 TEST(TextBufferLines, OffsetsCountCrLfAsTwo)
 {
-    TextBuffer buffer;
+    TextDocument buffer;
     buffer.setText("ab\r\n\r\ncde\r\n");
     ASSERT_EQ(buffer.lineCount(), 4u);
 
@@ -92,7 +94,7 @@ TEST(TextBufferLines, OffsetsCountCrLfAsTwo)
 // copied into the large one's room and keep it for as long as it is shown.
 TEST(TextBufferLines, ReplacedTextGivesItsMemoryBack)
 {
-    TextBuffer buffer;
+    TextDocument buffer;
     const std::string large(1 << 20, 'x');
     buffer.setDecodedText(large + "\r\n" + large, {}, {{5, U'\u20ac'}}, Encoding::Utf8);
     for (const std::string small : {"7 bytes", "a\r\nb"}) {
@@ -107,7 +109,7 @@ TEST(TextBufferLines, ReplacedTextGivesItsMemoryBack)
 
 TEST(TextBufferLines, EmptyAndUnbrokenTexts)
 {
-    TextBuffer buffer;
+    TextDocument buffer;
     EXPECT_EQ(buffer.lineCount(), 1u);
     EXPECT_EQ(buffer.lineLength(0), 0u);
     EXPECT_EQ(buffer.position(0), (Position{0, 0}));
@@ -123,7 +125,7 @@ TEST(TextBufferLines, EmptyAndUnbrokenTexts)
 
 TEST(TextBufferTabs, TabAdvancesToTheNextMultipleOfEight)
 {
-    TextBuffer buffer;
+    TextDocument buffer;
     buffer.setText("\tA\r\nabc\tB\r\nabcdefgh\tC\r\n\t\tD\r\nabcdefg\t");
 
     struct Case {
@@ -167,7 +169,7 @@ TEST(TextBufferTabs, LongLinesAreMeasuredFromCheckpoints)
     const std::string plain(20000, 'x');
     std::string tabbed = plain;
     tabbed[4] = '\t'; // four cells wide: the next tab stop is 8
-    TextBuffer buffer;
+    TextDocument buffer;
     buffer.setText("a\tb\r\n" + plain + "\r\n\t" + plain);
     EXPECT_EQ(buffer.displayColumn(1, 19999), 19999u);
     EXPECT_EQ(buffer.displayColumn(1, 99'999), 20000u);
@@ -233,7 +235,7 @@ TEST(TextBufferTabs, WidestLineCountsTabsWhereverTheyAre)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TextBuffer buffer;
+        TextDocument buffer;
         buffer.setText(c.text);
         std::size_t expected = 0;
         for (std::size_t line = 0; line < buffer.lineCount(); ++line)
@@ -248,37 +250,38 @@ protected:
     void SetUp() override
     {
         // 100 lines of 60 bytes in a view of 10 lines and 20 cells.
-        buffer.setText(numberedLines(100, 60));
+        document.setText(numberedLines(100, 60));
         buffer.setViewport(10, 20);
     }
-    TextBuffer buffer;
+    TextDocument document;
+    TextBuffer buffer{document};
 };
 
 TEST_F(TextBufferSelection, SetSelStartCollapsesWithoutScrolling)
 {
     buffer.select(10, 30);
-    buffer.setSelStart(buffer.offsetOf(50, 45));
-    EXPECT_EQ(buffer.selStart(), buffer.offsetOf(50, 45));
+    buffer.setSelStart(document.offsetOf(50, 45));
+    EXPECT_EQ(buffer.selStart(), document.offsetOf(50, 45));
     EXPECT_EQ(buffer.selLength(), 0u);
     EXPECT_EQ(buffer.anchor(), buffer.caret());
     EXPECT_EQ(buffer.topLine(), 0u);
     EXPECT_EQ(buffer.leftColumn(), 0u);
 
     buffer.setSelStart(1'000'000);
-    EXPECT_EQ(buffer.selStart(), buffer.size());
+    EXPECT_EQ(buffer.selStart(), document.size());
     EXPECT_EQ(buffer.selLength(), 0u);
 }
 
 TEST_F(TextBufferSelection, SetSelLengthSelectsFromStartAndShowsTheCaret)
 {
-    const std::size_t start = buffer.offsetOf(50, 2);
+    const std::size_t start = document.offsetOf(50, 2);
     buffer.setSelStart(start);
     buffer.setSelLength(40);
     EXPECT_EQ(buffer.selStart(), start);
     EXPECT_EQ(buffer.selLength(), 40u);
     EXPECT_EQ(buffer.anchor(), start);
     EXPECT_EQ(buffer.caret(), start + 40);
-    EXPECT_EQ(selected(buffer), buffer.text().substr(start, 40));
+    EXPECT_EQ(selected(buffer), document.text().substr(start, 40));
     // Scrolled down and sideways to the caret at line 50, column 42.
     EXPECT_GT(buffer.topLine(), 0u);
     EXPECT_GT(buffer.leftColumn(), 0u);
@@ -297,10 +300,10 @@ TEST_F(TextBufferSelection, SetSelLengthSelectsFromStartAndShowsTheCaret)
     EXPECT_EQ(buffer.caret(), 25u);
 
     // Clamped to the end of the text.
-    buffer.setSelStart(buffer.size() - 10);
+    buffer.setSelStart(document.size() - 10);
     buffer.setSelLength(1'000'000);
     EXPECT_EQ(buffer.selLength(), 10u);
-    EXPECT_EQ(buffer.caret(), buffer.size());
+    EXPECT_EQ(buffer.caret(), document.size());
     EXPECT_EQ(buffer.topLine(), buffer.maxTopLine());
     EXPECT_TRUE(caretVisible(buffer));
 }
@@ -311,8 +314,8 @@ TEST_F(TextBufferSelection, SelectAllDoesNotScroll)
     buffer.setLeftColumn(7);
     buffer.selectAll();
     EXPECT_EQ(buffer.selStart(), 0u);
-    EXPECT_EQ(buffer.selLength(), buffer.size());
-    EXPECT_EQ(selected(buffer), buffer.text());
+    EXPECT_EQ(buffer.selLength(), document.size());
+    EXPECT_EQ(selected(buffer), document.text());
     EXPECT_EQ(buffer.topLine(), 40u);
     EXPECT_EQ(buffer.leftColumn(), 7u);
 }
@@ -324,13 +327,13 @@ TEST_F(TextBufferSelection, SelectKeepsDirectionAndClamps)
     EXPECT_EQ(buffer.caret(), 60u);
     EXPECT_EQ(buffer.selStart(), 60u);
     EXPECT_EQ(buffer.selLength(), 10u);
-    EXPECT_EQ(selected(buffer), buffer.text().substr(60, 10));
+    EXPECT_EQ(selected(buffer), document.text().substr(60, 10));
     EXPECT_EQ(selected(buffer).substr(0, 2), "\r\n") << "a break counts two characters";
     EXPECT_EQ(buffer.topLine(), 0u);
 
     buffer.select(1'000'000, 5);
-    EXPECT_EQ(buffer.anchor(), buffer.size());
-    EXPECT_EQ(buffer.selLength(), buffer.size() - 5);
+    EXPECT_EQ(buffer.anchor(), document.size());
+    EXPECT_EQ(buffer.selLength(), document.size() - 5);
 }
 
 TEST(TextBufferMoves, CaretMovesAsInAnEditor)
@@ -395,8 +398,9 @@ TEST(TextBufferMoves, CaretMovesAsInAnEditor)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TextBuffer buffer;
-        buffer.setText(text);
+        TextDocument document;
+        TextBuffer buffer{document};
+        document.setText(text);
         buffer.setViewport(10, 80);
         buffer.select(c.anchor, c.caret);
         for (const Move move : c.moves)
@@ -408,45 +412,46 @@ TEST(TextBufferMoves, CaretMovesAsInAnEditor)
 
 TEST(TextBufferMoves, ClickForgetsTheColumnUpAndDownKeep)
 {
-    TextBuffer buffer;
-    buffer.setText("abcdefgh\r\nab\r\nabcdefgh\r\nabcdefgh");
+    TextDocument document;
+    TextBuffer buffer{document};
+    document.setText("abcdefgh\r\nab\r\nabcdefgh\r\nabcdefgh");
     buffer.setViewport(10, 80);
     buffer.select(6, 6); // line 0, cell 6
     buffer.moveCaret(Move::Down, false);
-    EXPECT_EQ(buffer.position(buffer.caret()), (Position{1, 2}));
+    EXPECT_EQ(document.position(buffer.caret()), (Position{1, 2}));
     buffer.select(buffer.caret(), buffer.caret()); // a click where the caret already is
     buffer.moveCaret(Move::Down, false);
-    EXPECT_EQ(buffer.position(buffer.caret()), (Position{2, 2}));
+    EXPECT_EQ(document.position(buffer.caret()), (Position{2, 2}));
     buffer.moveCaret(Move::Right, false);
     buffer.moveCaret(Move::Down, false);
-    EXPECT_EQ(buffer.position(buffer.caret()), (Position{3, 3}));
+    EXPECT_EQ(document.position(buffer.caret()), (Position{3, 3}));
 }
 
 TEST_F(TextBufferSelection, PagesMoveCaretAndViewTogether)
 {
-    buffer.setSelStart(buffer.offsetOf(3, 4));
+    buffer.setSelStart(document.offsetOf(3, 4));
     buffer.moveCaret(Move::PageDown, false);
-    const Position first = buffer.position(buffer.caret());
+    const Position first = document.position(buffer.caret());
     EXPECT_GT(first.line, 3u);
     EXPECT_LT(first.line, 3u + buffer.visibleLines());
     EXPECT_EQ(first.column, 4u);
     EXPECT_EQ(first.line - buffer.topLine(), 3u) << "the caret keeps its row on the screen";
 
     buffer.moveCaret(Move::PageDown, false);
-    EXPECT_EQ(buffer.position(buffer.caret()).line - buffer.topLine(), 3u);
+    EXPECT_EQ(document.position(buffer.caret()).line - buffer.topLine(), 3u);
     buffer.moveCaret(Move::PageUp, false);
-    EXPECT_EQ(buffer.position(buffer.caret()), first);
+    EXPECT_EQ(document.position(buffer.caret()), first);
     EXPECT_EQ(first.line - buffer.topLine(), 3u);
 
     buffer.moveCaret(Move::PageUp, true);
     buffer.moveCaret(Move::PageUp, true);
-    EXPECT_EQ(buffer.position(buffer.caret()), (Position{0, 4}));
-    EXPECT_EQ(buffer.anchor(), buffer.offsetOf(first.line, 4)) << "Shift+PageUp keeps the anchor";
+    EXPECT_EQ(document.position(buffer.caret()), (Position{0, 4}));
+    EXPECT_EQ(buffer.anchor(), document.offsetOf(first.line, 4)) << "Shift+PageUp keeps the anchor";
     EXPECT_EQ(buffer.topLine(), 0u);
 
     for (int i = 0; i < 20; ++i)
         buffer.moveCaret(Move::PageDown, false);
-    EXPECT_EQ(buffer.position(buffer.caret()), (Position{99, 4}));
+    EXPECT_EQ(document.position(buffer.caret()), (Position{99, 4}));
     EXPECT_EQ(buffer.topLine(), buffer.maxTopLine());
 }
 
@@ -473,8 +478,9 @@ TEST_F(TextBufferSelection, MovesScrollTheCaretIntoView)
 
 TEST(TextBufferMoves, ViewOneColumnWideShowsTheCaret)
 {
-    TextBuffer buffer;
-    buffer.setText("abcdefghij");
+    TextDocument document;
+    TextBuffer buffer{document};
+    document.setText("abcdefghij");
     buffer.setViewport(1, 1);
     buffer.moveCaret(TextBuffer::Move::DocumentEnd, false);
     for (int i = 0; i < 10; ++i) {
@@ -485,7 +491,7 @@ TEST(TextBufferMoves, ViewOneColumnWideShowsTheCaret)
 
 TEST(TextBufferWords, WordAtOffset)
 {
-    TextBuffer buffer;
+    TextDocument buffer;
     // "  foo" TAB "bar  baz" CR LF "qux" CR LF CR LF "\xDB\xDB"
     buffer.setText("  foo\tbar  baz\r\nqux\r\n\r\n\xDB\xDB");
 

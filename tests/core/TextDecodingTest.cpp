@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/TextDecoding.h"
+#include "text/TextDecoding.h"
 
 #include "ReferenceText.h"
 #include "TestFiles.h"
-#include "view/TextLoader.h"
+#include "text/TextLoader.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/TextLoader.h"
+#include "text/TextLoader.h"
 
 #include "ReferenceText.h"
 #include "TestFiles.h"
 #include "Unprivileged.h"
 #include "base/Error.h"
+#include "text/TextDocument.h"
 #include "view/TextBuffer.h"
 
 #include <filesystem>
@@ -108,7 +109,7 @@ TEST_F(TextLoaderTest, LoadsFilesAsTheViewShowsThem)
         const std::string loaded = loadedText(writeFile("case.nfo", c.bytes));
         EXPECT_EQ(loaded, c.text);
 
-        TextBuffer buffer;
+        TextDocument buffer;
         buffer.setText(loaded);
         EXPECT_EQ(buffer.lineCount(), c.lines);
         if (!c.text.empty() && c.text.back() == '\n') {
@@ -334,16 +335,17 @@ TEST_F(TextLoaderTest, UnchangedReloadKeepsCaretSelectionAndScroll)
         bytes += "line " + std::to_string(i) + "\n";
     const std::string name = writeFile("reload.nfo", bytes);
 
-    TextBuffer buffer;
+    TextDocument document;
+    TextBuffer buffer(document);
     buffer.setViewport(10, 20);
-    ASSERT_TRUE(buffer.replaceText(loadedText(name)));
-    buffer.select(buffer.offsetOf(60, 2), buffer.offsetOf(55, 1));
+    ASSERT_TRUE(document.replaceText(loadedText(name)));
+    buffer.select(document.offsetOf(60, 2), document.offsetOf(55, 1));
     buffer.setTopLine(50);
     buffer.setLeftColumn(3);
 
-    EXPECT_FALSE(buffer.replaceText(loadedText(name)));
-    EXPECT_EQ(buffer.anchor(), buffer.offsetOf(60, 2));
-    EXPECT_EQ(buffer.caret(), buffer.offsetOf(55, 1));
+    EXPECT_FALSE(document.replaceText(loadedText(name)));
+    EXPECT_EQ(buffer.anchor(), document.offsetOf(60, 2));
+    EXPECT_EQ(buffer.caret(), document.offsetOf(55, 1));
     EXPECT_EQ(buffer.topLine(), 50u);
     EXPECT_EQ(buffer.leftColumn(), 3u);
 
@@ -351,12 +353,12 @@ TEST_F(TextLoaderTest, UnchangedReloadKeepsCaretSelectionAndScroll)
     std::string crlf;
     for (int i = 0; i < 100; ++i)
         crlf += "line " + std::to_string(i) + "\r\n";
-    EXPECT_FALSE(buffer.replaceText(loadedText(writeFile("crlf.nfo", crlf))));
+    EXPECT_FALSE(document.replaceText(loadedText(writeFile("crlf.nfo", crlf))));
     EXPECT_EQ(buffer.topLine(), 50u);
 
     // A changed file puts the caret at the start and shows the first line.
     writeFile("reload.nfo", bytes + "one more\n");
-    EXPECT_TRUE(buffer.replaceText(loadedText(name)));
+    EXPECT_TRUE(document.replaceText(loadedText(name)));
     EXPECT_EQ(buffer.anchor(), 0u);
     EXPECT_EQ(buffer.caret(), 0u);
     EXPECT_EQ(buffer.topLine(), 0u);
@@ -457,18 +459,19 @@ struct ViewAfterLoad {
 
 ViewAfterLoad load(const std::string& name, std::size_t capacity)
 {
-    TextBuffer view;
-    view.setText(kPreviousText);
+    TextDocument document;
+    TextBuffer view(document);
+    document.setText(kPreviousText);
     view.select(3, 12);
     ViewAfterLoad after;
     try {
-        view.replaceText(loadedText(name, capacity));
+        document.replaceText(loadedText(name, capacity));
     } catch (const Error& error) {
         after.error = error.what();
     }
     after.keptPreviousState =
-        view.text() == kPreviousText && view.anchor() == 3 && view.caret() == 12;
-    after.text = view.text();
+        document.text() == kPreviousText && view.anchor() == 3 && view.caret() == 12;
+    after.text = document.text();
     return after;
 }
 
@@ -540,12 +543,13 @@ TEST_F(TextLoaderTest, OneHundredMegabyteLine)
     std::string bytes(100'000'000, '\xDB');
     for (std::size_t i = 0; i < bytes.size(); i += 7)
         bytes[i] = static_cast<char>('A' + i % 26);
-    TextBuffer view;
+    TextDocument document;
+    TextBuffer view(document);
     view.setViewport(25, 80);
-    view.setText(loadedText(file("line.nfo", bytes).string()));
-    EXPECT_TRUE(view.text() == bytes);
-    ASSERT_EQ(view.lineCount(), 1u);
-    EXPECT_EQ(view.maxDisplayWidth(), bytes.size());
+    document.setText(loadedText(file("line.nfo", bytes).string()));
+    EXPECT_TRUE(document.text() == bytes);
+    ASSERT_EQ(document.lineCount(), 1u);
+    EXPECT_EQ(document.maxDisplayWidth(), bytes.size());
     view.moveCaret(TextBuffer::Move::DocumentEnd, true);
     EXPECT_EQ(view.selLength(), bytes.size());
     // The caret at the far end is shown: the view has scrolled sideways to it.

@@ -3,7 +3,7 @@
 
 #include "view/WrapLayout.h"
 
-#include "view/TextBuffer.h"
+#include "text/TextDocument.h"
 #include "view/WrapRule.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ namespace quellmir {
 namespace {
 
 // The rows of a line as shown: each continuation row after its indent, trailing blanks left out.
-std::vector<std::string> shownRows(const TextBuffer& buffer, std::size_t line, std::size_t width)
+std::vector<std::string> shownRows(const TextDocument& buffer, std::size_t line, std::size_t width)
 {
     const WrapLayout::LineRows rows = wrapLine(buffer, line, width);
     const std::string_view text = buffer.line(line);
@@ -119,7 +119,7 @@ TEST(WrapLayoutTest, WrapsProseAndLeavesPicturesFramesAndColumns)
          {"Released by a group", "that writes far too", "long lines"}},
     };
     for (const Case& c : cases) {
-        TextBuffer buffer;
+        TextDocument buffer;
         std::string text;
         for (std::size_t i = 0; i < c.lines.size(); ++i)
             text += (i ? "\r\n" : "") + c.lines[i];
@@ -135,7 +135,7 @@ TEST(WrapLayoutTest, CjkTextBreaksBetweenAnyTwoCharacters)
     WideChars wide;
     for (std::uint32_t i = 0; i < 30; ++i)
         wide.push_back({i, char32_t(0x4E00 + i)});
-    TextBuffer buffer;
+    TextDocument buffer;
     buffer.setDecodedText(text, {}, wide, Encoding::Utf8);
     const WrapLayout::LineRows rows = wrapLine(buffer, 0, 12);
     EXPECT_EQ(rows.starts, (std::vector<std::size_t>{0, 12, 24}));
@@ -156,7 +156,7 @@ TEST(WrapLayoutTest, LineKinds)
 // row that starts at or before it, and the top row that shows the last one at the bottom.
 TEST(WrapLayoutTest, WalksShownRows)
 {
-    TextBuffer buffer;
+    TextDocument buffer;
     buffer.setText("The quick brown fox jumps over the lazy dog\r\nshort\r\n"
                    "    indented words that go on");
     WrapLayout layout(buffer);
@@ -195,11 +195,11 @@ TEST(WrapLayoutTest, WalksShownRows)
 // each break gone, pictures whole, and the characters code page 437 lacks still beside their NULs.
 TEST(WrapLayoutTest, WrappedCopyHasARowToALine)
 {
-    TextBuffer buffer;
+    TextDocument buffer;
     std::string text = "\xDB\xDB " + words(6) + "\r\n  - one two three four five six\r\n";
     text += std::string(3, '\0');
     buffer.setDecodedText(text, {}, {{std::uint32_t(text.size() - 2), U'\u4E00'}}, Encoding::Utf8);
-    const TextBuffer copy = wrappedCopy(buffer, 14);
+    const TextDocument copy = wrappedCopy(buffer, 14);
     const std::string expected = "\xDB\xDB " + words(6) +
                                  "\r\n  - one two\r\n    three four\r\n    five six\r\n" +
                                  std::string(3, '\0');
@@ -213,7 +213,7 @@ TEST(WrapLayoutTest, WrappedCopyHasARowToALine)
 // A fitted window's cells: the widest picture, prose counted up to 80 columns, rows as wrapped.
 TEST(WrapLayoutTest, FitCellsCountsPicturesWholeAndProseUpToTheWrap)
 {
-    TextBuffer buffer;
+    TextDocument buffer;
     buffer.setText(std::string(60, '\xDB') + "\r\n" + words(60) + "\r\nshort");
     EXPECT_EQ(fitCells(buffer, false, 100).columns, 80u);
     EXPECT_EQ(fitCells(buffer, false, 100).rows, 3u);

@@ -12,8 +12,9 @@
 // so that there are matches) or bytes of its own taken from the front.
 
 #include "FuzzCheck.h"
-#include "view/Cp437.h"
-#include "view/FindStep.h"
+#include "text/Cp437.h"
+#include "text/FindStep.h"
+#include "text/TextDocument.h"
 #include "view/TextBuffer.h"
 
 #include <algorithm>
@@ -125,16 +126,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (typed == 2)
         characters.insert(characters.size() / 2, 1, U'\u4E00');
 
-    TextBuffer buffer;
-    buffer.setText(text);
+    quellmir::TextDocument document;
+    TextBuffer buffer(document);
+    document.setText(text);
     buffer.select(anchor % (text.size() + 2), caret % (text.size() + 2));
     Selection expected = selectionOf(buffer);
     for (int step = 0; step < steps; ++step) {
         FindResult result;
         if (typed == 0) {
-            result = quellmir::findNext(buffer, std::string_view(searchText), matchCase);
+            result =
+                buffer.apply(quellmir::findNext(document, {buffer.selStart(), buffer.selLength()},
+                                                std::string_view(searchText), matchCase));
         } else {
-            result = quellmir::findNext(buffer, std::u32string_view(characters), matchCase);
+            result =
+                buffer.apply(quellmir::findNext(document, {buffer.selStart(), buffer.selLength()},
+                                                std::u32string_view(characters), matchCase));
         }
         FindResult expectedResult = FindResult::NotFound;
         if (typed != 0 && unshowable)

@@ -6,7 +6,7 @@
 // of every glyph a character maps to can be read.
 
 #include "FuzzCheck.h"
-#include "view/Cp437.h"
+#include "text/Cp437.h"
 #include "view/PsfFont.h"
 
 #include <cstddef>

@@ -11,8 +11,9 @@
 #include "../core/ReferenceText.h"
 #include "FuzzCheck.h"
 #include "base/Error.h"
+#include "text/TextDocument.h"
+#include "text/TextLoader.h"
 #include "view/TextBuffer.h"
-#include "view/TextLoader.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -235,7 +236,7 @@ std::size_t moveTarget(Model& model, Move move, bool extend, const TextBuffer& b
 // grow on either side, and covers the offset (or, at a line's end, the byte before it).
 void checkWord(const TextBuffer& buffer, const Model& model, std::size_t offset)
 {
-    const auto [first, last] = buffer.wordAt(offset);
+    const auto [first, last] = buffer.document().wordAt(offset);
     const std::size_t at = std::min(offset, model.size());
     const std::size_t line = model.lineOf(at);
     const std::size_t begin = model.start(line);
@@ -256,15 +257,15 @@ void checkWord(const TextBuffer& buffer, const Model& model, std::size_t offset)
 
 void checkLines(const TextBuffer& buffer, const Model& model)
 {
-    FUZZ_CHECK(buffer.lineCount() == model.lines());
-    FUZZ_CHECK(buffer.size() == model.size());
+    FUZZ_CHECK(buffer.document().lineCount() == model.lines());
+    FUZZ_CHECK(buffer.document().size() == model.size());
     std::size_t widest = 0;
     for (std::size_t line = 0; line < model.lines(); ++line) {
-        FUZZ_CHECK(buffer.lineStart(line) == model.start(line));
-        FUZZ_CHECK(buffer.lineLength(line) == model.length(line));
+        FUZZ_CHECK(buffer.document().lineStart(line) == model.start(line));
+        FUZZ_CHECK(buffer.document().lineLength(line) == model.length(line));
         widest = std::max(widest, model.display(line, model.length(line)));
     }
-    FUZZ_CHECK(buffer.maxDisplayWidth() == widest);
+    FUZZ_CHECK(buffer.document().maxDisplayWidth() == widest);
 }
 
 std::size_t offsetFrom(std::uint32_t raw, std::size_t size)
@@ -301,7 +302,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         0, fileBytes.size() - quellmir::sauceRecordLength(fileBytes)));
     const std::string& name = file.write(fileBytes);
     std::string loaded;
-    TextBuffer::LineStarts lineStarts;
+    quellmir::LineStarts lineStarts;
     if (smallCapacity) {
         try {
             quellmir::LoadedText file =
@@ -363,9 +364,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         }
     }
 
-    TextBuffer buffer;
+    quellmir::TextDocument document;
+    TextBuffer buffer(document);
     // The line index made while loading, as the view takes it: checkLines holds it to the model.
-    FUZZ_CHECK(buffer.replaceDecodedText(loaded, lineStarts, {}, quellmir::Encoding::Cp437) ==
+    FUZZ_CHECK(document.replaceDecodedText(loaded, lineStarts, {}, quellmir::Encoding::Cp437) ==
                !loaded.empty());
     Model model(loaded);
     checkLines(buffer, model);
@@ -423,16 +425,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         case 7: {
             const std::size_t offset = std::min(a, model.size());
             const std::size_t line = model.lineOf(offset);
-            FUZZ_CHECK(buffer.lineOf(offset) == line);
-            const TextBuffer::Position at = buffer.position(a);
+            FUZZ_CHECK(buffer.document().lineOf(offset) == line);
+            const quellmir::TextDocument::Position at = buffer.document().position(a);
             FUZZ_CHECK(at.line == line && at.column == offset - model.start(line));
-            FUZZ_CHECK(buffer.offsetOf(a, b) == model.offsetOf(a, b));
+            FUZZ_CHECK(buffer.document().offsetOf(a, b) == model.offsetOf(a, b));
             const std::size_t clamped = std::min(a, model.lines() - 1);
             FUZZ_CHECK(
-                buffer.line(a) ==
+                buffer.document().line(a) ==
                 std::string_view(model.text).substr(model.start(clamped), model.length(clamped)));
-            FUZZ_CHECK(buffer.displayColumn(line, b) == model.display(line, b));
-            FUZZ_CHECK(buffer.columnAtDisplay(line, b) == model.columnAt(line, b));
+            FUZZ_CHECK(buffer.document().displayColumn(line, b) == model.display(line, b));
+            FUZZ_CHECK(buffer.document().columnAtDisplay(line, b) == model.columnAt(line, b));
             break;
         }
         case 8:
@@ -451,7 +453,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             break;
         case 9:
             // Loading the same file again changes nothing, not even the scroll position.
-            FUZZ_CHECK(!buffer.replaceText(
+            FUZZ_CHECK(!document.replaceText(
                 quellmir::loadText(name, quellmir::EncodingChoice::Cp437).text));
             FUZZ_CHECK(buffer.topLine() == top && buffer.leftColumn() == left);
             break;

@@ -173,7 +173,7 @@ private slots:
             if (!dialog || !preview)
                 return;
             QPrinter& printer = *dialog->printer();
-            pages = ArtExport(view->buffer(), view->glyphPainter(), ExportStyle())
+            pages = ArtExport(view->document(), view->glyphPainter(), ExportStyle())
                         .pageLayout(printer)
                         .pages;
             previewed = preview->pageCount();

@@ -82,7 +82,7 @@ struct Cell {
 };
 
 // The cells of a text drawn as shapes, and its blank cells.
-std::vector<Cell> cellsOf(const quellmir::TextBuffer& buffer, bool shapes)
+std::vector<Cell> cellsOf(const quellmir::TextDocument& buffer, bool shapes)
 {
     std::vector<Cell> cells;
     for (std::size_t line = 0; line < buffer.lineCount(); ++line) {
@@ -108,9 +108,9 @@ std::string blockField()
 }
 
 // The picture of the fixtures with the fields of blocks under it.
-quellmir::TextBuffer pictureWithFields()
+quellmir::TextDocument pictureWithFields()
 {
-    quellmir::TextBuffer buffer;
+    quellmir::TextDocument buffer;
     buffer.setText(quellmir::test::bytesOf(fixture("blocks-frames.nfo")) + "\r\n" + blockField());
     return buffer;
 }
@@ -140,7 +140,7 @@ private slots:
         ExportStyle style;
         style.fontSize = fontSize;
         style.scale = scale;
-        const ArtExport art(view->buffer(), view->glyphPainter(), style);
+        const ArtExport art(view->document(), view->glyphPainter(), style);
         const QImage exported = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
         const QSize cell = TextView::deviceCellSize(fontSize, 100, scale);
         QCOMPARE(exported.size(),
@@ -170,7 +170,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, outline);
         QFETCH(int, depth);
-        quellmir::TextBuffer buffer;
+        quellmir::TextDocument buffer;
         buffer.setText(text.toStdString());
         GlyphPainter glyphs;
         if (outline)
@@ -214,7 +214,7 @@ private slots:
     {
         QFETCH(QString, title);
         QFETCH(QByteArray, escaped);
-        quellmir::TextBuffer buffer;
+        quellmir::TextDocument buffer;
         buffer.setText("\xdb art");
         const ArtExport art(buffer, GlyphPainter(), ExportStyle());
         const QByteArray expected = "<title>" + escaped + "</title>";
@@ -227,7 +227,7 @@ private slots:
     void svgShapesMatchThePng()
     {
         QTemporaryDir folder;
-        const quellmir::TextBuffer buffer = pictureWithFields();
+        const quellmir::TextDocument buffer = pictureWithFields();
         const ArtExport art(buffer, GlyphPainter(), ExportStyle());
         const QString svg = folder.filePath(QStringLiteral("art.svg"));
         quellmir::test::writeFile(svg, art.svg(QStringLiteral("art")));
@@ -280,7 +280,7 @@ private slots:
     void htmlShowsTheArtInABrowser()
     {
         QTemporaryDir folder;
-        const quellmir::TextBuffer buffer = pictureWithFields();
+        const quellmir::TextDocument buffer = pictureWithFields();
         const ArtExport art(buffer, GlyphPainter(), ExportStyle());
         const QString page = folder.filePath(QStringLiteral("art.html"));
         quellmir::test::writeFile(page, art.html(QStringLiteral("art")));
@@ -352,7 +352,7 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        const ArtExport art(view->buffer(), view->glyphPainter(), ExportStyle());
+        const ArtExport art(view->document(), view->glyphPainter(), ExportStyle());
         art.print(printer, QStringLiteral("Quellmir"));
         const ArtExport::PageLayout layout = art.pageLayout(printer);
         QVERIFY(layout.pages >= 2);
@@ -413,7 +413,7 @@ private slots:
         }
         QVERIFY(text.size() > 4000);
         auto view = makeView(text);
-        const ArtExport art(view->buffer(), view->glyphPainter(), ExportStyle());
+        const ArtExport art(view->document(), view->glyphPainter(), ExportStyle());
 
         const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
         {
@@ -479,7 +479,7 @@ private slots:
             writer.setResolution(kPrinterDpi);
             writer.setPageSize(QPageSize(QPageSize::A4));
             writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-            const ArtExport art(view->buffer(), view->glyphPainter(), ExportStyle());
+            const ArtExport art(view->document(), view->glyphPainter(), ExportStyle());
             layout = art.pageLayout(writer);
             origin = writer.pageLayout().paintRect(QPageLayout::Inch).topLeft() +
                      QPointF(0, qreal(layout.header) / kPrinterDpi);

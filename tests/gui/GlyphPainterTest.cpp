@@ -4,7 +4,7 @@
 #include "view/GlyphPainter.h"
 
 #include "GuiTest.h"
-#include "view/Cp437.h"
+#include "text/Cp437.h"
 #include "view/PsfFont.h"
 
 #include <QFont>

@@ -17,8 +17,8 @@
 #include "ModalWatcher.h"
 #include "ViewImages.h"
 #include "shell/TfmMain.h"
-#include "view/Cp437Encode.h"
-#include "view/TextLoader.h"
+#include "text/Cp437Encode.h"
+#include "text/TextLoader.h"
 #include "view/TextView.h"
 
 #include <QDir>
@@ -182,7 +182,7 @@ private slots:
 
         const QByteArray shown = shownBytes(bytes, encoding);
         const std::vector<std::vector<Cell>> lines = layOut(shown);
-        QCOMPARE(view.buffer().lineCount(), lines.size());
+        QCOMPARE(view.document().lineCount(), lines.size());
         std::set<unsigned char> seen;
         for (int line = 0; line < rows && line < int(lines.size()); ++line) {
             for (const Cell& cellOfByte : lines[std::size_t(line)]) {

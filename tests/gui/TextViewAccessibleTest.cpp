@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(text->textAtOffset(-2, QAccessible::LineBoundary, &start, &end),
                  QStringLiteral("Picture, 3 lines\n"));
         // Moving the caret down through the picture's lines stays on its label.
-        view->setSelStart(view->buffer().lineStart(2));
+        view->setSelStart(view->document().lineStart(2));
         QCOMPARE(text->cursorPosition(), 0);
 
         // With pictures read as characters, the logo is its blocks.

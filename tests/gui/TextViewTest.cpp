@@ -8,7 +8,7 @@
 #include "TestFiles.h"
 #include "UrlRecorder.h"
 #include "ViewImages.h"
-#include "view/Cp437.h"
+#include "text/Cp437.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -464,7 +464,7 @@ private slots:
         QTest::mouseRelease(area, Qt::LeftButton, {}, below);
         const std::size_t top = view->buffer().topLine();
         QCOMPARE(view->selStart(), std::size_t{2});
-        QVERIFY(view->buffer().position(view->buffer().caret()).line >= top);
+        QVERIFY(view->document().position(view->buffer().caret()).line >= top);
         QTest::qWait(200);
         QCOMPARE(view->buffer().topLine(), top);
     }
@@ -867,9 +867,10 @@ private slots:
             {fixture("sauce.nfo"),
              quellmir::EncodingChoice::Automatic,
              {"File Information", "Name: " + fixture("sauce.nfo"), "Size: 618 bytes", "Lines: 13",
-              "Widest line: 44 columns", "Encoding: CP437", "Title: Quellmir fixture",
-              "Author: Quellmir", "Group: Night Owls", "Date: 2026-12-15",
-              "Type: Character / ASCII", "Width: 80 columns", "iCE colours: no",
+              "Widest line: 44 columns", "Encoding: CP437",
+              "Detected from: nothing else: code page 437 is the default",
+              "Title: Quellmir fixture", "Author: Quellmir", "Group: Night Owls",
+              "Date: 2026-12-15", "Type: Character / ASCII", "Width: 80 columns", "iCE colours: no",
               "Letter spacing: not given", "Aspect ratio: not given", "Font: IBM VGA"}},
             // Its comment line and iCE colours, shown as text in an encoding chosen.
             {fixture("ansi-wrap.ans"),
@@ -879,7 +880,12 @@ private slots:
             {plain,
              quellmir::EncodingChoice::Automatic,
              {"File Information", "Name: " + plain, "Size: 16 bytes", "Lines: 2",
-              "Widest line: 10 columns", "Encoding: CP437", "No SAUCE record"}},
+              "Widest line: 10 columns", "Encoding: CP437",
+              "Detected from: nothing else: code page 437 is the default", "No SAUCE record"}},
+            // What in its bytes decided it.
+            {fixture("utf8-wide.nfo"),
+             quellmir::EncodingChoice::Automatic,
+             {"Encoding: UTF-8", "Detected from: its UTF-8 multibyte sequences"}},
         };
         for (const Case& c : cases) {
             auto view = std::make_unique<TextView>();
@@ -978,7 +984,7 @@ private slots:
         QCOMPARE(bar->maximum(), 0);
         renderViewport(*view, 1.0);
         // 40 columns, two TABs to 56, and 56 more.
-        QCOMPARE(view->buffer().maxDisplayWidth(), std::size_t{112});
+        QCOMPARE(view->document().maxDisplayWidth(), std::size_t{112});
         QTRY_COMPARE(bar->maximum(), 112 - columns);
 
         // Text no wider than the view has no bar (Qt hides it once the events queued are done).
@@ -1120,7 +1126,7 @@ private slots:
 
         quellmir::test::writeFile(path, "changed\r\n" + lines);
         view->reload();
-        QCOMPARE(view->buffer().line(0), std::string_view("changed"));
+        QCOMPARE(view->document().line(0), std::string_view("changed"));
         QCOMPARE(view->buffer().topLine(), std::size_t{120});
         QCOMPARE(view->verticalScrollBar()->value(), 120);
         QCOMPARE(view->buffer().leftColumn(), std::size_t{2});
@@ -1138,7 +1144,7 @@ private slots:
             text += "line " + std::to_string(i) + "\r\n";
         auto view = makeView(text);
         QScrollBar* bar = view->verticalScrollBar();
-        const std::size_t far = view->buffer().lineStart(200);
+        const std::size_t far = view->document().lineStart(200);
         view->setSelStart(far);
         QCOMPARE(bar->value(), 0);
         QCOMPARE(view->buffer().topLine(), std::size_t{0});

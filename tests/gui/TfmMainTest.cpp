@@ -1362,7 +1362,7 @@ private slots:
 
         // Written in place.
         writeFile(file, "first\r\n" + lines);
-        QTRY_COMPARE(window.mmText->buffer().line(0), std::string_view("first"));
+        QTRY_COMPARE(window.mmText->document().line(0), std::string_view("first"));
         QCOMPARE(window.mmText->buffer().topLine(), std::size_t{50});
 
         // Replaced by a rename, as many editors save; and watched still after it.
@@ -1371,10 +1371,10 @@ private slots:
         QVERIFY(QFile::remove(file) || true);
         QVERIFY(
             QDir(m_dir->path()).rename(QStringLiteral("live.nfo.tmp"), QStringLiteral("live.nfo")));
-        QTRY_COMPARE(window.mmText->buffer().line(0), std::string_view("second"));
+        QTRY_COMPARE(window.mmText->document().line(0), std::string_view("second"));
         QCOMPARE(window.mmText->buffer().topLine(), std::size_t{50});
         writeFile(file, "third\r\n" + lines);
-        QTRY_COMPARE(window.mmText->buffer().line(0), std::string_view("third"));
+        QTRY_COMPARE(window.mmText->document().line(0), std::string_view("third"));
 
         // Another file of the folder changing leaves the view alone.
         window.mmText->setSelStart(3);
@@ -1648,7 +1648,7 @@ private slots:
         QCOMPARE(window.mmText->selStart(), window.mmText->text().size());
         const quellmir::TextBuffer& buffer = window.mmText->buffer();
         const auto column =
-            static_cast<int>(buffer.displayColumn(0, 99'999'999) - buffer.leftColumn());
+            static_cast<int>(buffer.document().displayColumn(0, 99'999'999) - buffer.leftColumn());
         const QRect last = cellRect(window.mmText->cellSize().toSize(), 0, column);
         const QImage image = renderViewport(*window.mmText);
         QVERIFY(last.right() < image.width());

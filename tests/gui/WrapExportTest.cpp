@@ -53,7 +53,7 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         printer.setPageSize(QPageSize(QPageSize::A4));
-        const ArtExport art(view->buffer(), view->glyphPainter(), ExportStyle());
+        const ArtExport art(view->document(), view->glyphPainter(), ExportStyle());
         const ArtExport::PageLayout layout = art.pageLayout(printer);
         QCOMPARE(layout.cell.width(), printer.width() / 80);
         QCOMPARE(layout.pages, std::size_t{1});
@@ -85,7 +85,7 @@ private slots:
         auto view = makeView(releaseNote());
         ExportStyle style;
         style.wrap = 40;
-        const ArtExport art(view->buffer(), view->glyphPainter(), style);
+        const ArtExport art(view->document(), view->glyphPainter(), style);
         QCOMPARE(art.columns(), std::size_t{79});
         QCOMPARE(art.lines(), std::size_t{20 + 13});
         QBuffer text;

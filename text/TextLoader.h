@@ -4,7 +4,7 @@
 #pragma once
 
 #include "text/Sauce.h"
-#include "view/TextDecoding.h"
+#include "text/TextDecoding.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +19,13 @@ namespace quellmir {
 // 32 bits, and 2 GiB leaves room for a 1 GiB file whose lines all end in a lone LF.
 inline constexpr std::size_t kTextCapacity = std::size_t{1} << 31;
 
+// The line index: the offset of the first byte of every line, the first line's 0 included.
+// 32 bits are enough: the loader refuses texts larger than kTextCapacity (2 GiB).
+using LineStarts = std::vector<std::uint32_t>;
+
+// Reserves room in starts for the lines of a text of about textSize bytes.
+void reserveLineStarts(LineStarts& starts, std::size_t textSize);
+
 // What the view holds for a file's bytes: the bytes, NUL included, without a SAUCE record at
 // their end, each line break made CR LF (CR LF stays; a lone CR and a lone LF each become CR LF,
 // so LF CR and CR CR LF give two line breaks). Throws Error("Text exceeds memo capacity") when
@@ -30,9 +37,10 @@ struct LoadedText {
     std::string text;
     // Made while loading; empty when the text still has to be indexed, as one that stopped being
     // UTF-8 late in the file does.
-    std::vector<std::uint32_t> lineStarts;
+    LineStarts lineStarts;
     WideChars wide;
     Encoding encoding = Encoding::Cp437;
+    EncodingReason reason = EncodingReason::Cp437Default;
     // The SAUCE record at the file's end, when it has a sound one. A damaged record gives none
     // here, yet its bytes are left out of the text all the same (see sauceRecordLength()).
     std::optional<SauceRecord> sauce;

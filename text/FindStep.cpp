@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/FindStep.h"
+#include "text/FindStep.h"
 
 #include "base/Ascii.h"
+#include "text/Cp437Encode.h"
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -201,6 +203,97 @@ std::string notFoundMessage(std::string_view searchText)
     message += searchText;
     message += "\" not found";
     return message;
+}
+
+namespace {
+
+// Find Next over the characters as shown, for a decoded text: the same steps as for bytes.
+FindStep findNextShown(const TextDocument& document, FindSelection selection,
+                       std::u32string_view typedText, bool matchCase)
+{
+    FindStep step;
+    if (selection.length != typedText.size() ||
+        !sameShown(document.text(), document.wide(), document.encoding(), selection.start,
+                   typedText, matchCase)) {
+        step.collapse = true;
+        selection.length = 0;
+    }
+    const std::size_t at = findShown(document.text(), document.wide(), document.encoding(),
+                                     typedText, selection.start + selection.length, matchCase);
+    if (at == std::string_view::npos)
+        return step;
+    step.result = FindResult::Found;
+    step.matchStart = at;
+    step.matchLength = typedText.size();
+    return step;
+}
+
+} // namespace
+
+FindStep findNext(const TextDocument& document, FindSelection selection,
+                  std::string_view searchText, bool matchCase)
+{
+    const std::string_view text = document.text();
+    FindStep step;
+    if (!sameText(text.substr(selection.start, selection.length), searchText, matchCase)) {
+        step.collapse = true;
+        selection.length = 0;
+    }
+    const std::size_t from = selection.start + selection.length;
+    if (from >= text.size())
+        return step;
+    const std::size_t at = findText(text.substr(from), searchText, matchCase);
+    if (at == std::string_view::npos)
+        return step;
+    step.result = FindResult::Found;
+    step.matchStart = from + at;
+    step.matchLength = searchText.size();
+    return step;
+}
+
+FindStep findNext(const TextDocument& document, FindSelection selection,
+                  std::u32string_view typedText, bool matchCase)
+{
+    if (document.encoding() != Encoding::Cp437)
+        return findNextShown(document, selection, typedText, matchCase);
+    if (const std::optional<std::string> bytes = cp437::fromUnicode(typedText))
+        return findNext(document, selection, std::string_view(*bytes), matchCase);
+    FindStep step;
+    step.collapse = true;
+    return step;
+}
+
+FindStep findPrevious(const TextDocument& document, FindSelection selection,
+                      std::u32string_view typedText, bool matchCase)
+{
+    const std::string_view text = document.text();
+    const bool shown = document.encoding() != Encoding::Cp437;
+    std::optional<std::string> bytes;
+    if (!shown) {
+        bytes = cp437::fromUnicode(typedText);
+        if (!bytes || bytes->empty())
+            return {};
+    }
+    // Forward from the start, keeping the last match before the selection: each step is the
+    // forward search's own, so both agree on what a match is.
+    const auto next = [&](std::size_t from) {
+        if (shown)
+            return findShown(text, document.wide(), document.encoding(), typedText, from,
+                             matchCase);
+        const std::size_t at = findText(text.substr(from), *bytes, matchCase);
+        return at == std::string_view::npos ? at : from + at;
+    };
+    std::size_t last = std::string_view::npos;
+    for (std::size_t at = next(0); at != std::string_view::npos && at < selection.start;
+         at = at + 1 < text.size() ? next(at + 1) : std::string_view::npos)
+        last = at;
+    if (last == std::string_view::npos)
+        return {};
+    FindStep step;
+    step.result = FindResult::Found;
+    step.matchStart = last;
+    step.matchLength = shown ? typedText.size() : bytes->size();
+    return step;
 }
 
 } // namespace quellmir

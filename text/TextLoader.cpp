@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/TextLoader.h"
+#include "text/TextLoader.h"
 
 #include "base/Error.h"
-#include "view/HugePages.h"
-#include "view/StretchScan.h"
-#include "view/TextBuffer.h"
-#include "view/TextDecoding.h"
+#include "text/HugePages.h"
+#include "text/StretchScan.h"
+#include "text/TextDecoding.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -64,7 +63,7 @@ public:
     // indexed as they are written: the masks that find the line breaks to normalise also say
     // where the next lines start.
     LineBreakNormaliser(std::string& text, std::size_t capacity, std::size_t expected,
-                        std::size_t pieceSize, TextBuffer::LineStarts* lineStarts = nullptr)
+                        std::size_t pieceSize, LineStarts* lineStarts = nullptr)
         : m_text(text), m_capacity(capacity), m_lineStarts(lineStarts),
           m_buffer(std::make_unique_for_overwrite<char[]>(kPieceAlignment + pieceSize + kStretch)),
           m_piece(alignedPiece(m_buffer.get())),
@@ -78,7 +77,7 @@ public:
         adviseHugePages(m_text.data(), m_text.capacity());
         if (m_lineStarts) {
             m_lineStarts->clear();
-            TextBuffer::reserveLineStarts(*m_lineStarts, expected);
+            reserveLineStarts(*m_lineStarts, expected);
             m_lineStarts->push_back(0);
         }
     }
@@ -195,7 +194,7 @@ private:
 
     std::string& m_text;
     std::size_t m_capacity;
-    TextBuffer::LineStarts* m_lineStarts;
+    LineStarts* m_lineStarts;
     // The piece, behind at least a byte for the CR held back.
     std::unique_ptr<char[]> m_buffer;
     char* m_piece;
@@ -641,6 +640,7 @@ LoadedText loadDecoded(FileReader& reader, EncodingChoice choice, std::size_t ca
         if (odd != 0 && odd < 0x80 && odd != '\r' && odd != '\n')
             addRawByte(loaded.wide, loaded.text.size() - 1);
         loaded.encoding = bigEndian ? Encoding::Utf16Be : Encoding::Utf16Le;
+        loaded.reason = detect ? EncodingReason::ByteOrderMark : EncodingReason::Chosen;
         return loaded;
     }
 
@@ -672,6 +672,9 @@ LoadedText loadDecoded(FileReader& reader, EncodingChoice choice, std::size_t ca
     if (decoder.decoding()) {
         if (!detect || marked == Encoding::Utf8 || tally.isUtf8()) {
             loaded.encoding = Encoding::Utf8;
+            loaded.reason = !detect                    ? EncodingReason::Chosen
+                            : marked == Encoding::Utf8 ? EncodingReason::ByteOrderMark
+                                                       : EncodingReason::Utf8Sequences;
             return loaded;
         }
         // More stray bytes than its sequences bear, counted at the end.
@@ -689,9 +692,10 @@ LoadedText loadDecoded(FileReader& reader, EncodingChoice choice, std::size_t ca
         detector = EncodingDetector();
         detector.feed(loaded.text.data(), loaded.text.size());
         WideChars().swap(loaded.wide);
-        std::vector<std::uint32_t>().swap(loaded.lineStarts);
+        LineStarts().swap(loaded.lineStarts);
     }
     loaded.encoding = detect ? detector.result() : chosenEncoding(choice);
+    loaded.reason = detect ? detector.reason() : EncodingReason::Chosen;
     // Windows-1252 keeps a byte for every byte, and with it the line index.
     if (loaded.encoding != Encoding::Cp437)
         decodeInPlace(loaded.text, loaded.encoding, loaded.wide);
@@ -699,6 +703,15 @@ LoadedText loadDecoded(FileReader& reader, EncodingChoice choice, std::size_t ca
 }
 
 } // namespace
+
+void reserveLineStarts(LineStarts& starts, std::size_t textSize)
+{
+    // Room for a line every 32 bytes, more than prose and pictures have, so that the index is
+    // filled without growing; a text of shorter lines grows it like any vector. Room that is
+    // never filled is never given memory.
+    starts.reserve(textSize / 32 + 1);
+    adviseHugePages(starts.data(), starts.capacity() * sizeof(std::uint32_t));
+}
 
 std::string prepareText(std::string_view bytes, std::size_t capacity)
 {

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/TextDecoding.h"
+#include "text/TextDecoding.h"
 
 #include "base/Unicode.h"
-#include "view/Cp437.h"
-#include "view/Cp437Encode.h"
+#include "text/Cp437.h"
+#include "text/Cp437Encode.h"
 
 #include <algorithm>
 #include <array>
@@ -377,24 +377,38 @@ bool EncodingDetector::endsAsUtf8() const
 
 Encoding EncodingDetector::result() const
 {
+    return decide().first;
+}
+
+EncodingReason EncodingDetector::reason() const
+{
+    return decide().second;
+}
+
+std::pair<Encoding, EncodingReason> EncodingDetector::decide() const
+{
     Encoding marked = Encoding::Cp437;
     const std::size_t head = static_cast<std::size_t>(std::min<std::uint64_t>(m_seen, 3));
     if (byteOrderMark(std::string_view(reinterpret_cast<const char*>(m_head), head), marked) > 0)
-        return marked;
+        return {marked, EncodingReason::ByteOrderMark};
     if (endsAsUtf8())
-        return Encoding::Utf8;
+        return {Encoding::Utf8, EncodingReason::Utf8Sequences};
     EncodingDetector ended = *this;
     if (ended.m_punctuation != 0)
         ended.settlePunctuation('\n');
     ended.endWord();
     ended.endLine();
     const std::size_t votes = ended.m_votes1252 + ended.m_punctuationVotes;
+    // Named after what weighed more: accented letters, or quotes and dashes.
+    const EncodingReason windows1252 = ended.m_punctuationVotes > ended.m_votes1252
+                                           ? EncodingReason::Windows1252Punctuation
+                                           : EncodingReason::Windows1252Letters;
     if (votes >= 3 && votes > 2 * ended.m_votes437 && votes > 4 * ended.m_art)
-        return Encoding::Windows1252;
+        return {Encoding::Windows1252, windows1252};
     // Prose with a quote or an apostrophe and no other high byte but Windows-1252's letters.
     if (ended.m_punctuationVotes > 0 && votes == ended.m_high)
-        return Encoding::Windows1252;
-    return Encoding::Cp437;
+        return {Encoding::Windows1252, EncodingReason::Windows1252Punctuation};
+    return {Encoding::Cp437, EncodingReason::Cp437Default};
 }
 
 bool EncodingDetector::decided() const

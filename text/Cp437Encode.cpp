@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/Cp437Encode.h"
+#include "text/Cp437Encode.h"
 
-#include "view/Cp437.h"
+#include "text/Cp437.h"
 
 namespace quellmir::cp437 {
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace quellmir {
@@ -17,6 +18,17 @@ enum class Encoding { Cp437, Utf8, Utf16Le, Utf16Be, Windows1252 };
 // What the user asked for: Automatic lets the bytes decide; Utf16 takes its byte order from the
 // byte-order mark, or guesses it from where the zero bytes are.
 enum class EncodingChoice { Automatic, Cp437, Utf8, Utf16, Windows1252 };
+
+// Why a text is in its encoding: the user chose it, or what in the bytes decided. Code page 437
+// is what a DOS text is unless its bytes show otherwise.
+enum class EncodingReason {
+    Chosen,
+    ByteOrderMark,
+    Utf8Sequences,
+    Windows1252Letters,
+    Windows1252Punctuation,
+    Cp437Default,
+};
 
 // "CP437", "UTF-8", "UTF-16LE", "UTF-16BE", "Windows-1252".
 const char* encodingName(Encoding encoding);
@@ -77,6 +89,8 @@ public:
 
     void feed(const char* bytes, std::size_t size);
     Encoding result() const;
+    // What decided result().
+    EncodingReason reason() const;
     // Whether further bytes can no longer change the result.
     bool decided() const;
     // Whether the bytes so far are UTF-8 with at least one multi-byte sequence in them, their
@@ -84,6 +98,7 @@ public:
     bool looksUtf8() const { return m_utf8Possible && m_utf8.sequences > 0; }
 
 private:
+    std::pair<Encoding, EncodingReason> decide() const;
     // Follows UTF-8 over the bytes, counting sequences and stray bytes until a stray byte is one
     // too many; returns the offset of the first stray byte, or size when there is none.
     std::size_t validateUtf8(const unsigned char* data, std::size_t size);
