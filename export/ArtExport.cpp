@@ -11,13 +11,13 @@
 #include "view/CellSize.h"
 #include "view/Cp437.h"
 #include "view/HugePages.h"
+#include "view/OutlineFit.h"
 #include "view/TextPainter.h"
 #include "view/WrapLayout.h"
 
 #include <QBuffer>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QIODevice>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -237,10 +237,8 @@ QByteArray ArtExport::html(const QString& title) const
     }
 
     // The font size at which the view's font is a cell wide.
-    QFont font(QString::fromLatin1(GlyphPainter::kFontFamily));
-    font.setPixelSize(100);
-    const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('M'));
-    const QByteArray fontSize = QByteArray::number(cell.width() * 100 / advance, 'f', 3);
+    const QByteArray fontSize = QByteArray::number(
+        fitOutlineFont(cell, OutlineSizing::Exact).sizeForWidth(cell.width()), 'f', 3);
     const QByteArray columns = QByteArray::number(static_cast<qulonglong>(m_columns));
     const QByteArray height = QByteArray::number(size.height());
     const QByteArray foreground = m_style.text.name().toLatin1();
