@@ -6,10 +6,10 @@
 #include "base/AtomicFile.h"
 #include "base/Error.h"
 #include "base/FileNames.h"
+#include "export/ArtExport.h"
 #include "shell/CommandLine.h"
 #include "shell/ExportInput.h"
 #include "text/TextDocument.h"
-#include "view/ArtExport.h"
 #include "view/GlyphPainter.h"
 
 #include <QBuffer>

@@ -5,6 +5,7 @@
 
 #include "base/FileNames.h"
 #include "text/Cp437.h"
+#include "view/OutlineFit.h"
 #include "view/PsfFont.h"
 
 #include <QCoreApplication>
@@ -351,28 +352,14 @@ const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
 void GlyphPainter::loadFont() const
 {
     m_fontLoaded = true;
-    // Fit the font to the cell: its advance within the cell width and its ascent plus descent
-    // within the cell height. Metrics scale linearly, so one probe at a large size gives the
-    // ratios.
-    QFont font(QString::fromLatin1(kFontFamily));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    constexpr int kProbeSize = 256;
-    font.setPixelSize(kProbeSize);
-    const QRawFont probe = QRawFont::fromFont(font);
-    const quint32 m = probe.glyphIndexesForString(QStringLiteral("M")).value(0);
-    const qreal advance = probe.advancesForGlyphIndexes({m}).value(0).x();
-    const qreal height = probe.ascent() + probe.descent();
-    int size = 1;
-    if (advance > 0 && height > 0)
-        size = std::max(
-            1, static_cast<int>(std::floor(std::min(m_cell.width() * kProbeSize / advance,
-                                                    m_cell.height() * kProbeSize / height))));
-    font.setPixelSize(size);
+    QFont font = OutlineFit::font();
+    font.setPixelSize(
+        static_cast<int>(fitOutlineFont(QSizeF(m_cell), OutlineSizing::WholePixels).size));
     m_font = QRawFont::fromFont(font);
     m_fallbackFont = font;
     m_characterGlyphs.clear();
 
+    const quint32 m = m_font.glyphIndexesForString(QStringLiteral("M")).value(0);
     const qreal ascent = m_font.ascent();
     const qreal glyphWidth = m_font.advancesForGlyphIndexes({m}).value(0).x();
     // Centred in the cell, the baseline on a whole pixel so that stems stay crisp.

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "view/OutlineFit.h"
 #include "view/TextLook.h"
 
 #include <QBrush>
@@ -102,7 +103,7 @@ public:
     void drawBatch(QPainter& painter, Batch& batch, const QColor& color) const;
 
     // The family the font glyphs come from.
-    static constexpr const char* kFontFamily = "DejaVu Sans Mono";
+    static constexpr const char* kFontFamily = kOutlineFontFamily;
 
 private:
     // The bitmap glyphs of the 256 bytes and the dither patterns in one colour, at the cell's

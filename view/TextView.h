@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -25,8 +27,6 @@ class QMenu;
 namespace quellmir {
 
 struct FileInformation;
-
-class ArtCommands;
 
 // The read-only text view: a grid of cells, one per byte, each drawn as its DOS glyph. Block,
 // shade and frame glyphs are drawn by the view itself so that neighbouring cells join without a
@@ -121,8 +121,6 @@ public:
 
     // Cell size in device-independent pixels for the current font size and zoom.
     QSizeF cellSize() const;
-    // The cell in device pixels for a font size and zoom at a device pixel ratio.
-    static QSize deviceCellSize(int fontSize, int zoom, qreal ratio);
     // The view's glyph painter, for painting its text elsewhere in the same look.
     const GlyphPainter& glyphPainter() const { return m_glyphs; }
 
@@ -149,6 +147,13 @@ public:
     // "Fit the Window When a File Opens", checkable, off by default: the window reads it.
     QAction* actFitOnOpen = nullptr;
 
+    // The context menu's places for the sections the window adds to it, each a function that
+    // adds its entries when the menu opens: Reading after Select All (how the file is read:
+    // Encoding), Drawing after Zoom (how the text is drawn: Text Look), Output at the end, after
+    // a separator (Export, Print). The sections of one place come in the order they were added.
+    enum class MenuPlace { Reading, Drawing, Output };
+    void addMenuSection(MenuPlace place, std::function<void(QMenu&)> section);
+
     // The character a key press types: Ctrl with a letter gives 1 to 26, ESC 27, any other key
     // the first character of its text; 0 for a key that types nothing (arrows, Shift, ...).
     static int typedCharacter(const QKeyEvent* event);
@@ -163,8 +168,6 @@ signals:
     void characterTyped(int code);
     // reloadAs() loaded the text again in another encoding.
     void encodingChanged();
-    // Loading it again from the view's menu failed; the text stays as it was.
-    void loadFailed(const QString& message);
     void zoomChanged(int percent);
     // The text was replaced: set, loaded or loaded again.
     void textReplaced();
@@ -217,8 +220,6 @@ private:
     void changeDocument(const std::function<void()>& change);
     void textAboutToBeReplaced() override;
     void documentChanged(bool replaced) override;
-    // The encoding submenu of the context menu.
-    void addEncodingMenu(QMenu& menu);
     void createZoomActions();
     void addZoomMenu(QMenu& menu);
     // Turns wheel rotation into whole steps, keeping the rest (eighths of a degree) in remainder.
@@ -227,8 +228,7 @@ private:
     std::optional<std::pair<std::size_t, std::size_t>> linkAtPosition(QPointF position) const;
     void setHoveredLink(std::optional<std::pair<std::size_t, std::size_t>> link);
     void paintLinkUnderline(QPainter& painter, QSize cell, int rows) const;
-    // The submenu of the text look and the shades.
-    void addLookMenu(QMenu& menu);
+    void addMenuSections(QMenu& menu, MenuPlace place);
 
     // Wrapping. The buffer's top line is the top row's line, and m_topRow the row within it;
     // while wrapping, the buffer is told of a viewport one line high, so that it lets any line
@@ -271,8 +271,7 @@ private:
     // then the horizontal scroll bar reaches no further than the view stands.
     bool m_widthPending = false;
     std::optional<std::pair<std::size_t, std::size_t>> m_hoveredLink;
-    // Export and print, in the context menu and on their shortcuts; a child of the view.
-    ArtCommands* m_artCommands = nullptr;
+    std::vector<std::pair<MenuPlace, std::function<void(QMenu&)>>> m_menuSections;
     bool m_readPictures = true;
 
     // Wrapping long lines (see setWrapLongLines()).
