@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -36,6 +37,14 @@ constexpr std::array<bool, 256> kSpecial = [] {
         special[c] = true;
     return special;
 }();
+
+constexpr std::uint64_t byteSwapped(std::uint64_t word)
+{
+    std::uint64_t swapped = 0;
+    for (int i = 0; i < 8; ++i, word >>= 8)
+        swapped = swapped << 8 | (word & 0xFF);
+    return swapped;
+}
 
 bool isParameterByte(unsigned char c)
 {
@@ -116,6 +125,19 @@ constexpr std::array<SgrEffect, kSgrNone + 1> kSgrEffects = [] {
     return effects;
 }();
 
+// effect, then next: what the two values of one sequence do together.
+constexpr SgrEffect composed(const SgrEffect& effect, const SgrEffect& next)
+{
+    SgrEffect both;
+    both.keepText = effect.keepText & next.keepText;
+    both.text = (effect.text & next.keepText) | next.text;
+    both.keepBackground = effect.keepBackground & next.keepBackground;
+    both.background = (effect.background & next.keepBackground) | next.background;
+    both.keepFlags = effect.keepFlags & next.keepFlags;
+    both.flags = static_cast<std::uint8_t>((effect.flags & next.keepFlags) | next.flags);
+    return both;
+}
+
 struct Sequence {
     unsigned char marker = 0; // '?', '=', '<' or '>' before the parameters, 0 when none
     // Only the first count are set: a sequence is made for every ESC [ of the art, and clearing
@@ -131,6 +153,29 @@ struct Sequence {
     }
     std::uint32_t value(std::size_t index) const { return index < count ? values[index] : 0; }
 };
+
+// A control sequence of at most 8 bytes (its parameters and its final byte, as they stand after
+// the ESC [) and what it does once read. Art uses a few dozen different ones over and over, so
+// each is read once and then known by its bytes.
+struct KnownSequence {
+    // The bytes, the first in the lowest bits; 0 for a slot not yet taken, since a final byte is
+    // never 0.
+    std::uint64_t key = 0;
+    // For SGR the values' effect together; otherwise the sequence itself, its first 4 values.
+    bool sgr = false;
+    SgrEffect effect;
+    unsigned char final = 0;
+    std::uint8_t count = 0;
+    std::array<std::uint32_t, 4> values{};
+};
+
+constexpr std::size_t kKnownSequences = 256;
+
+// Fibonacci hashing: the top 8 bits of the key times 2^64 over the golden ratio.
+constexpr std::size_t knownSlot(std::uint64_t key)
+{
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 56);
+}
 
 class Interpreter {
 public:
@@ -153,6 +198,13 @@ private:
 
     Byte escape(Byte at, Byte end);
     Byte controlSequence(Byte at, Byte end);
+    void learn(std::uint64_t key, const Sequence& sequence);
+    void applySgr(const SgrEffect& effect)
+    {
+        m_text = (m_text & effect.keepText) | effect.text;
+        m_background = (m_background & effect.keepBackground) | effect.background;
+        m_flags = (m_flags & effect.keepFlags) | effect.flags;
+    }
     void perform(const Sequence& sequence);
     void selectGraphicRendition(const Sequence& sequence);
     void setMode(const Sequence& sequence, bool on);
@@ -215,6 +267,7 @@ private:
     std::uint8_t m_flags = 0;
     // The packed colours of the cells written now (the byte's bits left 0).
     std::uint32_t m_attributes = 0;
+    std::array<KnownSequence, kKnownSequences> m_known{};
 };
 
 AnsiScreen Interpreter::run(std::string_view art)
@@ -360,6 +413,37 @@ Interpreter::Byte Interpreter::escape(Byte at, Byte end)
 // ends the sequence unperformed and is itself taken as it comes.
 Interpreter::Byte Interpreter::controlSequence(Byte at, Byte end)
 {
+    std::uint64_t key = 0;
+    if (end - at >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        if constexpr (std::endian::native == std::endian::big)
+            word = byteSwapped(word);
+        // A byte of the parameters (0x30 to 0x3F) gives a zero byte here; the first other byte is
+        // the one that ends them.
+        const std::uint64_t outside = (word & 0xF0F0F0F0F0F0F0F0u) ^ 0x3030303030303030u;
+        if (outside != 0) {
+            const auto length = static_cast<unsigned>(std::countr_zero(outside)) / 8;
+            if (isFinalByte(at[length])) {
+                key = length == 7 ? word : word & ((std::uint64_t{1} << (8 * length + 8)) - 1);
+                const KnownSequence& known = m_known[knownSlot(key)];
+                if (known.key == key) {
+                    if (known.sgr) {
+                        applySgr(known.effect);
+                        updateAttributes();
+                    } else {
+                        Sequence sequence;
+                        sequence.final = known.final;
+                        sequence.count = known.count;
+                        std::copy(known.values.begin(), known.values.end(),
+                                  sequence.values.begin());
+                        perform(sequence);
+                    }
+                    return at + length + 1;
+                }
+            }
+        }
+    }
     Sequence sequence;
     if (at < end && *at >= 0x3C && *at <= 0x3F)
         sequence.marker = *at++;
@@ -383,9 +467,39 @@ Interpreter::Byte Interpreter::controlSequence(Byte at, Byte end)
     if (at == end || !isFinalByte(*at))
         return at;
     sequence.final = *at;
-    if (!intermediates)
+    if (!intermediates) {
         perform(sequence);
+        if (key != 0)
+            learn(key, sequence);
+    }
     return at + 1;
+}
+
+void Interpreter::learn(std::uint64_t key, const Sequence& sequence)
+{
+    if (sequence.marker != 0)
+        return;
+    KnownSequence known;
+    known.key = key;
+    if (sequence.final == 'm') {
+        known.sgr = true;
+        known.effect = sequence.count == 0 ? kSgrEffects[0] : SgrEffect{};
+        for (std::size_t i = 0; i < sequence.count; ++i) {
+            const SgrEffect& effect =
+                kSgrEffects[std::min<std::uint32_t>(sequence.values[i], kSgrNone)];
+            // Colours by number are rare: read them each time.
+            if (effect.extended)
+                return;
+            known.effect = composed(known.effect, effect);
+        }
+    } else {
+        if (sequence.count > known.values.size())
+            return;
+        known.final = sequence.final;
+        known.count = static_cast<std::uint8_t>(sequence.count);
+        std::copy_n(sequence.values.begin(), sequence.count, known.values.begin());
+    }
+    m_known[knownSlot(key)] = known;
 }
 
 void Interpreter::perform(const Sequence& s)
@@ -482,9 +596,7 @@ void Interpreter::selectGraphicRendition(const Sequence& s)
             }
             continue;
         }
-        m_text = (m_text & effect.keepText) | effect.text;
-        m_background = (m_background & effect.keepBackground) | effect.background;
-        m_flags = (m_flags & effect.keepFlags) | effect.flags;
+        applySgr(effect);
     }
     updateAttributes();
 }
@@ -492,19 +604,21 @@ void Interpreter::selectGraphicRendition(const Sequence& s)
 // Bold brightens the eight normal text colours, as the VGA's intensity bit did; blink with iCE
 // colours brightens the background the same way, and without them shows steady. Reverse swaps
 // the two after that; concealed text takes the background's colour.
-void Interpreter::updateAttributes()
+inline void Interpreter::updateAttributes()
 {
     // In arithmetic rather than branches: this runs after every SGR, and each flag is as likely
     // set as not.
-    const std::uint32_t bright = (m_flags & kBold) != 0 && m_text < 8;
-    const std::uint32_t brightBackground = m_ice && (m_flags & kBlink) != 0 && m_background < 8;
+    const std::uint32_t bright = (m_flags & kBold) / kBold & static_cast<std::uint32_t>(m_text < 8);
+    const std::uint32_t brightBackground = static_cast<std::uint32_t>(m_ice) &
+                                           (m_flags & kBlink) / kBlink &
+                                           static_cast<std::uint32_t>(m_background < 8);
     const std::uint32_t text = m_text + 8 * bright;
     const std::uint32_t background = m_background + 8 * brightBackground;
     const bool reverse = (m_flags & kReverse) != 0;
     const std::uint32_t shownBackground = reverse ? text : background;
     std::uint32_t shownText = reverse ? background : text;
     shownText = (m_flags & kConcealed) != 0 ? shownBackground : shownText;
-    if (((shownText | shownBackground) & kRgb) == 0) {
+    if (((shownText | shownBackground) & kRgb) == 0) [[likely]] {
         m_attributes = AnsiScreen::pack(0, shownText, shownBackground);
         return;
     }
