@@ -3,37 +3,13 @@
 
 #include "text/AnsiScreen.h"
 
+#include "base/HugePages.h"
 #include "text/AnsiPalette.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 namespace quellmir {
-
-namespace {
-
-// A screen of 10 MB of art is some 24 MB of cells, written once each and soon: in pages of 4 KiB
-// the kernel's faults for them cost more than the art's interpretation. Linux gives transparent
-// huge pages (2 MiB) to the ranges a program asks them for, when the system leaves that to it.
-void adviseHugePages([[maybe_unused]] const std::vector<std::uint32_t>& cells)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-    const auto start = reinterpret_cast<std::uintptr_t>(cells.data());
-    const std::uintptr_t end = start + cells.capacity() * sizeof(std::uint32_t);
-    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t last = end & ~(kHugePage - 1);
-    // Only a hint: where it is refused the pages are the ordinary ones.
-    if (first < last)
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#endif
-}
-
-} // namespace
 
 std::size_t AnsiScreen::maxRows(std::size_t inputSize, std::size_t width)
 {
@@ -93,10 +69,12 @@ std::string AnsiScreen::text() const
     return text;
 }
 
+// A screen of 10 MB of art is some 24 MB of cells, each written soon after it is made: in pages
+// of 4 KiB the kernel's faults for them took longer than interpreting the art.
 void AnsiScreen::reserve(std::size_t cells)
 {
     m_cells.reserve(std::min(cells, m_maxRows * m_width));
-    adviseHugePages(m_cells);
+    adviseHugePages(m_cells.data(), m_cells.capacity() * sizeof(std::uint32_t));
 }
 
 void AnsiScreen::grow(std::size_t rows)
@@ -104,7 +82,7 @@ void AnsiScreen::grow(std::size_t rows)
     const std::size_t capacity = m_cells.capacity();
     m_cells.resize(rows * m_width, kBlank);
     if (m_cells.capacity() != capacity)
-        adviseHugePages(m_cells);
+        adviseHugePages(m_cells.data(), m_cells.capacity() * sizeof(std::uint32_t));
     m_rows = rows;
 }
 

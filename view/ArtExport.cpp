@@ -5,8 +5,8 @@
 
 #include "base/AtomicFile.h"
 #include "base/Error.h"
+#include "base/HugePages.h"
 #include "view/Cp437.h"
-#include "view/HugePages.h"
 #include "view/PngWriter.h"
 #include "view/PrintPaintDevice.h"
 #include "view/SvgPaintDevice.h"

@@ -3,9 +3,9 @@
 
 #include "view/SelectionMimeData.h"
 
+#include "base/HugePages.h"
 #include "base/Unicode.h"
 #include "view/Cp437.h"
-#include "view/HugePages.h"
 
 #include <QString>
 #include <algorithm>

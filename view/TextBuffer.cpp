@@ -3,7 +3,7 @@
 
 #include "view/TextBuffer.h"
 
-#include "view/HugePages.h"
+#include "base/HugePages.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include "view/TextLoader.h"
 
 #include "base/Error.h"
-#include "view/HugePages.h"
+#include "base/HugePages.h"
 #include "view/StretchScan.h"
 #include "view/TextBuffer.h"
 #include "view/TextDecoding.h"
