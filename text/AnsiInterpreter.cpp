@@ -169,12 +169,15 @@ struct KnownSequence {
     std::array<std::uint32_t, 4> values{};
 };
 
-constexpr std::size_t kKnownSequences = 256;
+constexpr std::size_t kKnownSequences = 1024;
 
-// Fibonacci hashing: the top 8 bits of the key times 2^64 over the golden ratio.
+// Fibonacci hashing: the top bits of the key times 2^64 over the golden ratio. Art has a hundred
+// or so different sequences; in 256 slots enough of them fell on one another to cost a tenth of
+// the time, reading them again and again.
 constexpr std::size_t knownSlot(std::uint64_t key)
 {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 56);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >>
+                                    (64 - std::countr_zero(kKnownSequences)));
 }
 
 class Interpreter {
