@@ -5,11 +5,11 @@
 
 #include "base/AtomicFile.h"
 #include "base/Error.h"
+#include "base/HugePages.h"
 #include "export/PngWriter.h"
 #include "export/PrintPaintDevice.h"
 #include "export/SvgPaintDevice.h"
 #include "text/Cp437.h"
-#include "text/HugePages.h"
 #include "view/CellSize.h"
 #include "view/OutlineFit.h"
 #include "view/TextPainter.h"

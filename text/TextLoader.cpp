@@ -4,7 +4,7 @@
 #include "text/TextLoader.h"
 
 #include "base/Error.h"
-#include "text/HugePages.h"
+#include "base/HugePages.h"
 #include "text/StretchScan.h"
 #include "text/TextDecoding.h"
 

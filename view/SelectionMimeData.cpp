@@ -3,9 +3,9 @@
 
 #include "view/SelectionMimeData.h"
 
+#include "base/HugePages.h"
 #include "base/Unicode.h"
 #include "text/Cp437.h"
-#include "text/HugePages.h"
 
 #include <QString>
 #include <algorithm>
