@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/WindowsFileChooser.h"
+
+#include "base/FileNames.h"
+#include "base/Win32.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <commdlg.h>
+#include <string>
+#include <vector>
+
+namespace quellmir {
+
+namespace {
+
+// The filter string the dialogs take: caption, NUL, wildcards joined by ";", NUL, for each
+// filter, and one more NUL at the end.
+std::wstring filterString(const QList<FileChooser::Filter>& filters)
+{
+    std::wstring list;
+    for (const FileChooser::Filter& filter : filters) {
+        list += filter.caption.toStdWString();
+        list += L'\0';
+        list += filter.patterns.join(QLatin1Char(';')).toStdWString();
+        list += L'\0';
+    }
+    list += L'\0';
+    return list;
+}
+
+} // namespace
+
+FileChooser::Answer WindowsFileChooser::run(QWidget* parent, const FileChooser::Request& request,
+                                            bool save)
+{
+    const std::wstring filters = filterString(request.filters);
+    const std::wstring caption = request.caption.toStdWString();
+    const std::wstring folder = fileNames::fromNative(request.folder).toStdWString();
+    // The name box: the suggested name on saving. The buffer's size bounds the name returned,
+    // 32,767 characters being the longest path Windows has.
+    std::vector<wchar_t> name(32768, L'\0');
+    if (save) {
+        const std::wstring suggested = fileNames::displayed(request.name).toStdWString();
+        suggested.copy(name.data(), std::min(suggested.size(), name.size() - 1));
+    }
+
+    OPENFILENAMEW dialog = {};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = parent ? reinterpret_cast<HWND>(parent->window()->winId()) : nullptr;
+    dialog.lpstrFilter = filters.c_str();
+    // 1-based.
+    dialog.nFilterIndex = static_cast<DWORD>(request.filter + 1);
+    dialog.lpstrFile = name.data();
+    dialog.nMaxFile = static_cast<DWORD>(name.size());
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    dialog.lpstrTitle = caption.c_str();
+    // No read-only box; resizable (OFN_EXPLORER dialogs are); no default extension.
+    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR |
+                   (save ? OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);
+
+    const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+    FileChooser::Answer answer;
+    if (!chosen) {
+        // Zero: the user cancelled; anything else: the dialog could not be shown.
+        answer.outcome = CommDlgExtendedError() == 0 ? FileChooser::Outcome::Cancelled
+                                                     : FileChooser::Outcome::NotOffered;
+        return answer;
+    }
+    answer.outcome = FileChooser::Outcome::Chosen;
+    answer.file = fileNames::toNative(QString::fromWCharArray(name.data()));
+    answer.filter = static_cast<int>(dialog.nFilterIndex) - 1;
+    return answer;
+}
+
+} // namespace quellmir
