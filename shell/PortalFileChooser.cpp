@@ -212,8 +212,10 @@ private:
         const QString token = QStringLiteral("quellmir%1").arg(++requests);
         // The Request object's path follows from our name on the bus and the token, so the
         // signal is listened for before the call: the answer may come before the call's reply.
-        const QString sender = m_bus.baseService().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
-        listenAt(QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token));
+        const QString sender =
+            m_bus.baseService().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
+        listenAt(
+            QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token));
 
         QList<portal::Filter> filters;
         for (const FileChooser::Filter& filter : m_request.filters)
@@ -233,9 +235,9 @@ private:
         if (m_save)
             options.insert(QStringLiteral("current_name"), fileNames::displayed(m_request.name));
 
-        QDBusMessage message = QDBusMessage::createMethodCall(
-            kService, kPath, kInterface,
-            m_save ? QStringLiteral("SaveFile") : QStringLiteral("OpenFile"));
+        QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface,
+                                                              m_save ? QStringLiteral("SaveFile")
+                                                                     : QStringLiteral("OpenFile"));
         message << parentWindow(m_parent) << m_request.caption << options;
         whenAnswered(message, [this](const QDBusMessage& reply) {
             if (reply.type() == QDBusMessage::ErrorMessage) {

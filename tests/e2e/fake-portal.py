@@ -12,6 +12,7 @@ call is written to FOLDER/call-N (N from 1), one "key=value" line for each argum
 says when the call comes:
     URI [FILTER]   the file chosen, with the index of the filter in use
     cancel         the user cancelled
+    error          an error reply to the call, as from a portal that cannot show a chooser
     vanish         no answer: the portal leaves the bus
 The answer comes as the Request object's Response signal, a moment after the call's reply.
 """
@@ -90,6 +91,9 @@ class Portal(dbus.service.Object):
         with open(os.path.join(FOLDER, "answer"), encoding="utf-8") as answer_file:
             answer = answer_file.read().split()
         filters = options.get("filters", [])
+        if answer[0] == "error":
+            raise dbus.exceptions.DBusException(
+                "no chooser here", name="org.freedesktop.DBus.Error.Failed")
 
         def respond():
             if answer[0] == "cancel":
