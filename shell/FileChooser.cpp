@@ -5,12 +5,6 @@
 
 #include "view/SuggestedFolder.h"
 
-#ifdef _WIN32
-#include "shell/WindowsFileChooser.h"
-#else
-#include "shell/PortalFileChooser.h"
-#endif
-
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <algorithm>
@@ -30,24 +24,6 @@ std::string folderOf(const std::string& file)
 }
 
 } // namespace
-
-FileChooser::Answer FileChooser::open(QWidget* parent, const Request& request)
-{
-#ifdef _WIN32
-    return WindowsFileChooser::run(parent, request, false);
-#else
-    return PortalFileChooser::run(parent, request, false);
-#endif
-}
-
-FileChooser::Answer FileChooser::save(QWidget* parent, const Request& request)
-{
-#ifdef _WIN32
-    return WindowsFileChooser::run(parent, request, true);
-#else
-    return PortalFileChooser::run(parent, request, true);
-#endif
-}
 
 QList<FileChooser::Filter> FileChooser::filtersOf(const QStringList& filters)
 {

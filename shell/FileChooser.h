@@ -17,7 +17,8 @@ namespace quellmir {
 // desktop portal's (org.freedesktop.portal.FileChooser), which a desktop may offer on the session
 // bus and which is the only view of the user's files from inside a Flatpak or Snap sandbox. Names
 // come back as the file system's bytes, so none is lost on the way. Where the platform offers
-// nothing, the caller shows a dialog of its own.
+// nothing, the caller shows a dialog of its own. open and save are built for one platform each
+// (PortalFileChooser.cpp, WindowsFileChooser.cpp).
 class FileChooser {
 public:
     struct Filter {

@@ -1,9 +1,15 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/PortalFileChooser.h"
+// The platform's file chooser on Linux and the other systems of the desktop portal: the XDG
+// desktop portal's, asked over the session bus with OpenFile or SaveFile, whose answer comes later
+// as the Response signal of a Request object. Outside a sandbox it is asked only where the portal
+// on the bus says it has a file chooser (its version property); inside a Flatpak or Snap sandbox
+// always. No bus, no portal or an error reply is NotOffered; a portal that leaves the bus before
+// it answers is Cancelled.
 
 #include "base/FileNames.h"
+#include "shell/FileChooser.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -287,10 +293,15 @@ private:
 
 } // namespace
 
-FileChooser::Answer PortalFileChooser::run(QWidget* parent, const FileChooser::Request& request,
-                                           bool save)
+FileChooser::Answer FileChooser::open(QWidget* parent, const Request& request)
 {
-    PortalRequest wait(parent, request, save);
+    PortalRequest wait(parent, request, false);
+    return wait.run();
+}
+
+FileChooser::Answer FileChooser::save(QWidget* parent, const Request& request)
+{
+    PortalRequest wait(parent, request, true);
     return wait.run();
 }
 

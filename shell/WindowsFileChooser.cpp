@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/WindowsFileChooser.h"
+// The platform's file chooser on Windows: the common dialogs, GetOpenFileNameW for a file that
+// must exist and GetSaveFileNameW for where a file goes. Names come back as UTF-16 and leave as
+// the program's bytes (UTF-8, as every name here on Windows). A dialog that fails to open
+// (CommDlgExtendedError) is NotOffered.
 
 #include "base/FileNames.h"
 #include "base/Win32.h"
+#include "shell/FileChooser.h"
 
 #include <QWidget>
 #include <algorithm>
@@ -31,10 +35,7 @@ std::wstring filterString(const QList<FileChooser::Filter>& filters)
     return list;
 }
 
-} // namespace
-
-FileChooser::Answer WindowsFileChooser::run(QWidget* parent, const FileChooser::Request& request,
-                                            bool save)
+FileChooser::Answer run(QWidget* parent, const FileChooser::Request& request, bool save)
 {
     const std::wstring filters = filterString(request.filters);
     const std::wstring caption = request.caption.toStdWString();
@@ -73,6 +74,18 @@ FileChooser::Answer WindowsFileChooser::run(QWidget* parent, const FileChooser::
     answer.file = fileNames::toNative(QString::fromWCharArray(name.data()));
     answer.filter = static_cast<int>(dialog.nFilterIndex) - 1;
     return answer;
+}
+
+} // namespace
+
+FileChooser::Answer FileChooser::open(QWidget* parent, const Request& request)
+{
+    return run(parent, request, false);
+}
+
+FileChooser::Answer FileChooser::save(QWidget* parent, const Request& request)
+{
+    return run(parent, request, true);
 }
 
 } // namespace quellmir
