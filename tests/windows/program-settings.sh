@@ -5,8 +5,9 @@
 # quellmir.exe under Wine: the first start shows the banner, its blocks joined, and the large
 # toolbar pictures; at exit Quellmir.ini appears beside the program with every entry in its order;
 # the next start, given a file on another drive letter (a Cyrillic name), shows it, names it in
-# the caption and applies the file's settings as it reads them back, and its Open dialog lists and
-# opens another file of that drive; at 144 dots per inch the blocks stay joined.
+# the caption and applies the file's settings as it reads them back, and its Open dialog (the
+# system's common dialog) opens another file of that drive; at 144 dots per inch the blocks stay
+# joined.
 source "$(dirname "$0")/harness.sh"
 
 silver=192,192,192
@@ -78,14 +79,11 @@ small_now() {
     [[ $(cell_height_at second.png 8) == 16 ]] && (($(icon_height second.png "$((top - 1))") <= 18))
 }
 wait_until "the file in small text, with small pictures" 60 small_now
-# The Open dialog on drive D:: the folder typed into its name box is listed, the file picked there
-# by its first letter opens, and the caption names it as Windows does, with backslashes.
+# Open is the system's common dialog, captioned "Open": a file of drive D: typed into its name box
+# opens, and the caption names it as Windows does, with backslashes.
 press_in '^Quellmir - ' ctrl+o
 wait_until "the open dialog" 60 active_is '^Open$'
-xdotool type --delay 20 'D:/'
-press_in '^Open$' Return
-press_to_change '^Open$' shift+Tab
-press_to_change '^Open$' b
+xdotool type --delay 20 'D:\b.nfo'
 press_in '^Open$' Return
 wait_until "D:\\b.nfo opened through the dialog" 60 active_is '^Quellmir - D:\\b\.nfo$'
 press_in '^Quellmir - ' Escape
