@@ -13,8 +13,8 @@ says when the call comes:
     URI [FILTER]   the file chosen, with the index of the filter in use
     cancel         the user cancelled
     error          an error reply to the call, as from a portal that cannot show a chooser
-    vanish         no answer: the portal leaves the bus
-The answer comes as the Request object's Response signal, a moment after the call's reply.
+    vanish         no answer: the portal leaves the bus 2 s after the call
+The answer comes as the Request object's Response signal, 200 ms after the call's reply.
 """
 
 import os
@@ -106,7 +106,10 @@ class Portal(dbus.service.Object):
             request.remove_from_connection()
             return False
 
-        GLib.timeout_add(200, loop.quit if answer[0] == "vanish" else respond)
+        if answer[0] == "vanish":
+            GLib.timeout_add(2000, loop.quit)
+        else:
+            GLib.timeout_add(200, respond)
         return dbus.ObjectPath(path)
 
 

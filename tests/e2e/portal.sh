@@ -86,6 +86,13 @@ expect "the last choice's folder" "$art" "$(field 2 current_folder)"
 # no portal on the bus our own dialog opens.
 echo vanish >"$portal/answer"
 open_until "the portal to be asked a third time, once the cancel is taken" test -f "$portal/call-3"
+# While the portal's dialog is open our window takes no input, as under a modal dialog of our own:
+# more presses start no second question.
+for press in 1 2 3; do
+  xdotool key ctrl+o
+  sleep 0.2
+done
+[[ ! -e $portal/call-4 ]] || fail "the window took Ctrl+O while the portal's dialog was open"
 fake_gone() { ! kill -0 "$fake_pid" 2>/dev/null; }
 wait_until "the fake portal to leave the bus" 10 fake_gone
 open_until "our own open dialog, once the wait has ended" active_is '^Open$'
