@@ -137,6 +137,8 @@ public:
           m_request(request), m_save(save)
     {
         setAttribute(Qt::WA_DontShowOnScreen);
+        // What names it (to a screen reader) names the portal's dialog.
+        setWindowTitle(request.caption);
     }
 
     FileChooser::Answer run()
@@ -173,9 +175,11 @@ private Q_SLOTS:
         }
         m_answer.file = fileNames::toNative(name);
         const QVariant current = results.value(QStringLiteral("current_filter"));
-        if (current.canConvert<QDBusArgument>()) {
+        const QDBusArgument argument = current.value<QDBusArgument>();
+        if (current.canConvert<QDBusArgument>() &&
+            argument.currentSignature() == QLatin1String("(sa(us))")) {
             portal::Filter filter;
-            current.value<QDBusArgument>() >> filter;
+            argument >> filter;
             for (qsizetype i = 0; i < m_request.filters.size(); ++i) {
                 if (m_request.filters[i].caption == filter.name)
                     m_answer.filter = static_cast<int>(i);

@@ -14,7 +14,9 @@ says when the call comes:
     cancel         the user cancelled
     error          an error reply to the call, as from a portal that cannot show a chooser
     vanish         no answer: the portal leaves the bus 2 s after the call
-The answer comes as the Request object's Response signal, 200 ms after the call's reply.
+The answer comes as the Request object's Response signal, 200 ms after the call's reply. While
+FOLDER/no-version exists the FileChooser has no version property, as a portal that does not
+offer one.
 """
 
 import os
@@ -63,7 +65,8 @@ class Request(dbus.service.Object):
 class Portal(dbus.service.Object):
     @dbus.service.method(dbus.PROPERTIES_IFACE, in_signature="ss", out_signature="v")
     def Get(self, interface, name):
-        if interface == CHOOSER and name == "version":
+        if interface == CHOOSER and name == "version" and not os.path.exists(
+                os.path.join(FOLDER, "no-version")):
             return dbus.UInt32(4)
         raise dbus.exceptions.DBusException(
             "no property %s.%s" % (interface, name), name="org.freedesktop.DBus.Error.InvalidArgs")

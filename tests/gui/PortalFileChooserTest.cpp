@@ -94,6 +94,35 @@ private slots:
         QVERIFY(lastCall().contains(QStringLiteral("method=OpenFile")));
     }
 
+    // Outside a sandbox the portal is asked only where it says it has a file chooser; inside a
+    // Snap (or Flatpak) sandbox, where our own dialog would see only the sandbox, always.
+    void sandboxAsksAlways_data()
+    {
+        QTest::addColumn<bool>("snap");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("outside") << false << int(FileChooser::Outcome::NotOffered);
+        QTest::newRow("in a Snap") << true << int(FileChooser::Outcome::Chosen);
+    }
+
+    void sandboxAsksAlways()
+    {
+        QFETCH(bool, snap);
+        QFETCH(int, outcome);
+        QFile noVersion(m_dir.filePath(QStringLiteral("no-version")));
+        QVERIFY(noVersion.open(QIODevice::WriteOnly));
+        if (snap)
+            qputenv("SNAP", "/snap/quellmir/1");
+        answer("file:///tmp/a.nfo");
+        const QStringList before = lastCall();
+        FileChooser::Request request;
+        request.caption = QStringLiteral("Open");
+        const FileChooser::Answer got = FileChooser::open(nullptr, request);
+        qunsetenv("SNAP");
+        noVersion.remove();
+        QCOMPARE(int(got.outcome), outcome);
+        QCOMPARE(lastCall() != before, snap);
+    }
+
 private:
     void answer(const QByteArray& text)
     {
