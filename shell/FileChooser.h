@@ -46,6 +46,9 @@ public:
         std::string folder;
         // Saving: the name suggested in that folder.
         QString name;
+        // Opening: the file chosen last, its full path as the system names it, for the name box
+        // where the chooser has one (Windows' has; the portal's takes only the folder).
+        std::string file;
     };
 
     // Open: a file that must exist. The chooser is modal to the parent's window; the wait runs a

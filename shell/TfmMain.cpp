@@ -587,15 +587,16 @@ void TfmMain::tbtnOpenClick()
     request.caption = QCoreApplication::translate("quellmir::OpenDialog", "Open");
     request.filters = openFilters();
     request.filter = m_chooserFilter;
-    request.folder = m_chooserFolder;
+    request.file = m_chooserFile;
+    request.folder = std::filesystem::path(m_chooserFile).parent_path().string();
     const FileChooser::Answer answer = FileChooser::open(this, request);
     if (answer.outcome == FileChooser::Outcome::Cancelled)
         return;
     if (answer.outcome == FileChooser::Outcome::Chosen) {
-        // It starts with this filter and in this file's folder next time.
+        // It starts with this filter and this file next time.
         if (answer.filter >= 0)
             m_chooserFilter = answer.filter;
-        m_chooserFolder = std::filesystem::path(answer.file).parent_path().string();
+        m_chooserFile = answer.file;
         openFile(fileNames::fromNative(answer.file));
         return;
     }

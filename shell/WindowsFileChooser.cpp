@@ -40,13 +40,13 @@ FileChooser::Answer run(QWidget* parent, const FileChooser::Request& request, bo
     const std::wstring filters = filterString(request.filters);
     const std::wstring caption = request.caption.toStdWString();
     const std::wstring folder = fileNames::fromNative(request.folder).toStdWString();
-    // The name box: the suggested name on saving. The buffer's size bounds the name returned,
-    // 32,767 characters being the longest path Windows has.
+    // The name box: the suggested name on saving, the full path of the file chosen last on
+    // opening. The buffer's size bounds the name returned, 32,767 characters being the longest
+    // path Windows has.
     std::vector<wchar_t> name(32768, L'\0');
-    if (save) {
-        const std::wstring suggested = fileNames::displayed(request.name).toStdWString();
-        suggested.copy(name.data(), std::min(suggested.size(), name.size() - 1));
-    }
+    const std::wstring shown = save ? fileNames::displayed(request.name).toStdWString()
+                                    : fileNames::fromNative(request.file).toStdWString();
+    shown.copy(name.data(), std::min(shown.size(), name.size() - 1));
 
     OPENFILENAMEW dialog = {};
     dialog.lStructSize = sizeof(dialog);

@@ -66,6 +66,7 @@ sed -i 's/^Large=1\r$/Large=0\r/; s/^Icons=1\r$/Icons=0\r/' "$settings"
 mkdir -p "$work/files"
 printf '\xdb\xdb\xdb\xdb\r\n\r\n\xdb\xdb\xdb\xdb\r\n' >"$work/files/арт.nfo"
 printf 'plain\r\n' >"$work/files/b.nfo"
+printf 'plain\r\n' >"$work/files/a.nfo"
 chmod -R a+rX "$work/files"
 ln -s "$work/files" "$WINEPREFIX/dosdevices/d:"
 start_program 'D:\арт.nfo'
@@ -86,6 +87,14 @@ wait_until "the open dialog" 60 active_is '^Open$'
 xdotool type --delay 20 'D:\b.nfo'
 press_in '^Open$' Return
 wait_until "D:\\b.nfo opened through the dialog" 60 active_is '^Quellmir - D:\\b\.nfo$'
+# With another file shown, the dialog starts with the file chosen last in its name box: Enter
+# opens it again.
+press_in '^Quellmir - ' alt+Left
+wait_until "D:\\a.nfo, the file before" 60 active_is '^Quellmir - D:[\\/]a\.nfo$'
+press_in '^Quellmir - ' ctrl+o
+wait_until "the open dialog again" 60 active_is '^Open$'
+press_in '^Open$' Return
+wait_until "D:\\b.nfo again, from the name box" 60 active_is '^Quellmir - D:\\b\.nfo$'
 press_in '^Quellmir - ' Escape
 wait_until "the program to end" 60 viewer_gone
 tr -d '\r' <"$settings" >"$artifacts/second.ini"
