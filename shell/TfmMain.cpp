@@ -13,6 +13,7 @@
 #include "shell/Application.h"
 #include "shell/ArtCommands.h"
 #include "shell/CommandLine.h"
+#include "shell/FileChooser.h"
 #include "shell/FolderListing.h"
 #include "shell/Product.h"
 #include "shell/Translations.h"
@@ -91,16 +92,8 @@ QString droppedFile(const QMimeData* data)
     if (!data || !data->hasUrls())
         return {};
     for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile())
-            continue;
-#ifdef Q_OS_WIN
-        return url.toLocalFile();
-#else
-        // QUrl decodes the path as UTF-8; a name in another encoding keeps its bytes only so.
-        const QByteArray bytes =
-            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-        return fileNames::fromNative(std::string_view(bytes.constData(), bytes.size()));
-#endif
+        if (url.isLocalFile())
+            return fileNames::fromUrl(url);
     }
     return {};
 }
@@ -127,21 +120,31 @@ std::vector<std::string> fileSystemNames(const QStringList& parameters)
     QT_TRANSLATE_NOOP("quellmir::TfmMain", "All files (*.*)"),
 };
 
-// The open dialog's filters, one per pair of kOpenFilter.
-QList<OpenDialog::Filter> openDialogFilters()
+// The Open filters, one per pair of kOpenFilter, their captions translated and their wildcards as
+// written there.
+QList<FileChooser::Filter> openFilters()
 {
     const QStringList parts = QString::fromLatin1(TfmMain::kOpenFilter).split(QLatin1Char('|'));
-    QList<OpenDialog::Filter> filters;
+    QList<FileChooser::Filter> filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns = parts[i + 1].split(QLatin1Char(';'));
+        filters.append({QCoreApplication::translate("quellmir::TfmMain", qPrintable(parts[i])),
+                        parts[i + 1].split(QLatin1Char(';'))});
+    }
+    return filters;
+}
+
+// Our own open dialog's filters.
+QList<OpenDialog::Filter> openDialogFilters()
+{
+    QList<OpenDialog::Filter> filters;
+    for (FileChooser::Filter& filter : openFilters()) {
         // "*.*" is every file, its name dotted or not, as on Windows; a wildcard would want the
         // dot.
-        for (QString& pattern : patterns) {
+        for (QString& pattern : filter.patterns) {
             if (pattern == QLatin1String("*.*"))
                 pattern = QStringLiteral("*");
         }
-        filters.append(
-            {QCoreApplication::translate("quellmir::TfmMain", qPrintable(parts[i])), patterns});
+        filters.append({filter.caption, filter.patterns});
     }
     return filters;
 }
@@ -582,6 +585,25 @@ void TfmMain::FormKeyPress(int code)
 
 void TfmMain::tbtnOpenClick()
 {
+    // The platform's chooser where it offers one; our own dialog, which lists names in any
+    // encoding, where it offers none.
+    FileChooser::Request request;
+    request.caption = QCoreApplication::translate("quellmir::OpenDialog", "Open");
+    request.filters = openFilters();
+    request.filter = m_chooserFilter;
+    request.file = m_chooserFile;
+    request.folder = std::filesystem::path(m_chooserFile).parent_path().string();
+    const FileChooser::Answer answer = FileChooser::open(this, request);
+    if (answer.outcome == FileChooser::Outcome::Cancelled)
+        return;
+    if (answer.outcome == FileChooser::Outcome::Chosen) {
+        // It starts with this filter and this file next time.
+        if (answer.filter >= 0)
+            m_chooserFilter = answer.filter;
+        m_chooserFile = answer.file;
+        openFile(fileNames::fromNative(answer.file));
+        return;
+    }
     OpenDialog* dialog = dlgOpen();
     placeThirdDown(dialog);
     if (dialog->exec() != QDialog::Accepted)
