@@ -5,7 +5,7 @@
 # Open through the desktop portal's file chooser, a fake one on a private session bus: the file it
 # answers with, named in Latin-1 ("caf\xE9.nfo", %E9 in its URL), opens, named in the caption and
 # shown in the view; the call carried the caption, the filters, the filter and folder of the last
-# choice, and our window as its parent. A cancel leaves everything as it was. A portal that leaves
+# choice, and our window as its parent. Export asks it where to write, and writes there. A cancel leaves everything as it was. A portal that leaves
 # the bus before it answers ends the wait, and without a portal our own dialog opens.
 source "$(dirname "$0")/harness.sh"
 
@@ -76,23 +76,34 @@ lit_row() {
 wait_until "the file's blocks in the view" 10 lit_row
 before=$(cat "$work/run")
 
+# Export asks the portal too, and writes where it answers, the Latin-1 name's bytes kept.
+echo "file://$art/out%E9.png 0" >"$portal/answer"
+press_in '^Quellmir - ' ctrl+e
+wait_until "the portal to be asked where to export" 10 test -f "$portal/call-2"
+expect "export method" SaveFile "$(field 2 method)"
+expect "export title" Export "$(field 2 title)"
+expect "export folder" "$art" "$(field 2 current_folder)"
+exported=$art/$(printf 'out\xe9.png')
+wait_until "the export through the portal" 10 test -s "$exported"
+expect "exported file" "PNG" "$(head -c 4 "$exported" | tail -c 3)"
+
 # Cancel: the caption and the view stay; the next call starts where the last choice was.
 echo cancel >"$portal/answer"
-open_until "the portal to be asked again" test -f "$portal/call-2"
-expect "the last choice's filter" 'Nfo files (*.nfo):*.nfo' "$(field 2 current_filter)"
-expect "the last choice's folder" "$art" "$(field 2 current_folder)"
+open_until "the portal to be asked again" test -f "$portal/call-3"
+expect "the last choice's filter" 'Nfo files (*.nfo):*.nfo' "$(field 3 current_filter)"
+expect "the last choice's folder" "$art" "$(field 3 current_folder)"
 
 # A portal that vanishes without an answer ends the wait: the window takes Ctrl+O again, and with
 # no portal on the bus our own dialog opens.
 echo vanish >"$portal/answer"
-open_until "the portal to be asked a third time, once the cancel is taken" test -f "$portal/call-3"
+open_until "the portal to be asked a third time, once the cancel is taken" test -f "$portal/call-4"
 # While the portal's dialog is open our window takes no input, as under a modal dialog of our own:
 # more presses start no second question.
 for press in 1 2 3; do
   xdotool key ctrl+o
   sleep 0.2
 done
-[[ ! -e $portal/call-4 ]] || fail "the window took Ctrl+O while the portal's dialog was open"
+[[ ! -e $portal/call-5 ]] || fail "the window took Ctrl+O while the portal's dialog was open"
 fake_gone() { ! kill -0 "$fake_pid" 2>/dev/null; }
 wait_until "the fake portal to leave the bus" 10 fake_gone
 open_until "our own open dialog, once the wait has ended" active_is '^Open$'
