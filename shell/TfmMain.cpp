@@ -190,6 +190,11 @@ public:
     void setEsc(bool on) override { m_window.Esc = on; }
     void setTextLook(TextLook look) override { m_window.mmText->setTextLook(look); }
     void setShades(Shades shades) override { m_window.mmText->setShades(shades); }
+    void setRasterFont(RasterFont font, const std::string& file) override
+    {
+        m_window.mmText->setChosenFont(font, file);
+    }
+    void setAspect(Aspect aspect) override { m_window.mmText->setChosenAspect(aspect); }
 
 private:
     // A stored position is applied as it is, however far off the screens, up to this many
@@ -549,7 +554,10 @@ void TfmMain::FormDestroy()
     for (const QString& name : m_recentFiles)
         settings.recentFiles.push_back(fileNames::toNative(name));
     settings.look = mmText->textLook();
-    settings.shades = mmText->shades();
+    settings.shades = mmText->glyphStyle().shades;
+    settings.font = mmText->chosenFont();
+    settings.fontFile = mmText->chosenFontFile();
+    settings.aspect = mmText->chosenAspect();
     settings.readArt = mmText->readPictures();
     settings.wrap = mmText->wrapLongLines();
     settings.fitOnOpen = mmText->actFitOnOpen->isChecked();

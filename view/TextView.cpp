@@ -3,9 +3,11 @@
 
 #include "view/TextView.h"
 
+#include "base/FileNames.h"
 #include "view/ArtCommands.h"
 #include "view/FileInfoDialog.h"
 #include "view/Links.h"
+#include "view/PixelFont.h"
 #include "view/SelectionMimeData.h"
 #include "view/TextLoader.h"
 #include "view/TextPainter.h"
@@ -89,6 +91,8 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
     createWrapActions();
     updateViewportSize();
     m_artCommands = new ArtCommands(this);
+    // Each file may ask for a font and an aspect of its own in its SAUCE record.
+    connect(this, &TextView::textReplaced, this, &TextView::applyGlyphStyle);
 }
 
 TextView::~TextView()
@@ -248,19 +252,53 @@ void TextView::setBackgroundColor(const QColor& color)
 
 QSize TextView::deviceCellSize(qreal ratio) const
 {
-    return deviceCellSize(m_fontSize, m_zoom, ratio);
+    return deviceCellSize(m_fontSize, m_zoom, ratio, m_glyphs.fontCell(), m_glyphs.style().aspect);
 }
 
-QSize TextView::deviceCellSize(int fontSize, int zoom, qreal ratio)
+QSize TextView::deviceCellSize(int fontSize, int zoom, qreal ratio, QSize font, Aspect aspect)
 {
-    // A point is 4/3 pixel at 96 pixels per inch, so sizes 12 and 14 give cells 16 and 19 pixels
-    // high; the cell is half as wide as high, rounded up (8 and 10 pixels), the proportion of the
-    // 8x16 VGA text font.
-    const int height = std::max(
-        1, static_cast<int>(std::lround(std::lround(fontSize * 4.0 / 3.0) * zoom / 100.0)));
-    const int width = (height + 1) / 2;
+    // A point is 4/3 pixel at 96 pixels per inch, so sizes 12 and 14 give the 16-pixel-high VGA
+    // font cells 16 and 19 pixels high, and other fonts in proportion; the width keeps the font's
+    // proportion, rounded up (8 and 10 pixels for the VGA's 8x16).
+    font = font.expandedTo(QSize(1, 1));
+    const int height =
+        std::max(1, static_cast<int>(std::lround(font.height() * std::lround(fontSize * 4.0 / 3.0) *
+                                                 zoom / (16 * 100.0))));
+    const int width = (height * font.width() + font.height() - 1) / font.height();
+    // The DOS screen's 720x400 text mode filled a 4:3 monitor, so its pixels were 1.35 times as
+    // tall as wide.
+    const double tall = aspect == Aspect::Dos ? 1.35 : 1.0;
     return QSize(std::max(1, static_cast<int>(std::lround(width * ratio))),
-                 std::max(1, static_cast<int>(std::lround(height * ratio))));
+                 std::max(1, static_cast<int>(std::lround(height * tall * ratio))));
+}
+
+void TextView::setChosenFont(std::optional<RasterFont> font, const std::string& file)
+{
+    m_chosenFont = font;
+    if (!file.empty())
+        m_chosenFontFile = file;
+    applyGlyphStyle();
+}
+
+void TextView::setChosenAspect(std::optional<Aspect> aspect)
+{
+    m_chosenAspect = aspect;
+    applyGlyphStyle();
+}
+
+void TextView::applyGlyphStyle()
+{
+    GlyphStyle style = m_glyphs.style();
+    style.font = m_chosenFont.value_or(
+        (m_sauce ? sauceFont(*m_sauce) : std::nullopt).value_or(RasterFont::Vga8x16));
+    style.userFile = m_chosenFontFile;
+    style.aspect = m_chosenAspect.value_or(
+        (m_sauce ? sauceAspect(*m_sauce) : std::nullopt).value_or(Aspect::Square));
+    if (style == m_glyphs.style())
+        return;
+    m_glyphs.setStyle(style);
+    updateViewportSize();
+    viewport()->update();
 }
 
 QSizeF TextView::cellSize() const
@@ -854,6 +892,8 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     information->setEnabled(!m_fileName.empty());
     addZoomMenu(menu);
     addLookMenu(menu);
+    if (m_addFontMenu)
+        m_addFontMenu(menu);
     menu.addAction(actWrap);
     menu.addAction(actFitWindow);
     menu.addAction(actFitOnOpen);
@@ -878,7 +918,23 @@ FileInformation TextView::fileInformation() const
     file.encoding = encoding();
     file.encodingChosen = m_encodingChoice != EncodingChoice::Automatic;
     file.sauce = m_sauce;
+    file.font = fontInUse();
     return file;
+}
+
+QString TextView::fontInUse() const
+{
+    const RasterFonts::Loaded& loaded = m_glyphs.loadedFont();
+    if (m_glyphs.look() == TextLook::Outline || !loaded.glyphs)
+        return QString::fromLatin1(GlyphPainter::kFontFamily);
+    const QString file = fileNames::displayed(fileNames::fromNative(loaded.file));
+    if (loaded.font == RasterFont::UserFile)
+        return file;
+    QString title = QString::fromLatin1(fontTitle(loaded.font).data(),
+                                        static_cast<qsizetype>(fontTitle(loaded.font).size()));
+    if (loaded.glyphs->width() != fontDots(loaded.font))
+        title = tr("%1 in 9-dot cells").arg(title);
+    return tr("%1, from %2").arg(title, file);
 }
 
 void TextView::showFileInformation()
