@@ -12,6 +12,7 @@
 #include "shell/Application.h"
 #include "shell/CommandLine.h"
 #include "shell/FolderListing.h"
+#include "shell/FontMenu.h"
 #include "shell/Product.h"
 #include "shell/SettingsFile.h"
 #include "shell/Translations.h"
@@ -256,6 +257,7 @@ void TfmMain::createView()
 {
     mmText = new TextView(this);
     mmText->setObjectName(QStringLiteral("mmText"));
+    mmText->setFontMenu([this](QMenu& menu) { FontMenu::addTo(menu, *mmText); });
     // The design-time text: the welcome banner, DOS bytes that go in unconverted like any file.
     QFile banner(QStringLiteral(":/banner.nfo"));
     if (banner.open(QIODevice::ReadOnly)) {
