@@ -20,6 +20,7 @@
 #include <QVector>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -151,6 +152,11 @@ private:
     // [m_columnEdges[x], m_columnEdges[x + 1]) x [m_rowEdges[y], m_rowEdges[y + 1]).
     std::vector<int> m_columnEdges;
     std::vector<int> m_rowEdges;
+    // Where the font's own frame lines (│ ║ and ─ ═) sit across the cell, spread as its pixels:
+    // from and to of the single line, then of a double pair's two, in device pixels; none for a
+    // font without such lines or one larger than the cell.
+    std::optional<std::array<int, 6>> m_fontColumns;
+    std::optional<std::array<int, 6>> m_fontRows;
     // Whether the font has a visible glyph for each byte.
     std::array<bool, 256> m_rasterGlyphs{};
     // A few colours' worth, the last used first: a view paints in two.
