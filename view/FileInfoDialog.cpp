@@ -139,6 +139,7 @@ FileInfoDialog::FileInfoDialog(const FileInformation& file, QWidget* parent) : Q
     add(tr("Encoding:"), encoding);
     if (!file.encodingChosen)
         add(tr("Detected from:"), reasonText(file.encodingReason));
+    add(tr("Font in use:"), file.font);
 
     if (const std::optional<SauceRecord>& sauce = file.sauce) {
         add(tr("Title:"), fromCp437(sauce->title));

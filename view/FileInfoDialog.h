@@ -7,6 +7,7 @@
 #include "text/TextDecoding.h"
 
 #include <QDialog>
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,7 @@ struct FileInformation {
     // What in the bytes decided the encoding, when the user did not.
     EncodingReason encodingReason = EncodingReason::Cp437Default;
     std::optional<SauceRecord> sauce;
+    QString font; // the font the view draws the text in
 };
 
 // "File Information", from the view's context menu: the file shown, its size, lines and widest
