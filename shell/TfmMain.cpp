@@ -925,8 +925,9 @@ void TfmMain::openNeighbour(int step)
     if (m_watchedPath.isEmpty())
         return;
     const QString next = folderNeighbour(m_watchedPath, step);
+    // The caption names it with the platform's separators, as a file opened any other way.
     if (!next.isEmpty())
-        openFile(next);
+        openFile(QDir::toNativeSeparators(next));
 }
 
 void TfmMain::reloadFile()

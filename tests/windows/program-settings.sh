@@ -90,7 +90,7 @@ wait_until "D:\\b.nfo opened through the dialog" 60 active_is '^Quellmir - D:\\b
 # With another file shown, the dialog starts with the file chosen last in its name box: Enter
 # opens it again.
 press_in '^Quellmir - ' alt+Left
-wait_until "D:\\a.nfo, the file before" 60 active_is '^Quellmir - D:[\\/]a\.nfo$'
+wait_until "D:\\a.nfo, the file before" 60 active_is '^Quellmir - D:\\a\.nfo$'
 press_in '^Quellmir - ' ctrl+o
 wait_until "the open dialog again" 60 active_is '^Open$'
 press_in '^Open$' Return
