@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringView>
+#include <QUrl>
 
 namespace quellmir::fileNames {
 
@@ -104,6 +105,19 @@ bool isPlain(const QString& name)
             return false;
     }
     return true;
+}
+
+QString fromUrl(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return {};
+#ifdef Q_OS_WIN
+    return url.toLocalFile();
+#else
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return fromNative(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+#endif
 }
 
 } // namespace quellmir::fileNames

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+class QUrl;
+
 namespace quellmir::fileNames {
 
 // File names as text that gives their bytes back. On Linux a name is bytes, and a file written by
@@ -24,5 +26,10 @@ QString displayed(const QString& name);
 // Whether the name holds no held byte, so that Qt's own file classes, which encode names as
 // UTF-8, reach the same file.
 bool isPlain(const QString& name);
+
+// The local file a file:// URL names (a drop, a desktop portal's answer), its bytes percent-decoded
+// one for one; empty for a URL that names none. QUrl's own toLocalFile decodes the path as UTF-8,
+// which loses a Latin-1 byte. On Windows the URL's text is the name.
+QString fromUrl(const QUrl& url);
 
 } // namespace quellmir::fileNames

@@ -7,6 +7,7 @@
 //   quellmir_ansiprobe make FILE BYTES    writes makeAnsiArt of that size
 //   quellmir_ansiprobe interpret FILE     reads the file, recognises it and interprets it as the
 //                                         view will; prints the screen's rows
+#include "base/HugePages.h"
 #include "bench/AnsiArt.h"
 #include "text/AnsiInterpreter.h"
 #include "text/AnsiRecognition.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <exception>
 #include <fcntl.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,16 +24,20 @@
 
 namespace {
 
-std::string readFile(const char* path)
+// The file's bytes, read as the viewer's loader reads a file: into memory that is not cleared
+// first, in huge pages where the system gives them.
+std::unique_ptr<char[]> readFile(const char* path, std::size_t& size)
 {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     struct stat status {};
     if (fd < 0 || ::fstat(fd, &status) != 0)
         throw std::runtime_error(std::string("cannot open ") + path);
-    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    size = static_cast<std::size_t>(status.st_size);
+    auto bytes = std::make_unique_for_overwrite<char[]>(size);
+    quellmir::adviseHugePages(bytes.get(), size);
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        const ssize_t got = ::read(fd, bytes.get() + done, size - done);
         if (got <= 0)
             throw std::runtime_error(std::string("cannot read ") + path);
         done += static_cast<std::size_t>(got);
@@ -52,7 +58,9 @@ int run(int argc, char** argv)
         return 0;
     }
     if (command == "interpret" && argc == 3) {
-        const std::string bytes = readFile(argv[2]);
+        std::size_t size = 0;
+        const std::unique_ptr<char[]> buffer = readFile(argv[2], size);
+        const std::string_view bytes(buffer.get(), size);
         const std::optional<quellmir::SauceRecord> sauce = quellmir::readSauce(bytes);
         if (!quellmir::isAnsiArt(bytes, sauce))
             throw std::runtime_error("not ANSI art");

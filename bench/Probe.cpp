@@ -15,9 +15,9 @@
 //   quellmir_probe find FILE TEXT matchcase|ignorecase
 //                                           loads the file (untimed), then prints the seconds one
 //                                           Find Next from the start takes
+#include "base/HugePages.h"
 #include "bench/BenchText.h"
 #include "text/FindStep.h"
-#include "text/HugePages.h"
 #include "text/TextDocument.h"
 #include "text/TextLoader.h"
 

@@ -5,20 +5,20 @@
 
 #include "base/AtomicFile.h"
 #include "base/Error.h"
+#include "base/HugePages.h"
 #include "export/PngWriter.h"
 #include "export/PrintPaintDevice.h"
 #include "export/SvgPaintDevice.h"
 #include "text/AnsiText.h"
 #include "text/Cp437.h"
-#include "text/HugePages.h"
 #include "view/CellSize.h"
+#include "view/OutlineFit.h"
 #include "view/TextPainter.h"
 #include "view/WrapLayout.h"
 
 #include <QBuffer>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QIODevice>
 #include <QPagedPaintDevice>
@@ -88,7 +88,8 @@ ArtExport::ArtExport(const TextDocument& buffer, const GlyphPainter& glyphs,
       m_wrapped(m_cells || style.screen ? nullptr : wrappedFor(buffer, style.wrap)),
       m_buffer(m_wrapped ? *m_wrapped : buffer), m_glyphs(glyphs), m_style(style)
 {
-    m_glyphs.setCellSize(deviceCellSize(style.fontSize, style.zoom, std::max(1, style.scale)));
+    m_glyphs.setCellSize(deviceCellSize(style.fontSize, style.zoom, std::max(1, style.scale),
+                                        glyphs.fontCell(), glyphs.style().aspect));
     m_columns =
         style.columns > 0 ? style.columns : std::max<std::size_t>(1, m_buffer.maxDisplayWidth());
     m_lines = m_buffer.lineCount();
@@ -317,10 +318,8 @@ QByteArray ArtExport::html(const QString& title) const
     }
 
     // The font size at which the view's font is a cell wide.
-    QFont font(QString::fromLatin1(GlyphPainter::kFontFamily));
-    font.setPixelSize(100);
-    const qreal advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('M'));
-    const QByteArray fontSize = QByteArray::number(cell.width() * 100 / advance, 'f', 3);
+    const QByteArray fontSize = QByteArray::number(
+        fitOutlineFont(cell, OutlineSizing::Exact).sizeForWidth(cell.width()), 'f', 3);
     const QByteArray columns = QByteArray::number(static_cast<qulonglong>(m_columns));
     const QByteArray height = QByteArray::number(size.height());
     const QByteArray foreground = m_style.text.name().toLatin1();
@@ -478,7 +477,8 @@ ArtExport::PageLayout ArtExport::pageLayout(QPagedPaintDevice& device) const
     const Printed& text = printed();
     PageLayout layout;
     // Cells of the view's proportions, whole device pixels of the printer.
-    const QSize shape = deviceCellSize(m_style.fontSize, 100, 1);
+    const QSize shape =
+        deviceCellSize(m_style.fontSize, 100, 1, m_glyphs.fontCell(), m_glyphs.style().aspect);
     const int across = static_cast<int>(std::max(text.columns, kScreenColumns));
     const int width = std::max(1, device.width() / across);
     layout.cell = QSize(

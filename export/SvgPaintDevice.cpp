@@ -3,8 +3,9 @@
 
 #include "export/SvgPaintDevice.h"
 
+#include "view/OutlineFit.h"
+
 #include <QFont>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QPaintEngine>
 #include <QPainterPath>
@@ -403,20 +404,13 @@ void SvgPaintDevice::drawCharacters(qreal top, QSizeF cell, const std::vector<qr
     if (!m_keepText || characters.empty())
         return;
     if (cell != m_textCell) {
-        // The view's font fitted to the cell as the view fits it: its advance within the cell's
-        // width, its ascent and descent within the height, centred.
-        QFont font(QString::fromLatin1(GlyphPainter::kFontFamily));
-        font.setStyleHint(QFont::TypeWriter);
-        constexpr qreal kProbe = 100;
-        font.setPixelSize(static_cast<int>(kProbe));
-        const QFontMetricsF metrics(font);
-        const qreal advance = metrics.horizontalAdvance(QLatin1Char('M'));
-        const qreal height = metrics.ascent() + metrics.descent();
-        m_fontSize = kProbe * std::min(cell.width() / advance, cell.height() / height);
-        const qreal scale = m_fontSize / kProbe;
-        m_baseline = (cell.height() - height * scale) / 2 + metrics.ascent() * scale;
-        m_glyphInset = (cell.width() - advance * scale) / 2;
-        m_letterSpacing = cell.width() - advance * scale;
+        // The view's font fitted to the cell as the view fits it, at the exact size rather
+        // than in whole pixels: a scalable picture keeps the fraction.
+        const OutlineFit fit = fitOutlineFont(cell, OutlineSizing::Exact);
+        m_fontSize = fit.size;
+        m_baseline = fit.baseline(cell);
+        m_glyphInset = fit.inset(cell);
+        m_letterSpacing = cell.width() - fit.advance * fit.size;
         m_textCell = cell;
     }
     // A text element for each run of neighbouring cells, placed at its first: not every

@@ -7,12 +7,11 @@
 #include "base/Error.h"
 #include "base/FileNames.h"
 #include "shell/Application.h"
-#include "view/SuggestedFolder.h"
+#include "shell/FileChooser.h"
 #include "view/TextView.h"
 
 #include <QAction>
 #include <QBuffer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPaintEngine>
@@ -148,22 +147,21 @@ void ArtCommands::exportClick()
     QStringList filters;
     for (const Choice& choice : choices())
         filters += choice.filter;
-    const SuggestedFolder folder(m_view->fileName());
-    const QString shown = m_view->fileName().empty() ? QStringLiteral("quellmir")
-                                                     : folder.shown() + QLatin1Char('/') +
-                                                           QFileInfo(title()).completeBaseName();
+    const QString suggested = m_view->fileName().empty() ? QStringLiteral("quellmir")
+                                                         : QFileInfo(title()).completeBaseName();
     QString selected = filters.first();
-    QString name =
-        QFileDialog::getSaveFileName(m_view, tr("Export"), shown + QStringLiteral(".png"),
-                                     filters.join(QStringLiteral(";;")), &selected);
-    if (name.isEmpty())
+    const std::optional<std::string> chosen =
+        chooseSaveFile(m_view, tr("Export"), m_view->fileName(), suggested + QStringLiteral(".png"),
+                       filters, &selected);
+    if (!chosen)
         return;
+    QString name = fileNames::fromNative(*chosen);
     const Choice& choice = choices()[std::max<qsizetype>(0, filters.indexOf(selected))];
     if (QFileInfo(name).suffix().isEmpty())
         name += QLatin1Char('.') + choice.suffix;
     // A name whose extension names another format is written in that one.
     const ExportFormat format = ArtExport::formatOfName(name).value_or(choice.format);
-    exportTo(folder.native(name), format, format == choice.format ? choice.scale : 1);
+    exportTo(fileNames::toNative(name), format, format == choice.format ? choice.scale : 1);
 }
 
 void ArtCommands::printClick()

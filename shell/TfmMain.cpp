@@ -7,14 +7,16 @@
 #include "base/WindowPlacement.h"
 #include "settings/Associations.h"
 #include "settings/ColorSwatch.h"
+#include "settings/SettingsFile.h"
 #include "settings/TdlgSettings.h"
 #include "settings/XdgFolders.h"
 #include "shell/Application.h"
 #include "shell/ArtCommands.h"
 #include "shell/CommandLine.h"
+#include "shell/FileChooser.h"
 #include "shell/FolderListing.h"
+#include "shell/FontMenu.h"
 #include "shell/Product.h"
-#include "shell/SettingsFile.h"
 #include "shell/Translations.h"
 #include "shell/ViewMenus.h"
 #include "shell/WindowFit.h"
@@ -91,16 +93,8 @@ QString droppedFile(const QMimeData* data)
     if (!data || !data->hasUrls())
         return {};
     for (const QUrl& url : data->urls()) {
-        if (!url.isLocalFile())
-            continue;
-#ifdef Q_OS_WIN
-        return url.toLocalFile();
-#else
-        // QUrl decodes the path as UTF-8; a name in another encoding keeps its bytes only so.
-        const QByteArray bytes =
-            QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-        return fileNames::fromNative(std::string_view(bytes.constData(), bytes.size()));
-#endif
+        if (url.isLocalFile())
+            return fileNames::fromUrl(url);
     }
     return {};
 }
@@ -127,21 +121,31 @@ std::vector<std::string> fileSystemNames(const QStringList& parameters)
     QT_TRANSLATE_NOOP("quellmir::TfmMain", "All files (*.*)"),
 };
 
-// The open dialog's filters, one per pair of kOpenFilter.
-QList<OpenDialog::Filter> openDialogFilters()
+// The Open filters, one per pair of kOpenFilter, their captions translated and their wildcards as
+// written there.
+QList<FileChooser::Filter> openFilters()
 {
     const QStringList parts = QString::fromLatin1(TfmMain::kOpenFilter).split(QLatin1Char('|'));
-    QList<OpenDialog::Filter> filters;
+    QList<FileChooser::Filter> filters;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QStringList patterns = parts[i + 1].split(QLatin1Char(';'));
+        filters.append({QCoreApplication::translate("quellmir::TfmMain", qPrintable(parts[i])),
+                        parts[i + 1].split(QLatin1Char(';'))});
+    }
+    return filters;
+}
+
+// Our own open dialog's filters.
+QList<OpenDialog::Filter> openDialogFilters()
+{
+    QList<OpenDialog::Filter> filters;
+    for (FileChooser::Filter& filter : openFilters()) {
         // "*.*" is every file, its name dotted or not, as on Windows; a wildcard would want the
         // dot.
-        for (QString& pattern : patterns) {
+        for (QString& pattern : filter.patterns) {
             if (pattern == QLatin1String("*.*"))
                 pattern = QStringLiteral("*");
         }
-        filters.append(
-            {QCoreApplication::translate("quellmir::TfmMain", qPrintable(parts[i])), patterns});
+        filters.append({filter.caption, filter.patterns});
     }
     return filters;
 }
@@ -192,6 +196,11 @@ public:
     void setEsc(bool on) override { m_window.Esc = on; }
     void setTextLook(TextLook look) override { m_window.mmText->setTextLook(look); }
     void setShades(Shades shades) override { m_window.mmText->setShades(shades); }
+    void setRasterFont(RasterFont font, const std::string& file) override
+    {
+        m_window.mmText->setChosenFont(font, file);
+    }
+    void setAspect(Aspect aspect) override { m_window.mmText->setChosenAspect(aspect); }
 
 private:
     // A stored position is applied as it is, however far off the screens, up to this many
@@ -253,8 +262,11 @@ void TfmMain::createView()
 {
     mmText = new TextView(this);
     mmText->setObjectName(QStringLiteral("mmText"));
-    // The view's commands that open dialogs or read the file again, in its context menu.
+    // The view's commands that open dialogs or read the file again, in its context menu; the
+    // Font submenu follows Text Look.
     new ViewMenus(mmText);
+    mmText->addMenuSection(TextView::MenuPlace::Drawing,
+                           [this](QMenu& menu) { FontMenu::addTo(menu, *mmText); });
     new ArtCommands(mmText);
     // The design-time text: the welcome banner, DOS bytes that go in unconverted like any file.
     QFile banner(QStringLiteral(":/banner.nfo"));
@@ -554,7 +566,10 @@ void TfmMain::FormDestroy()
     for (const QString& name : m_recentFiles)
         settings.recentFiles.push_back(fileNames::toNative(name));
     settings.look = mmText->textLook();
-    settings.shades = mmText->shades();
+    settings.shades = mmText->glyphStyle().shades;
+    settings.font = mmText->chosenFont();
+    settings.fontFile = mmText->chosenFontFile();
+    settings.aspect = mmText->chosenAspect();
     settings.readArt = mmText->readPictures();
     settings.wrap = mmText->wrapLongLines();
     settings.fitOnOpen = mmText->actFitOnOpen->isChecked();
@@ -583,6 +598,25 @@ void TfmMain::FormKeyPress(int code)
 
 void TfmMain::tbtnOpenClick()
 {
+    // The platform's chooser where it offers one; our own dialog, which lists names in any
+    // encoding, where it offers none.
+    FileChooser::Request request;
+    request.caption = QCoreApplication::translate("quellmir::OpenDialog", "Open");
+    request.filters = openFilters();
+    request.filter = m_chooserFilter;
+    request.file = m_chooserFile;
+    request.folder = std::filesystem::path(m_chooserFile).parent_path().string();
+    const FileChooser::Answer answer = FileChooser::open(this, request);
+    if (answer.outcome == FileChooser::Outcome::Cancelled)
+        return;
+    if (answer.outcome == FileChooser::Outcome::Chosen) {
+        // It starts with this filter and this file next time.
+        if (answer.filter >= 0)
+            m_chooserFilter = answer.filter;
+        m_chooserFile = answer.file;
+        openFile(fileNames::fromNative(answer.file));
+        return;
+    }
     OpenDialog* dialog = dlgOpen();
     placeThirdDown(dialog);
     if (dialog->exec() != QDialog::Accepted)
@@ -895,8 +929,9 @@ void TfmMain::openNeighbour(int step)
     if (m_watchedPath.isEmpty())
         return;
     const QString next = folderNeighbour(m_watchedPath, step);
+    // The caption names it with the platform's separators, as a file opened any other way.
     if (!next.isEmpty())
-        openFile(next);
+        openFile(QDir::toNativeSeparators(next));
 }
 
 void TfmMain::reloadFile()

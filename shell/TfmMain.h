@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <memory>
+#include <string>
 
 class QFileSystemWatcher;
 class QMenu;
@@ -167,6 +168,10 @@ private:
     // Painted once: the window has been on the screen, not only minimized from its start.
     bool m_shownOnScreen = false;
     OpenDialog* m_dlgOpen = nullptr;
+    // Where the platform's file chooser starts: the filter and the file (as the system names it)
+    // chosen last.
+    int m_chooserFilter = 0;
+    std::string m_chooserFile;
     FindDialog* m_dlgFind = nullptr;
     TdlgSettings* m_dlgSettings = nullptr;
     bool m_dialogsQueued = false;

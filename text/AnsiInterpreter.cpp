@@ -5,7 +5,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quellmir {
 
@@ -32,6 +38,14 @@ constexpr std::array<bool, 256> kSpecial = [] {
     return special;
 }();
 
+constexpr std::uint64_t byteSwapped(std::uint64_t word)
+{
+    std::uint64_t swapped = 0;
+    for (int i = 0; i < 8; ++i, word >>= 8)
+        swapped = swapped << 8 | (word & 0xFF);
+    return swapped;
+}
+
 bool isParameterByte(unsigned char c)
 {
     return c >= 0x30 && c <= 0x3F;
@@ -45,6 +59,83 @@ bool isIntermediateByte(unsigned char c)
 bool isFinalByte(unsigned char c)
 {
     return c >= 0x40 && c <= 0x7E;
+}
+
+// Attributes other than the colours, as bits.
+constexpr std::uint8_t kBold = 1;
+constexpr std::uint8_t kBlink = 2;
+constexpr std::uint8_t kReverse = 4;
+constexpr std::uint8_t kConcealed = 8;
+
+// What one SGR value does to the state: each part is kept under its mask, then the value's own
+// bits are set. Art changes colours every few cells; a table spares a branch per value that the
+// processor could not foresee.
+struct SgrEffect {
+    std::uint32_t keepText = ~0u;
+    std::uint32_t text = 0;
+    std::uint32_t keepBackground = ~0u;
+    std::uint32_t background = 0;
+    std::uint8_t keepFlags = 0xFF;
+    std::uint8_t flags = 0;
+    // 38 and 48: a colour follows in the next values.
+    bool extended = false;
+};
+
+// Values from this one on do nothing.
+constexpr std::uint32_t kSgrNone = 108;
+
+constexpr std::array<SgrEffect, kSgrNone + 1> kSgrEffects = [] {
+    std::array<SgrEffect, kSgrNone + 1> effects{};
+    const auto setText = [&](std::uint32_t v, std::uint32_t colour) {
+        effects[v].keepText = 0;
+        effects[v].text = colour;
+    };
+    const auto setBackground = [&](std::uint32_t v, std::uint32_t colour) {
+        effects[v].keepBackground = 0;
+        effects[v].background = colour;
+    };
+    const auto setFlag = [&](std::uint32_t v, std::uint8_t flag) { effects[v].flags = flag; };
+    const auto clearFlag = [&](std::uint32_t v, std::uint8_t flag) {
+        effects[v].keepFlags = static_cast<std::uint8_t>(~flag);
+    };
+    setText(0, kDefaultText);
+    setBackground(0, kDefaultBackground);
+    effects[0].keepFlags = 0;
+    setFlag(1, kBold);
+    // Faint: DOS had no such intensity, it shows as normal.
+    clearFlag(2, kBold);
+    clearFlag(22, kBold);
+    setFlag(5, kBlink);
+    setFlag(6, kBlink);
+    clearFlag(25, kBlink);
+    setFlag(7, kReverse);
+    clearFlag(27, kReverse);
+    setFlag(8, kConcealed);
+    clearFlag(28, kConcealed);
+    for (std::uint32_t colour = 0; colour < 8; ++colour) {
+        setText(30 + colour, colour);
+        setBackground(40 + colour, colour);
+        setText(90 + colour, colour + 8);
+        setBackground(100 + colour, colour + 8);
+    }
+    setText(39, kDefaultText);
+    setBackground(49, kDefaultBackground);
+    effects[38].extended = true;
+    effects[48].extended = true;
+    return effects;
+}();
+
+// effect, then next: what the two values of one sequence do together.
+constexpr SgrEffect composed(const SgrEffect& effect, const SgrEffect& next)
+{
+    SgrEffect both;
+    both.keepText = effect.keepText & next.keepText;
+    both.text = (effect.text & next.keepText) | next.text;
+    both.keepBackground = effect.keepBackground & next.keepBackground;
+    both.background = (effect.background & next.keepBackground) | next.background;
+    both.keepFlags = effect.keepFlags & next.keepFlags;
+    both.flags = static_cast<std::uint8_t>((effect.flags & next.keepFlags) | next.flags);
+    return both;
 }
 
 struct Sequence {
@@ -62,6 +153,32 @@ struct Sequence {
     }
     std::uint32_t value(std::size_t index) const { return index < count ? values[index] : 0; }
 };
+
+// A control sequence of at most 8 bytes (its parameters and its final byte, as they stand after
+// the ESC [) and what it does once read. Art uses a few dozen different ones over and over, so
+// each is read once and then known by its bytes.
+struct KnownSequence {
+    // The bytes, the first in the lowest bits; 0 for a slot not yet taken, since a final byte is
+    // never 0.
+    std::uint64_t key = 0;
+    // For SGR the values' effect together; otherwise the sequence itself, its first 4 values.
+    bool sgr = false;
+    SgrEffect effect;
+    unsigned char final = 0;
+    std::uint8_t count = 0;
+    std::array<std::uint32_t, 4> values{};
+};
+
+constexpr std::size_t kKnownSequences = 1024;
+
+// Fibonacci hashing: the top bits of the key times 2^64 over the golden ratio. Art has a hundred
+// or so different sequences; in 256 slots enough of them fell on one another to cost a tenth of
+// the time, reading them again and again.
+constexpr std::size_t knownSlot(std::uint64_t key)
+{
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >>
+                                    (64 - std::countr_zero(kKnownSequences)));
+}
 
 class Interpreter {
 public:
@@ -84,12 +201,22 @@ private:
 
     Byte escape(Byte at, Byte end);
     Byte controlSequence(Byte at, Byte end);
+    void learn(std::uint64_t key, const Sequence& sequence);
+    void applySgr(const SgrEffect& effect)
+    {
+        m_text = (m_text & effect.keepText) | effect.text;
+        m_background = (m_background & effect.keepBackground) | effect.background;
+        m_flags = (m_flags & effect.keepFlags) | effect.flags;
+    }
     void perform(const Sequence& sequence);
     void selectGraphicRendition(const Sequence& sequence);
     void setMode(const Sequence& sequence, bool on);
     void eraseInDisplay(std::uint32_t how);
     void eraseInLine(std::uint32_t how);
     Byte print(Byte at, Byte end);
+#if defined(__SSE2__)
+    static std::size_t writeRun16(Byte at, std::uint32_t* cells, std::uint32_t attributes);
+#endif
 
     void moveTo(std::size_t row, std::size_t column)
     {
@@ -97,7 +224,10 @@ private:
         m_column = std::min(column, m_width - 1);
         m_justWrapped = false;
     }
-    void newLine() { moveTo(m_row + 1, 0); }
+    void newLine()
+    {
+        moveTo(m_row + 1, 0);
+    }
     // A move the art asks for goes no further down than a DOS screen's height below the lowest
     // row written or reached (from an empty screen, to its 25th row, as on DOS). So every
     // sequence makes at most 25 rows, and the work stays linear in the bytes even where 2J
@@ -116,7 +246,7 @@ private:
     {
         m_text = kDefaultText;
         m_background = kDefaultBackground;
-        m_bold = m_blink = m_reverse = m_concealed = false;
+        m_flags = 0;
     }
 
     AnsiScreen m_screen;
@@ -137,12 +267,10 @@ private:
 
     std::uint32_t m_text = kDefaultText;
     std::uint32_t m_background = kDefaultBackground;
-    bool m_bold = false;
-    bool m_blink = false;
-    bool m_reverse = false;
-    bool m_concealed = false;
+    std::uint8_t m_flags = 0;
     // The packed colours of the cells written now (the byte's bits left 0).
     std::uint32_t m_attributes = 0;
+    std::array<KnownSequence, kKnownSequences> m_known{};
 };
 
 AnsiScreen Interpreter::run(std::string_view art)
@@ -194,6 +322,17 @@ Interpreter::Byte Interpreter::print(Byte at, Byte end)
         const std::uint32_t attributes = m_attributes;
         std::size_t column = m_column;
         const Byte stop = at + std::min<std::size_t>(m_width - column, end - at);
+#if defined(__SSE2__)
+        // Sixteen bytes at a time while they fit in the row: art changes colour every few cells,
+        // so a loop that stops at each run's end would mostly be the branch that ends it.
+        while (stop - at >= 16) {
+            const std::size_t run = writeRun16(at, cells + column, attributes);
+            at += run;
+            column += run;
+            if (run < 16)
+                break;
+        }
+#endif
         while (at < stop && !kSpecial[*at])
             cells[column++] = *at++ | attributes;
         if (column < m_width) {
@@ -212,6 +351,41 @@ Interpreter::Byte Interpreter::print(Byte at, Byte end)
     }
     return at;
 }
+
+#if defined(__SSE2__)
+// Writes the cells of the leading bytes of at[0..16) that are drawn, the rest of the 16 cells kept
+// as they are, and returns how many it wrote.
+std::size_t Interpreter::writeRun16(Byte at, std::uint32_t* cells, std::uint32_t attributes)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    // The bytes not drawn are BEL, BS, TAB, LF (07 to 0A), CR, 0x1A and ESC.
+    const __m128i low = _mm_sub_epi8(bytes, _mm_set1_epi8(0x07));
+    __m128i special = _mm_cmpeq_epi8(_mm_min_epu8(low, _mm_set1_epi8(3)), low);
+    special = _mm_or_si128(special, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x0D)));
+    special = _mm_or_si128(special, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x1A)));
+    special = _mm_or_si128(special, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x1B)));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special)) | 0x10000u;
+    const auto run = static_cast<unsigned>(std::countr_zero(mask));
+
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colours = _mm_set1_epi32(static_cast<int>(attributes));
+    const __m128i count = _mm_set1_epi32(static_cast<int>(run));
+    const __m128i halves[2] = {_mm_unpacklo_epi8(bytes, zero), _mm_unpackhi_epi8(bytes, zero)};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const __m128i half = halves[quarter / 2];
+        const __m128i widened =
+            quarter % 2 ? _mm_unpackhi_epi16(half, zero) : _mm_unpacklo_epi16(half, zero);
+        const __m128i index = _mm_add_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(quarter * 4));
+        const __m128i written = _mm_cmplt_epi32(index, count);
+        auto* target = reinterpret_cast<__m128i*>(cells + quarter * 4);
+        const __m128i old = _mm_loadu_si128(target);
+        _mm_storeu_si128(target,
+                         _mm_or_si128(_mm_and_si128(written, _mm_or_si128(widened, colours)),
+                                      _mm_andnot_si128(written, old)));
+    }
+    return run;
+}
+#endif
 
 // at is just past the ESC.
 Interpreter::Byte Interpreter::escape(Byte at, Byte end)
@@ -242,6 +416,37 @@ Interpreter::Byte Interpreter::escape(Byte at, Byte end)
 // ends the sequence unperformed and is itself taken as it comes.
 Interpreter::Byte Interpreter::controlSequence(Byte at, Byte end)
 {
+    std::uint64_t key = 0;
+    if (end - at >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        if constexpr (std::endian::native == std::endian::big)
+            word = byteSwapped(word);
+        // A byte of the parameters (0x30 to 0x3F) gives a zero byte here; the first other byte is
+        // the one that ends them.
+        const std::uint64_t outside = (word & 0xF0F0F0F0F0F0F0F0u) ^ 0x3030303030303030u;
+        if (outside != 0) {
+            const auto length = static_cast<unsigned>(std::countr_zero(outside)) / 8;
+            if (isFinalByte(at[length])) {
+                key = length == 7 ? word : word & ((std::uint64_t{1} << (8 * length + 8)) - 1);
+                const KnownSequence& known = m_known[knownSlot(key)];
+                if (known.key == key) {
+                    if (known.sgr) {
+                        applySgr(known.effect);
+                        updateAttributes();
+                    } else {
+                        Sequence sequence;
+                        sequence.final = known.final;
+                        sequence.count = known.count;
+                        std::copy(known.values.begin(), known.values.end(),
+                                  sequence.values.begin());
+                        perform(sequence);
+                    }
+                    return at + length + 1;
+                }
+            }
+        }
+    }
     Sequence sequence;
     if (at < end && *at >= 0x3C && *at <= 0x3F)
         sequence.marker = *at++;
@@ -265,9 +470,39 @@ Interpreter::Byte Interpreter::controlSequence(Byte at, Byte end)
     if (at == end || !isFinalByte(*at))
         return at;
     sequence.final = *at;
-    if (!intermediates)
+    if (!intermediates) {
         perform(sequence);
+        if (key != 0)
+            learn(key, sequence);
+    }
     return at + 1;
+}
+
+void Interpreter::learn(std::uint64_t key, const Sequence& sequence)
+{
+    if (sequence.marker != 0)
+        return;
+    KnownSequence known;
+    known.key = key;
+    if (sequence.final == 'm') {
+        known.sgr = true;
+        known.effect = sequence.count == 0 ? kSgrEffects[0] : SgrEffect{};
+        for (std::size_t i = 0; i < sequence.count; ++i) {
+            const SgrEffect& effect =
+                kSgrEffects[std::min<std::uint32_t>(sequence.values[i], kSgrNone)];
+            // Colours by number are rare: read them each time.
+            if (effect.extended)
+                return;
+            known.effect = composed(known.effect, effect);
+        }
+    } else {
+        if (sequence.count > known.values.size())
+            return;
+        known.final = sequence.final;
+        known.count = static_cast<std::uint8_t>(sequence.count);
+        std::copy_n(sequence.values.begin(), sequence.count, known.values.begin());
+    }
+    m_known[knownSlot(key)] = known;
 }
 
 void Interpreter::perform(const Sequence& s)
@@ -345,88 +580,10 @@ void Interpreter::selectGraphicRendition(const Sequence& s)
 {
     if (s.count == 0)
         resetAttributes();
-    // One switch over every value, a jump table rather than a chain of comparisons: art changes
-    // colours every few cells.
     for (std::size_t i = 0; i < s.count; ++i) {
         const std::uint32_t v = s.values[i];
-        switch (v) {
-        case 0:
-            resetAttributes();
-            break;
-        case 1:
-            m_bold = true;
-            break;
-        case 2: // faint: DOS had no such intensity, it shows as normal
-        case 22:
-            m_bold = false;
-            break;
-        case 5:
-        case 6:
-            m_blink = true;
-            break;
-        case 25:
-            m_blink = false;
-            break;
-        case 7:
-            m_reverse = true;
-            break;
-        case 27:
-            m_reverse = false;
-            break;
-        case 8:
-            m_concealed = true;
-            break;
-        case 28:
-            m_concealed = false;
-            break;
-        case 30:
-        case 31:
-        case 32:
-        case 33:
-        case 34:
-        case 35:
-        case 36:
-        case 37:
-            m_text = v - 30;
-            break;
-        case 40:
-        case 41:
-        case 42:
-        case 43:
-        case 44:
-        case 45:
-        case 46:
-        case 47:
-            m_background = v - 40;
-            break;
-        case 90:
-        case 91:
-        case 92:
-        case 93:
-        case 94:
-        case 95:
-        case 96:
-        case 97:
-            m_text = v - 90 + 8;
-            break;
-        case 100:
-        case 101:
-        case 102:
-        case 103:
-        case 104:
-        case 105:
-        case 106:
-        case 107:
-            m_background = v - 100 + 8;
-            break;
-        case 39:
-            m_text = kDefaultText;
-            break;
-        case 49:
-            m_background = kDefaultBackground;
-            break;
-        case 38:
-        case 48: {
+        const SgrEffect& effect = kSgrEffects[std::min<std::uint32_t>(v, kSgrNone)];
+        if (effect.extended) {
             std::uint32_t& colour = v == 38 ? m_text : m_background;
             if (s.value(i + 1) == 5 && i + 2 < s.count) {
                 if (s.values[i + 2] < 256)
@@ -440,11 +597,9 @@ void Interpreter::selectGraphicRendition(const Sequence& s)
                 // Without a colour the rest of the list cannot be told apart from it.
                 i = s.count;
             }
-            break;
+            continue;
         }
-        default:
-            break;
-        }
+        applySgr(effect);
     }
     updateAttributes();
 }
@@ -452,16 +607,25 @@ void Interpreter::selectGraphicRendition(const Sequence& s)
 // Bold brightens the eight normal text colours, as the VGA's intensity bit did; blink with iCE
 // colours brightens the background the same way, and without them shows steady. Reverse swaps
 // the two after that; concealed text takes the background's colour.
-void Interpreter::updateAttributes()
+inline void Interpreter::updateAttributes()
 {
-    std::uint32_t text = m_bold && m_text < 8 ? m_text + 8 : m_text;
-    std::uint32_t background =
-        m_ice && m_blink && m_background < 8 ? m_background + 8 : m_background;
-    if (m_reverse)
-        std::swap(text, background);
-    if (m_concealed)
-        text = background;
-    m_attributes = AnsiScreen::pack(0, paletteIndex(text), paletteIndex(background));
+    // In arithmetic rather than branches: this runs after every SGR, and each flag is as likely
+    // set as not.
+    const std::uint32_t bright = (m_flags & kBold) / kBold & static_cast<std::uint32_t>(m_text < 8);
+    const std::uint32_t brightBackground = static_cast<std::uint32_t>(m_ice) &
+                                           (m_flags & kBlink) / kBlink &
+                                           static_cast<std::uint32_t>(m_background < 8);
+    const std::uint32_t text = m_text + 8 * bright;
+    const std::uint32_t background = m_background + 8 * brightBackground;
+    const bool reverse = (m_flags & kReverse) != 0;
+    const std::uint32_t shownBackground = reverse ? text : background;
+    std::uint32_t shownText = reverse ? background : text;
+    shownText = (m_flags & kConcealed) != 0 ? shownBackground : shownText;
+    if (((shownText | shownBackground) & kRgb) == 0) [[likely]] {
+        m_attributes = AnsiScreen::pack(0, shownText, shownBackground);
+        return;
+    }
+    m_attributes = AnsiScreen::pack(0, paletteIndex(shownText), paletteIndex(shownBackground));
 }
 
 // 0 from the cursor to the end, 1 from the start to the cursor, 2 all (and home, as ANSI.SYS

@@ -3,9 +3,11 @@
 
 #include "text/AnsiScreen.h"
 
+#include "base/HugePages.h"
 #include "text/AnsiPalette.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace quellmir {
 
@@ -67,9 +69,20 @@ std::string AnsiScreen::text() const
     return text;
 }
 
+// A screen of 10 MB of art is some 24 MB of cells, each written soon after it is made: in pages
+// of 4 KiB the kernel's faults for them took longer than interpreting the art.
+void AnsiScreen::reserve(std::size_t cells)
+{
+    m_cells.reserve(std::min(cells, m_maxRows * m_width));
+    adviseHugePages(m_cells.data(), m_cells.capacity() * sizeof(std::uint32_t));
+}
+
 void AnsiScreen::grow(std::size_t rows)
 {
+    const std::size_t capacity = m_cells.capacity();
     m_cells.resize(rows * m_width, kBlank);
+    if (m_cells.capacity() != capacity)
+        adviseHugePages(m_cells.data(), m_cells.capacity() * sizeof(std::uint32_t));
     m_rows = rows;
 }
 

@@ -83,7 +83,7 @@ public:
         return m_cells.data() + row * m_width;
     }
     // Room for this many cells without moving them (address space only until written).
-    void reserve(std::size_t cells) { m_cells.reserve(std::min(cells, m_maxRows * m_width)); }
+    void reserve(std::size_t cells);
     // The palette index of a 24-bit colour, added to the palette when new and there is room.
     std::uint32_t colourIndex(std::uint32_t rgb);
     void clear()

@@ -4,9 +4,9 @@
 #include "text/TextLoader.h"
 
 #include "base/Error.h"
+#include "base/HugePages.h"
 #include "text/AnsiRecognition.h"
 #include "text/AnsiText.h"
-#include "text/HugePages.h"
 #include "text/StretchScan.h"
 #include "text/TextDecoding.h"
 

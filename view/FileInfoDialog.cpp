@@ -144,6 +144,7 @@ FileInfoDialog::FileInfoDialog(const FileInformation& file, QWidget* parent) : Q
         add(tr("Shown as:"), ansi->iceColours ? tr("ANSI art, %1 columns, iCE colours").arg(columns)
                                               : tr("ANSI art, %1 columns").arg(columns));
     }
+    add(tr("Font in use:"), file.font);
 
     if (const std::optional<SauceRecord>& sauce = file.sauce) {
         add(tr("Title:"), fromCp437(sauce->title));

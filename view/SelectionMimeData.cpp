@@ -3,10 +3,10 @@
 
 #include "view/SelectionMimeData.h"
 
+#include "base/HugePages.h"
 #include "base/Unicode.h"
 #include "text/AnsiText.h"
 #include "text/Cp437.h"
-#include "text/HugePages.h"
 
 #include <QString>
 #include <algorithm>

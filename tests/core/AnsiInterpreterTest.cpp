@@ -3,6 +3,7 @@
 
 #include "text/AnsiInterpreter.h"
 
+#include "SauceRecords.h"
 #include "TestFiles.h"
 
 #include <cstdint>
@@ -225,6 +226,59 @@ TEST(AnsiInterpreterTest, MovesFarDownStopAtTheBound)
     EXPECT_EQ(wide.width(), AnsiScreen::kMaxWidth);
     EXPECT_EQ(wide.byte(0, AnsiScreen::kMaxWidth - 1), 'x');
     EXPECT_EQ(AnsiScreen::maxRows(std::size_t{1} << 40, 1024), AnsiScreen::kMaxCells / 1024);
+}
+
+// 100 MB of sequences that jump as far as they can, take every kind of colour, cut themselves
+// short and erase: each piece ends on a cleared screen of one DOS page, so the screen stays at
+// that whatever the input's size, and none of their bytes reaches a cell.
+TEST(AnsiInterpreterTest, AHundredMegabytesOfSequencesLeaveOnlyTheRowsTheyWrote)
+{
+    const std::string piece = "\x1b[99999;99999H\x1b[1;5;7;38;2;255;0;9;48;5;200m\x1b[65535A"
+                              "\x1b[999999999C\x1b[0;1;2;3t\x1b[2J\x1b[65535B\x1b[K\x1b[12;";
+    std::string art;
+    art.reserve(100 * 1024 * 1024 + piece.size());
+    while (art.size() < 100 * 1024 * 1024)
+        art += piece;
+    const AnsiScreen screen = interpretAnsi(art);
+    ASSERT_EQ(screen.rows(), AnsiScreen::kScreenRows);
+    for (std::size_t row = 0; row < screen.rows(); ++row)
+        EXPECT_EQ(screen.rowText(row), "") << row;
+    // The last row was erased in the colours set last, reversed: PabloDraw's background as the
+    // text, the 24-bit text colour as the background.
+    EXPECT_EQ(screen.backgroundColour(24, 0), 0xFF0009u);
+    EXPECT_EQ(screen.textColour(24, 0), 0x010203u);
+}
+
+// The width and iCE flag come from the record only for character data, clamped where absurd;
+// the record itself, whatever it holds, is never drawn.
+struct SauceCase {
+    const char* rule;
+    RecordFields fields;
+    std::size_t width;
+    bool ice;
+};
+
+const SauceCase kSauceCases[] = {
+    {"every field at its largest",
+     {"00", 1, 1, 65535, 65535, 255, 0xFF},
+     AnsiScreen::kMaxWidth,
+     true},
+    {"no width given", {"00", 1, 1, 0, 0, 0, 0x01}, 80, true},
+    {"character data other than ANSi", {"00", 1, 0, 3, 1, 0, 0}, 3, false},
+    {"binary text: neither width nor flag", {"00", 5, 40, 3, 1, 0, 0x01}, 80, false},
+};
+
+TEST(AnsiInterpreterTest, SauceFieldsShapeTheScreenWithinItsBounds)
+{
+    for (const SauceCase& c : kSauceCases) {
+        const std::string file = "\x1b[31mab\x1b[2Ccd\x1a" + record(c.fields);
+        const AnsiScreen screen = interpretAnsiFile(file);
+        EXPECT_EQ(screen.width(), c.width) << c.rule;
+        EXPECT_EQ(screen.iceColours(), c.ice) << c.rule;
+        EXPECT_EQ(rowsOf(screen), (c.width == 3 ? std::vector<std::string>{"abc", "d"}
+                                                : std::vector<std::string>{"ab  cd"}))
+            << c.rule;
+    }
 }
 
 TEST(AnsiInterpreterTest, AFileIsDrawnAtItsSauceWidthWithItsIceColoursAndWithoutItsRecord)

@@ -7,6 +7,7 @@
 #include "ColorPicking.h"
 #include "GuiTest.h"
 #include "ModalWatcher.h"
+#include "OpenDialogAsUser.h"
 #include "TestFiles.h"
 #include "ViewImages.h"
 #include "base/FileNames.h"
@@ -54,10 +55,14 @@ using quellmir::TdlgSettings;
 using quellmir::TfmMain;
 using quellmir::test::bytesOf;
 using quellmir::test::cellRect;
+using quellmir::test::chooseFilter;
+using quellmir::test::chosenFilter;
 using quellmir::test::ModalWatcher;
 using quellmir::test::pickWith;
 using quellmir::test::pixelsOf;
 using quellmir::test::renderViewport;
+using quellmir::test::showFolder;
+using quellmir::test::shownFolder;
 using quellmir::test::Unprivileged;
 using quellmir::test::writeFile;
 using quellmir::test::writeNativeFile;
@@ -241,11 +246,11 @@ private slots:
             captions.append(list->itemText(i));
         QCOMPARE(captions, (QStringList{"All supported formats", "Nfo files (*.nfo)",
                                         "Diz file (*.diz)", "All files (*.*)"}));
-        QCOMPARE(window.dlgOpen()->selectedNameFilter(), QStringLiteral("All supported formats"));
+        QCOMPARE(chosenFilter(*window.dlgOpen()), QStringLiteral("All supported formats"));
         {
             ModalWatcher watcher([&](QWidget* modal) {
                 if (auto* dialog = qobject_cast<quellmir::OpenDialog*>(modal)) {
-                    dialog->selectNameFilter(QStringLiteral("Diz file (*.diz)"));
+                    chooseFilter(*dialog, QStringLiteral("Diz file (*.diz)"));
                     typeFileName(dialog, path);
                 }
             });
@@ -259,7 +264,7 @@ private slots:
         // The dialog stands centred horizontally on the screen, its top a third of the way down.
         QString shownName;
         QString shownFilter;
-        QString shownFolder;
+        QString folderShown;
         QRect frame;
         QRect area;
         ModalWatcher again([&](QWidget* modal) {
@@ -268,7 +273,7 @@ private slots:
                 QTest::qWait(200);
                 shownName = dialog->edtFileName->text();
                 shownFilter = list->currentText();
-                shownFolder = dialog->directory();
+                folderShown = shownFolder(*dialog);
                 frame = dialog->frameGeometry();
                 area = dialog->screen()->availableGeometry();
             }
@@ -276,7 +281,7 @@ private slots:
         window.tbtnOpenClick();
         QCOMPARE(shownName, path);
         QCOMPARE(shownFilter, QStringLiteral("Diz file (*.diz)"));
-        QCOMPARE(shownFolder, dir.path());
+        QCOMPARE(folderShown, dir.path());
         QCOMPARE(frame.left(), area.left() + (area.width() - frame.width()) / 2);
         QCOMPARE(frame.top(), area.top() + (area.height() - frame.height()) / 3);
     }
@@ -303,10 +308,10 @@ private slots:
             writeFile(dir.filePath(QString::fromLatin1(name)), "x");
         TfmMain window({}, settingsPath());
         quellmir::OpenDialog* dialog = window.dlgOpen();
-        dialog->setDirectory(dir.path());
+        showFolder(*dialog, dir.path());
         dialog->show();
-        dialog->selectNameFilter(caption);
-        QCOMPARE(dialog->selectedNameFilter(), caption);
+        chooseFilter(*dialog, caption);
+        QCOMPARE(chosenFilter(*dialog), caption);
         const QTreeView* view = dialog->lvFiles;
         auto shown = [view] {
             QStringList names;

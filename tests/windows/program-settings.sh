@@ -5,8 +5,9 @@
 # quellmir.exe under Wine: the first start shows the banner, its blocks joined, and the large
 # toolbar pictures; at exit Quellmir.ini appears beside the program with every entry in its order;
 # the next start, given a file on another drive letter (a Cyrillic name), shows it, names it in
-# the caption and applies the file's settings as it reads them back, and its Open dialog lists and
-# opens another file of that drive; at 144 dots per inch the blocks stay joined.
+# the caption and applies the file's settings as it reads them back, and its Open dialog (the
+# system's common dialog) opens another file of that drive; at 144 dots per inch the blocks stay
+# joined.
 source "$(dirname "$0")/harness.sh"
 
 silver=192,192,192
@@ -65,6 +66,7 @@ sed -i 's/^Large=1\r$/Large=0\r/; s/^Icons=1\r$/Icons=0\r/' "$settings"
 mkdir -p "$work/files"
 printf '\xdb\xdb\xdb\xdb\r\n\r\n\xdb\xdb\xdb\xdb\r\n' >"$work/files/арт.nfo"
 printf 'plain\r\n' >"$work/files/b.nfo"
+printf 'plain\r\n' >"$work/files/a.nfo"
 chmod -R a+rX "$work/files"
 ln -s "$work/files" "$WINEPREFIX/dosdevices/d:"
 start_program 'D:\арт.nfo'
@@ -78,16 +80,21 @@ small_now() {
     [[ $(cell_height_at second.png 8) == 16 ]] && (($(icon_height second.png "$((top - 1))") <= 18))
 }
 wait_until "the file in small text, with small pictures" 60 small_now
-# The Open dialog on drive D:: the folder typed into its name box is listed, the file picked there
-# by its first letter opens, and the caption names it as Windows does, with backslashes.
+# Open is the system's common dialog, captioned "Open": a file of drive D: typed into its name box
+# opens, and the caption names it as Windows does, with backslashes.
 press_in '^Quellmir - ' ctrl+o
 wait_until "the open dialog" 60 active_is '^Open$'
-xdotool type --delay 20 'D:/'
-press_in '^Open$' Return
-press_to_change '^Open$' shift+Tab
-press_to_change '^Open$' b
+xdotool type --delay 20 'D:\b.nfo'
 press_in '^Open$' Return
 wait_until "D:\\b.nfo opened through the dialog" 60 active_is '^Quellmir - D:\\b\.nfo$'
+# With another file shown, the dialog starts with the file chosen last in its name box: Enter
+# opens it again.
+press_in '^Quellmir - ' alt+Left
+wait_until "D:\\a.nfo, the file before" 60 active_is '^Quellmir - D:\\a\.nfo$'
+press_in '^Quellmir - ' ctrl+o
+wait_until "the open dialog again" 60 active_is '^Open$'
+press_in '^Open$' Return
+wait_until "D:\\b.nfo again, from the name box" 60 active_is '^Quellmir - D:\\b\.nfo$'
 press_in '^Quellmir - ' Escape
 wait_until "the program to end" 60 viewer_gone
 tr -d '\r' <"$settings" >"$artifacts/second.ini"
