@@ -28,7 +28,7 @@ struct FileInformation {
     EncodingReason encodingReason = EncodingReason::Cp437Default;
     std::optional<SauceRecord> sauce;
     std::optional<AnsiForm> ansi; // set when the file is drawn as ANSI art
-    QString font; // the font the view draws the text in
+    QString font;                 // the font the view draws the text in
 };
 
 // "File Information", from the view's context menu: the file shown, its size, lines and widest
