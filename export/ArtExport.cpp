@@ -9,6 +9,7 @@
 #include "export/PngWriter.h"
 #include "export/PrintPaintDevice.h"
 #include "export/SvgPaintDevice.h"
+#include "text/AnsiText.h"
 #include "text/Cp437.h"
 #include "view/CellSize.h"
 #include "view/OutlineFit.h"
@@ -18,6 +19,7 @@
 #include <QBuffer>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QHash>
 #include <QIODevice>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -81,9 +83,10 @@ struct ArtExport::Printed {
 };
 
 ArtExport::ArtExport(const TextDocument& buffer, const GlyphPainter& glyphs,
-                     const ExportStyle& style)
-    : m_wrapped(wrappedFor(buffer, style.wrap)), m_buffer(m_wrapped ? *m_wrapped : buffer),
-      m_glyphs(glyphs), m_style(style)
+                     const ExportStyle& style, std::shared_ptr<const AnsiScreen> cells)
+    : m_cells(std::move(cells)),
+      m_wrapped(m_cells || style.screen ? nullptr : wrappedFor(buffer, style.wrap)),
+      m_buffer(m_wrapped ? *m_wrapped : buffer), m_glyphs(glyphs), m_style(style)
 {
     m_glyphs.setCellSize(deviceCellSize(style.fontSize, style.zoom, std::max(1, style.scale),
                                         glyphs.fontCell(), glyphs.style().aspect));
@@ -124,6 +127,8 @@ QImage ArtExport::image(std::size_t firstLine, std::size_t lines) const
 
 QImage ArtExport::picture(std::size_t firstLine, std::size_t lines, std::size_t columns) const
 {
+    if (m_cells)
+        return colourPicture(firstLine, lines, columns);
     const QSize cell = m_glyphs.cellSize();
     const QSize size(static_cast<int>(std::min<std::size_t>(columns * cell.width(), INT_MAX)),
                      static_cast<int>(std::min<std::size_t>(lines * cell.height(), INT_MAX)));
@@ -175,6 +180,78 @@ QImage ArtExport::picture(std::size_t firstLine, std::size_t lines, std::size_t 
     return picture;
 }
 
+QImage ArtExport::colourPicture(std::size_t firstLine, std::size_t lines, std::size_t columns) const
+{
+    const QSize cell = m_glyphs.cellSize();
+    const QSize size(static_cast<int>(std::min<std::size_t>(columns * cell.width(), INT_MAX)),
+                     static_cast<int>(std::min<std::size_t>(lines * cell.height(), INT_MAX)));
+    if (columns * cell.width() > INT_MAX / 4 || lines * cell.height() > INT_MAX / 4)
+        throw pictureTooLarge(size);
+    TextPainter cells(m_buffer, m_glyphs, {m_style.text, m_style.background});
+    cells.setCells(m_cells.get());
+    const auto paint = [&](QImage& into, std::size_t first, std::size_t count) {
+        into.fill(m_style.background);
+        QPainter painter(&into);
+        cells.paint(painter, {first, count, 0, columns});
+    };
+
+    // Art of the 16 colours and their flat shades has a few dozen colours: kept as palette
+    // indexes, as plain text's blends are, while there are no more than a palette holds.
+    QImage picture = madeImage(size, QImage::Format_Indexed8);
+    adviseHugePages(picture.constBits(), static_cast<std::size_t>(picture.sizeInBytes()));
+    QList<QRgb> palette;
+    QHash<QRgb, uchar> indexes;
+    QImage strip = madeImage(
+        QSize(size.width(), static_cast<int>(std::min(lines, kStripLines)) * cell.height()),
+        QImage::Format_RGB32);
+    bool fits = true;
+    for (std::size_t done = 0; fits && done < lines; done += kStripLines) {
+        const std::size_t count = std::min(kStripLines, lines - done);
+        paint(strip, firstLine + done, count);
+        const int top = static_cast<int>(done) * cell.height();
+        const int rows = static_cast<int>(count) * cell.height();
+        QRgb last = 0;
+        uchar lastIndex = 0;
+        for (int y = 0; fits && y < rows; ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
+            uchar* to = picture.scanLine(top + y);
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb colour = from[x] | 0xFF000000;
+                if (colour != last || palette.isEmpty()) {
+                    auto found = indexes.constFind(colour);
+                    if (found == indexes.constEnd()) {
+                        if (palette.size() == 256) {
+                            fits = false;
+                            break;
+                        }
+                        found = indexes.insert(colour, static_cast<uchar>(palette.size()));
+                        palette.append(colour);
+                    }
+                    last = colour;
+                    lastIndex = *found;
+                }
+                to[x] = lastIndex;
+            }
+        }
+    }
+    if (fits) {
+        picture.setColorTable(palette);
+        return picture;
+    }
+    // More colours than that (24-bit art): the picture in full colour.
+    picture = QImage();
+    QImage full = madeImage(size, QImage::Format_RGB32);
+    for (std::size_t done = 0; done < lines; done += kStripLines) {
+        const std::size_t count = std::min(kStripLines, lines - done);
+        paint(strip, firstLine + done, count);
+        const int top = static_cast<int>(done) * cell.height();
+        for (int y = 0; y < static_cast<int>(count) * cell.height(); ++y)
+            std::memcpy(full.scanLine(top + y), strip.constScanLine(y),
+                        static_cast<std::size_t>(strip.bytesPerLine()));
+    }
+    return full;
+}
+
 QImage ArtExport::thumbnail(int size) const
 {
     // Only the cells the square shows are drawn, however wide or long the text: at most 80
@@ -215,8 +292,9 @@ QByteArray ArtExport::svg(const QString& title) const
     {
         QPainter painter(&device);
         painter.fillRect(QRect(QPoint(0, 0), size), m_style.background);
-        TextPainter(m_buffer, m_glyphs, {m_style.text, m_style.background})
-            .paint(painter, {0, m_lines, 0, m_columns});
+        TextPainter cells(m_buffer, m_glyphs, {m_style.text, m_style.background});
+        cells.setCells(m_cells.get());
+        cells.paint(painter, {0, m_lines, 0, m_columns});
     }
     return device.document(title);
 }
@@ -234,8 +312,9 @@ QByteArray ArtExport::html(const QString& title) const
     device.setKeepText(false);
     {
         QPainter painter(&device);
-        TextPainter(m_buffer, m_glyphs, {m_style.text, m_style.background})
-            .paint(painter, {0, m_lines, 0, m_columns});
+        TextPainter cells(m_buffer, m_glyphs, {m_style.text, m_style.background});
+        cells.setCells(m_cells.get());
+        cells.paint(painter, {0, m_lines, 0, m_columns});
     }
 
     // The font size at which the view's font is a cell wide.
@@ -286,6 +365,10 @@ QByteArray ArtExport::text() const
 void ArtExport::appendLine(QByteArray& out, std::size_t line, std::optional<std::size_t> columns,
                            bool html) const
 {
+    if (m_cells) {
+        appendCellLine(out, line, html);
+        return;
+    }
     const std::string_view text = m_buffer.line(line);
     const std::size_t start = m_buffer.lineStart(line);
     std::size_t display = 0;
@@ -314,6 +397,41 @@ void ArtExport::appendLine(QByteArray& out, std::size_t line, std::optional<std:
         out += "</span>";
 }
 
+void ArtExport::appendCellLine(QByteArray& out, std::size_t line, bool html) const
+{
+    // A screen's line is a row of its cells, one character each.
+    const std::string_view text = m_buffer.line(line);
+    std::size_t length = text.size();
+    if (!html) {
+        while (length > 0 && isBlankByte(static_cast<std::uint8_t>(text[length - 1])))
+            --length;
+    }
+    // In the page, each run of characters in one colour is a span of it; the shapes are in the
+    // picture behind, and their characters transparent. Blanks go with the span they are in.
+    constexpr QRgb kShapes = 0xFF000000;
+    std::optional<QRgb> span;
+    for (std::size_t column = 0; column < length; ++column) {
+        const auto byte = static_cast<unsigned char>(text[column]);
+        if (html && !isBlankByte(byte)) {
+            const QRgb colour = GlyphPainter::isShape(byte)
+                                    ? kShapes
+                                    : (m_cells->textColour(line, column) & 0xFFFFFF);
+            if (colour != span) {
+                if (span)
+                    out += "</span>";
+                out += colour == kShapes
+                           ? QByteArray("<span class=\"s\">")
+                           : "<span style=\"color:" + QColor::fromRgb(colour).name().toLatin1() +
+                                 "\">";
+                span = colour;
+            }
+        }
+        appendCharacter(out, byte != 0 ? cp437::toUnicode(byte) : U' ', html);
+    }
+    if (span)
+        out += "</span>";
+}
+
 namespace {
 
 QFont headerFont()
@@ -334,8 +452,8 @@ const ArtExport::Printed& ArtExport::printed() const
     printed->columns = m_columns;
     printed->lines = m_lines;
     // A width of its own is the user's; otherwise the page is as wide as the widest line that
-    // never wraps, or 80 columns, and longer prose wraps to it.
-    if (m_style.columns == 0) {
+    // never wraps, or 80 columns, and longer prose wraps to it. A screen's rows never wrap.
+    if (m_style.columns == 0 && !m_cells && !m_style.screen) {
         const std::size_t width = std::max(
             fitCells(m_buffer, false, std::numeric_limits<std::size_t>::max(), kScreenColumns)
                 .columns,
@@ -387,7 +505,9 @@ void ArtExport::print(QPagedPaintDevice& device, const QString& title) const
     // resolution and, in a PDF, text that can be found and copied.
     GlyphPainter letters = glyphs;
     letters.setLook(TextLook::Outline);
-    const TextPainter cells(*text.text, glyphs, {Qt::black, Qt::white});
+    TextPainter cells(*text.text, glyphs, {Qt::black, Qt::white});
+    if (m_style.printColours)
+        cells.setCells(m_cells.get());
     const std::size_t perPage = layout.linesPerPage;
     for (std::size_t page = 0; page < layout.pages; ++page) {
         if (page > 0 && !device.newPage())

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "text/AnsiScreen.h"
 #include "text/TextDocument.h"
 #include "view/GlyphPainter.h"
 
@@ -34,14 +35,24 @@ struct ExportStyle {
     std::size_t columns = 0;
     // Prose wider than this many columns wraps to it (see WrapLayout); 0 leaves every line whole.
     std::size_t wrap = 0;
+    // Whether print draws ANSI art in its colours; otherwise black on white, as plain text.
+    bool printColours = true;
+    // Whether the lines are the rows of a screen of ANSI art, a picture that never wraps (with
+    // cells or without).
+    bool screen = false;
 };
 
 // The text of a buffer as a file: a PNG picture, an SVG picture, an HTML page or UTF-8 text. The
 // pictures are painted by the view's own text painter with a copy of the view's glyph painter, so
 // they show exactly what the view shows, in whole-pixel cells.
+//
+// With the cells of ANSI art behind the text (see TextPainter::setCells()), every format but the
+// text draws each cell in its own colours, and the style's colours serve only where the art has
+// no cells; the text leaves out each line's trailing blanks. Its rows are never wrapped.
 class ArtExport {
 public:
-    ArtExport(const TextDocument& buffer, const GlyphPainter& glyphs, const ExportStyle& style);
+    ArtExport(const TextDocument& buffer, const GlyphPainter& glyphs, const ExportStyle& style,
+              std::shared_ptr<const AnsiScreen> cells = nullptr);
 
     // The format a file name's extension names (.png, .svg, .html or .htm, .txt, .pdf), or a
     // format's own name ("png", ...); none for anything else.
@@ -94,6 +105,8 @@ public:
 
 private:
     QImage picture(std::size_t firstLine, std::size_t lines, std::size_t columns) const;
+    // The same for ANSI art's cells, in their colours.
+    QImage colourPicture(std::size_t firstLine, std::size_t lines, std::size_t columns) const;
     // The whole text's picture in pixels; throws Error when a painter cannot count that far.
     QSize pictureSize() const;
     // The characters of one line as shown, up to `columns` cells (all of them for none): in an
@@ -101,10 +114,13 @@ private:
     void appendLine(QByteArray& out, std::size_t line, std::optional<std::size_t> columns,
                     bool html) const;
 
+    void appendCellLine(QByteArray& out, std::size_t line, bool html) const;
+
     // The text wrapped for the picture (style.wrap) and for print, when either wraps a line.
     struct Printed;
     const Printed& printed() const;
 
+    std::shared_ptr<const AnsiScreen> m_cells;
     std::unique_ptr<TextDocument> m_wrapped;
     const TextDocument& m_buffer;
     mutable std::shared_ptr<const Printed> m_printed;

@@ -86,6 +86,7 @@ ExportStyle ArtCommands::style(int scale) const
     style.text = m_view->textColor();
     style.background = m_view->backgroundColor();
     style.scale = scale;
+    style.screen = m_view->ansi().has_value();
     // What the view shows: wrapped as it wraps.
     if (m_view->wrapLongLines())
         style.wrap = m_view->wrapLayout().width();
@@ -95,7 +96,8 @@ ExportStyle ArtCommands::style(int scale) const
 void ArtCommands::exportTo(const std::string& fileName, ExportFormat format, int scale) const
 {
     try {
-        ArtExport(m_view->document(), m_view->glyphPainter(), style(scale))
+        ArtExport(m_view->document(), m_view->glyphPainter(), style(scale),
+                  m_view->document().screen())
             .save(format, fileName, title());
     } catch (const std::bad_alloc&) {
         throw Error("Not enough memory to export " + title().toStdString());
@@ -104,7 +106,12 @@ void ArtCommands::exportTo(const std::string& fileName, ExportFormat format, int
 
 void ArtCommands::print(QPrinter& printer) const
 {
-    const ArtExport art(m_view->document(), m_view->glyphPainter(), style(1));
+    // ANSI art in its colours, or black on white as plain text where the print dialog's colour
+    // mode says grayscale.
+    ExportStyle printStyle = style(1);
+    printStyle.printColours = printer.colorMode() == QPrinter::Color;
+    const ArtExport art(m_view->document(), m_view->glyphPainter(), printStyle,
+                        m_view->document().screen());
     // Printing to a PDF file (the print dialog's choice; the preview's pages are drawn on a
     // paint engine of its own): the pages are made in memory and the file written by the safe
     // writer that every export goes through, never opened by Qt over whatever has its name.

@@ -158,7 +158,9 @@ void run(const Request& request)
         TextDocument buffer;
         buffer.setDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
                               std::move(loaded.wide), loaded.encoding);
-        const ArtExport art(buffer, GlyphPainter(), request.style);
+        ExportStyle style = request.style;
+        style.screen = loaded.ansi.has_value();
+        const ArtExport art(buffer, GlyphPainter(), style, std::move(loaded.cells));
         // The title is the file's name as a user sees it, its bytes that are no UTF-8 shown as
         // U+FFFD.
         const QString title = request.input == kStandard

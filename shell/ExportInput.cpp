@@ -4,11 +4,14 @@
 #include "shell/ExportInput.h"
 
 #include "base/Error.h"
+#include "text/AnsiRecognition.h"
+#include "text/AnsiText.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #ifdef _WIN32
@@ -162,6 +165,57 @@ std::size_t prefixEnd(std::string_view bytes)
     return utf16 ? end - end % 2 : end;
 }
 
+// The first bytes of ANSI art (as the viewer recognises it, with the file's SAUCE record) drawn
+// for a thumbnail: the top of its screen, which is all a thumbnail shows, from bytes that no art
+// can make a screen of more than some 20 MiB of; none for bytes that are no art.
+std::optional<LoadedText> thumbnailArt(std::string_view art, std::optional<SauceRecord> sauce,
+                                       std::uint64_t fileSize)
+{
+    art = art.substr(0, kThumbnailArtBytes);
+    if (!isAnsiArt(art, sauce))
+        return std::nullopt;
+    AnsiText drawn = interpretAnsiText(art, sauce);
+    LoadedText loaded;
+    loaded.text = std::move(drawn.text);
+    loaded.lineStarts = std::move(drawn.lineStarts);
+    loaded.ansi = drawn.form;
+    loaded.cells = std::move(drawn.cells);
+    loaded.sauce = std::move(sauce);
+    loaded.fileSize = fileSize;
+    return loaded;
+}
+
+#ifndef _WIN32
+// The same for a regular file, its SAUCE record read from its end; the file is read with pread,
+// so its descriptor stays where it stands.
+std::optional<LoadedText> thumbnailArt(int fd, const struct stat& status, const std::string& name)
+{
+    const auto readAt = [&](std::size_t from, std::size_t size) {
+        std::string bytes(size, '\0');
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n =
+                ::pread(fd, bytes.data() + got, size - got, static_cast<off_t>(from + got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                cannotOpen(name);
+            if (n == 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        bytes.resize(got);
+        return bytes;
+    };
+    const auto size = static_cast<std::size_t>(std::max<off_t>(0, status.st_size));
+    const std::size_t tailSize = std::min(size, kSauceTail);
+    const std::string tail = readAt(size - tailSize, tailSize);
+    const std::optional<SauceRecord> sauce = readSauce(tail);
+    const std::size_t artSize = size - sauceRecordLength(tail);
+    return thumbnailArt(readAt(0, std::min(artSize, kThumbnailArtBytes)), sauce, size);
+}
+#endif
+
 } // namespace
 
 LoadedText loadExportInput(const std::string& name)
@@ -210,6 +264,8 @@ LoadedText loadThumbnailInput(const std::string& name)
         struct stat status;
         if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
             cannotOpen(name);
+        if (std::optional<LoadedText> art = thumbnailArt(fd, status, name))
+            return std::move(*art);
         // A file the prefix holds whole is loaded as the viewer loads it, SAUCE record and all.
         if (static_cast<std::uint64_t>(status.st_size) <= kThumbnailBytes)
             return loadText(name);
@@ -222,6 +278,16 @@ LoadedText loadThumbnailInput(const std::string& name)
         if (got == 0)
             break;
         size += got;
+    }
+    if (size <= kThumbnailBytes) {
+        // The whole of a stream: its SAUCE record at its end.
+        const std::string_view whole = std::string_view(bytes).substr(0, size);
+        const std::string_view tail = whole.substr(size - std::min(size, kSauceTail));
+        if (std::optional<LoadedText> art =
+                thumbnailArt(whole.substr(0, size - sauceRecordLength(tail)), readSauce(tail), 0))
+            return std::move(*art);
+    } else if (std::optional<LoadedText> art = thumbnailArt(bytes, std::nullopt, 0)) {
+        return std::move(*art);
     }
     bytes.resize(size > kThumbnailBytes
                      ? prefixEnd(std::string_view(bytes).substr(0, kThumbnailBytes))

@@ -20,6 +20,8 @@ LoadedText loadExportInput(const std::string& name);
 // whatever the file holds. Only a regular file or standard input is read: a FIFO or a device is
 // refused at once ("Cannot open file <name>").
 inline constexpr std::size_t kThumbnailBytes = std::size_t{1} << 20;
+// ANSI art is drawn from its first bytes only, for the top of its screen.
+inline constexpr std::size_t kThumbnailArtBytes = std::size_t{64} << 10;
 LoadedText loadThumbnailInput(const std::string& name);
 
 } // namespace quellmir

@@ -442,6 +442,7 @@ void TfmMain::connectHandlers()
     connect(mmText, &TextView::doubleClicked, this, &TfmMain::mmTextDblClick);
     connect(mmText, &TextView::characterTyped, this, &TfmMain::mmTextKeyPress);
     connect(mmText, &TextView::encodingChanged, this, &TfmMain::showCaption);
+    connect(mmText, &TextView::ansiChanged, this, &TfmMain::showCaption);
     connect(mmText->actFitWindow, &QAction::triggered, this, &TfmMain::fitWindowToArt);
     // Key preview: the window sees every character typed in it before the focused control does.
     qApp->installEventFilter(this);
@@ -651,9 +652,12 @@ void TfmMain::showCaption()
 {
     QString caption = QStringLiteral("%1 - %2").arg(QString::fromLatin1(kCaption),
                                                     fileNames::displayed(m_captionPath));
-    // A decoded file names its encoding; a code page 437 file keeps the plain caption.
+    // A decoded file names its encoding, and ANSI art says it is drawn as such; a code page 437
+    // file keeps the plain caption.
     if (mmText->encoding() != Encoding::Cp437)
         caption += QStringLiteral(" (%1)").arg(QLatin1String(encodingName(mmText->encoding())));
+    else if (mmText->ansi())
+        caption += QStringLiteral(" (ANSI)");
     setWindowTitle(caption);
 }
 

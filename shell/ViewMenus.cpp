@@ -33,6 +33,7 @@ ViewMenus::ViewMenus(TextView* view) : QObject(view), m_view(view)
 {
     view->addMenuSection(TextView::MenuPlace::Reading,
                          [this](QMenu& menu) { addEncodingMenu(menu); });
+    view->addMenuSection(TextView::MenuPlace::Reading, [this](QMenu& menu) { addAnsiMenu(menu); });
     view->addMenuSection(TextView::MenuPlace::Drawing, [this](QMenu& menu) { addLookMenu(menu); });
 }
 
@@ -55,6 +56,35 @@ void ViewMenus::addEncodingMenu(QMenu& menu)
         connect(action, &QAction::triggered, this, [this, choice] {
             try {
                 m_view->reloadAs(choice);
+            } catch (...) {
+                Application::reportCurrentException();
+            }
+        });
+    }
+}
+
+void ViewMenus::addAnsiMenu(QMenu& menu)
+{
+    static constexpr struct {
+        const char* label;
+        AnsiChoice choice;
+    } kItems[] = {
+        {QT_TR_NOOP("&Automatic"), AnsiChoice::Automatic},
+        {QT_TR_NOOP("&On"), AnsiChoice::On},
+        {QT_TR_NOOP("O&ff"), AnsiChoice::Off},
+    };
+    QMenu* modes = menu.addMenu(tr("A&NSI"));
+    modes->setEnabled(!m_view->fileName().empty());
+    auto* group = new QActionGroup(modes);
+    for (const auto& item : kItems) {
+        QAction* action = modes->addAction(tr(item.label));
+        action->setCheckable(true);
+        action->setChecked(item.choice == m_view->ansiChoice());
+        action->setActionGroup(group);
+        const AnsiChoice choice = item.choice;
+        connect(action, &QAction::triggered, this, [this, choice] {
+            try {
+                m_view->reloadAsAnsi(choice);
             } catch (...) {
                 Application::reportCurrentException();
             }

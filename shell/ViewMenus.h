@@ -13,8 +13,9 @@ class TextView;
 
 // The submenus of the view's context menu that change how the file is read and drawn: Encoding,
 // which reads the file again in the encoding chosen (a failure shows in the error box and leaves
-// the text as it was), and Text Look. Each is a section the view asks for as its menu opens; a
-// new submenu is one more function here, added in the constructor.
+// the text as it was), ANSI, which does the same drawn as ANSI art or not, and Text Look. Each is a
+// section the view asks for as its menu opens; a new submenu is one more function here, added in
+// the constructor.
 class ViewMenus : public QObject {
     Q_OBJECT
 
@@ -24,6 +25,8 @@ public:
 
 private:
     void addEncodingMenu(QMenu& menu);
+    // ANSI: Automatic, On, Off, which read the file again drawn as ANSI art or not.
+    void addAnsiMenu(QMenu& menu);
     void addLookMenu(QMenu& menu);
 
     TextView* m_view;

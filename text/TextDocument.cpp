@@ -102,10 +102,17 @@ void TextDocument::notify(bool textReplaced) const
         observer->documentChanged(textReplaced);
 }
 
-void TextDocument::load(const std::string& name, EncodingChoice choice)
+void TextDocument::load(const std::string& name, EncodingChoice choice, AnsiChoice ansi)
 {
-    LoadedText loaded = loadText(name, choice);
-    Origin origin{name, choice, loaded.reason, loaded.fileSize, std::move(loaded.sauce), {}};
+    LoadedText loaded = loadText(name, choice, kTextCapacity, ansi);
+    Origin origin{name,
+                  choice,
+                  loaded.reason,
+                  loaded.fileSize,
+                  std::move(loaded.sauce),
+                  std::move(loaded.cells),
+                  ansi,
+                  loaded.ansi};
     replace(std::move(loaded.text), std::move(loaded.lineStarts), std::move(loaded.wide),
             loaded.encoding, std::move(origin), true);
 }
@@ -113,13 +120,19 @@ void TextDocument::load(const std::string& name, EncodingChoice choice)
 void TextDocument::reload()
 {
     if (!m_fileName.empty())
-        load(std::string(m_fileName), m_encodingChoice);
+        load(std::string(m_fileName), m_encodingChoice, m_ansiChoice);
 }
 
 void TextDocument::reloadAs(EncodingChoice choice)
 {
     if (!m_fileName.empty())
-        load(std::string(m_fileName), choice);
+        load(std::string(m_fileName), choice, m_ansiChoice);
+}
+
+void TextDocument::reloadAsAnsi(AnsiChoice choice)
+{
+    if (!m_fileName.empty())
+        load(std::string(m_fileName), m_encodingChoice, choice);
 }
 
 void TextDocument::setText(std::string text)
@@ -180,6 +193,8 @@ bool TextDocument::replace(std::string text, LineStarts lineStarts, WideChars wi
     m_fileSize = origin.fileSize;
     m_sauce.swap(origin.sauce);
     m_screen.swap(origin.screen);
+    m_ansiChoice = origin.ansiChoice;
+    m_ansi = origin.ansi;
     notify(!same);
     return !same;
 }

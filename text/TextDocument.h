@@ -4,6 +4,7 @@
 #pragma once
 
 #include "text/AnsiScreen.h"
+#include "text/AnsiText.h"
 #include "text/Sauce.h"
 #include "text/TextDecoding.h"
 #include "text/TextLoader.h"
@@ -65,12 +66,15 @@ public:
 
     // Reads the named file (loadText()) and replaces the text with it. The name is kept as the
     // bytes given. Throws the loader's errors; then nothing of the document has changed.
-    void load(const std::string& name, EncodingChoice choice = EncodingChoice::Automatic);
-    // Loads the file shown once more, as it is now, in the encoding asked for last; nothing
-    // without a file.
+    void load(const std::string& name, EncodingChoice choice = EncodingChoice::Automatic,
+              AnsiChoice ansi = AnsiChoice::Automatic);
+    // Loads the file shown once more, as it is now, in the encoding and with the ANSI choice asked
+    // for last; nothing without a file.
     void reload();
     // Loads the file shown once more in the chosen encoding; nothing without a file.
     void reloadAs(EncodingChoice choice);
+    // Loads the file shown once more, drawn as ANSI art or not as chosen; nothing without a file.
+    void reloadAsAnsi(AnsiChoice choice);
 
     // A text from no file (the banner), taken as it is (already normalised) in code page 437.
     // setText() always replaces it; replaceText() leaves a text byte for byte the same in place.
@@ -93,8 +97,13 @@ public:
     std::uint64_t fileSize() const { return m_fileSize; }
     // The SAUCE record at the file's end, when it has a sound one.
     const std::optional<SauceRecord>& sauce() const { return m_sauce; }
-    // ANSI art's screen, when the text is one: line l is screen row l at full width, character
-    // column c screen column c, with the colours of each cell. Null for every other text.
+    // Whether the file is drawn as ANSI art (Automatic unless the user chose), and how it is when
+    // it is.
+    AnsiChoice ansiChoice() const { return m_ansiChoice; }
+    const std::optional<AnsiForm>& ansi() const { return m_ansi; }
+    // ANSI art's screen, when the text is one that sets colours: line l is screen row l at full
+    // width, character column c screen column c, with the colours of each cell. Null for every
+    // other text, art without colours too (see AnsiText).
     const std::shared_ptr<const AnsiScreen>& screen() const { return m_screen; }
 
     const std::string& text() const { return m_text; }
@@ -137,6 +146,8 @@ private:
         std::uint64_t fileSize = 0;
         std::optional<SauceRecord> sauce;
         std::shared_ptr<const AnsiScreen> screen;
+        AnsiChoice ansiChoice = AnsiChoice::Automatic;
+        std::optional<AnsiForm> ansi;
     };
     // Puts the text and its origin in place; replaces the text unless keepSame finds it byte for
     // byte the current one, and returns whether it did. Nothing changes before the line index
@@ -177,6 +188,8 @@ private:
     std::uint64_t m_fileSize = 0;
     std::optional<SauceRecord> m_sauce;
     std::shared_ptr<const AnsiScreen> m_screen;
+    AnsiChoice m_ansiChoice = AnsiChoice::Automatic;
+    std::optional<AnsiForm> m_ansi;
     mutable std::size_t m_maxDisplayWidth = kNoColumn;
     // Line -> checkpoints() of the long lines asked about: a word per kCheckpointEvery bytes.
     mutable std::unordered_map<std::size_t, std::vector<std::size_t>> m_checkpoints;

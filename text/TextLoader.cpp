@@ -5,6 +5,8 @@
 
 #include "base/Error.h"
 #include "base/HugePages.h"
+#include "text/AnsiRecognition.h"
+#include "text/AnsiText.h"
 #include "text/StretchScan.h"
 #include "text/TextDecoding.h"
 
@@ -608,7 +610,44 @@ Encoding chosenEncoding(EncodingChoice choice)
     }
 }
 
-LoadedText loadDecoded(FileReader& reader, EncodingChoice choice, std::size_t capacity)
+// The rest of the file after head, all of it, drawn as ANSI art. A stream's SAUCE record is
+// found at its end here; a file's was left unread.
+LoadedText loadAnsi(FileReader& reader, std::string bytes, LoadedText loaded, std::size_t capacity)
+{
+    const bool stream = reader.size() == 0;
+    std::size_t got = bytes.size();
+    // A file's size is known, and what is left of it after head fits; a stream's room grows.
+    if (!stream)
+        bytes.resize(std::max(got, reader.size()));
+    for (;;) {
+        if (stream && bytes.size() - got < kChunk)
+            bytes.resize(got + std::max(kChunk, got / 2));
+        const std::size_t more = reader.read(bytes.data() + got, bytes.size() - got);
+        if (more == 0)
+            break;
+        got += more;
+        if (got > capacity)
+            throw Error("Text exceeds memo capacity");
+    }
+    bytes.resize(got);
+    if (stream) {
+        const std::string_view tail =
+            std::string_view(bytes).substr(bytes.size() - std::min(bytes.size(), kSauceTail));
+        loaded.sauce = readSauce(tail);
+        bytes.resize(bytes.size() - sauceRecordLength(tail));
+    }
+    AnsiText art = interpretAnsiText(bytes, loaded.sauce);
+    std::string().swap(bytes);
+    loaded.text = std::move(art.text);
+    loaded.lineStarts = std::move(art.lineStarts);
+    loaded.encoding = Encoding::Cp437;
+    loaded.ansi = art.form;
+    loaded.cells = std::move(art.cells);
+    return loaded;
+}
+
+LoadedText loadDecoded(FileReader& reader, EncodingChoice choice, std::size_t capacity,
+                       AnsiChoice ansi)
 {
     LoadedText loaded;
     loaded.sauce = reader.takeSauce();
@@ -616,9 +655,24 @@ LoadedText loadDecoded(FileReader& reader, EncodingChoice choice, std::size_t ca
     // The first piece shows a byte-order mark, or without one which order UTF-16 is in.
     std::string head(kChunk, '\0');
     head.resize(reader.read(head.data(), head.size()));
+    // Recognising art weighs its first bytes, which a pipe may hand over a piece at a time.
+    if (ansi != AnsiChoice::Off) {
+        while (head.size() < kAnsiRecognitionPrefix) {
+            const std::size_t size = head.size();
+            head.resize(kChunk);
+            const std::size_t more = reader.read(head.data() + size, kChunk - size);
+            head.resize(size + more);
+            if (more == 0)
+                break;
+        }
+    }
     Encoding marked = Encoding::Cp437;
     const std::size_t markLength = byteOrderMark(head, marked);
     const bool detect = choice == EncodingChoice::Automatic;
+    if (ansi == AnsiChoice::On ||
+        (ansi == AnsiChoice::Automatic && markLength == 0 &&
+         (detect || choice == EncodingChoice::Cp437) && isAnsiArt(head, loaded.sauce)))
+        return loadAnsi(reader, std::move(head), std::move(loaded), capacity);
     LineBreakNormaliser normaliser(loaded.text, capacity, reader.size(), kChunk,
                                    &loaded.lineStarts);
     PieceDecoder decoder(normaliser, loaded.text, loaded.wide);
@@ -722,22 +776,23 @@ std::string prepareText(std::string_view bytes, std::size_t capacity)
     return normalise(bytes, capacity);
 }
 
-LoadedText loadText(const std::string& name, EncodingChoice choice, std::size_t capacity)
+LoadedText loadText(const std::string& name, EncodingChoice choice, std::size_t capacity,
+                    AnsiChoice ansi)
 {
     try {
         FileReader reader(name, capacity);
-        return loadDecoded(reader, choice, capacity);
+        return loadDecoded(reader, choice, capacity, ansi);
     } catch (const std::bad_alloc&) {
         throw Error("Not enough memory to open " + name);
     }
 }
 
 LoadedText loadText(int descriptor, const std::string& name, EncodingChoice choice,
-                    std::size_t capacity)
+                    std::size_t capacity, AnsiChoice ansi)
 {
     try {
         FileReader reader(descriptor, name, capacity);
-        return loadDecoded(reader, choice, capacity);
+        return loadDecoded(reader, choice, capacity, ansi);
     } catch (const std::bad_alloc&) {
         throw Error("Not enough memory to open " + name);
     }

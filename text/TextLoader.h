@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include "text/AnsiText.h"
 #include "text/Sauce.h"
 #include "text/TextDecoding.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +48,11 @@ struct LoadedText {
     std::optional<SauceRecord> sauce;
     // The file's size in bytes, SAUCE record included; 0 for a stream.
     std::uint64_t fileSize = 0;
+    // Set when the file is shown as ANSI art: the text is then the screen the art draws (see
+    // ansiText()), in code page 437.
+    std::optional<AnsiForm> ansi;
+    // The screen behind the text, for its colours; null for plain text and for art that set none.
+    std::shared_ptr<const AnsiScreen> cells;
 };
 
 // Reads the named file and prepares its text as prepareText() does, in pieces, so that the file
@@ -57,8 +64,13 @@ struct LoadedText {
 // known (those of /proc) stops once more bytes than the capacity have arrived. Throws
 // Error("Cannot open file " + name), with the name exactly as passed, when the file cannot be
 // opened or read, and Error("Not enough memory to open " + name) when memory runs out.
+//
+// With the ANSI choice Automatic a file whose first bytes isAnsiArt() takes for art is drawn as
+// ANSI art (with the SAUCE record's width and iCE flag), unless a byte-order mark or an encoding
+// chosen other than code page 437 says it is text; with On every file is, with Off none. Every
+// other file is read exactly as it would be without.
 LoadedText loadText(const std::string& name, EncodingChoice choice = EncodingChoice::Automatic,
-                    std::size_t capacity = kTextCapacity);
+                    std::size_t capacity = kTextCapacity, AnsiChoice ansi = AnsiChoice::Automatic);
 
 // The same from an open descriptor, from where it stands to its end, which may be a pipe (it
 // waits for the writer) or any other stream: reading stops once more bytes than the capacity
@@ -66,6 +78,6 @@ LoadedText loadText(const std::string& name, EncodingChoice choice = EncodingCho
 // the name is for the messages.
 LoadedText loadText(int descriptor, const std::string& name,
                     EncodingChoice choice = EncodingChoice::Automatic,
-                    std::size_t capacity = kTextCapacity);
+                    std::size_t capacity = kTextCapacity, AnsiChoice ansi = AnsiChoice::Automatic);
 
 } // namespace quellmir

@@ -218,6 +218,18 @@
         <translation>Kein SAUCE-Eintrag</translation>
     </message>
     <message>
+        <source>Shown as:</source>
+        <translation>Dargestellt als:</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns, iCE colours</source>
+        <translation>ANSI-Grafik, %1 Spalten, iCE-Farben</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns</source>
+        <translation>ANSI-Grafik, %1 Spalten</translation>
+    </message>
+    <message>
         <source>its byte-order mark</source>
         <translation>seiner Bytereihenfolge-Markierung</translation>
     </message>
@@ -800,6 +812,18 @@
     <message>
         <source>&amp;Dithered Shades</source>
         <translation>&amp;Gerasterte Schattierungen</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>&amp;Ein</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>A&amp;us</translation>
+    </message>
+    <message>
+        <source>A&amp;NSI</source>
+        <translation>A&amp;NSI</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,18 @@
         <translation>Sin registro SAUCE</translation>
     </message>
     <message>
+        <source>Shown as:</source>
+        <translation>Mostrado como:</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns, iCE colours</source>
+        <translation>Dibujo ANSI, %1 columnas, colores iCE</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns</source>
+        <translation>Dibujo ANSI, %1 columnas</translation>
+    </message>
+    <message>
         <source>its byte-order mark</source>
         <translation>su marca de orden de bytes</translation>
     </message>
@@ -800,6 +812,18 @@
     <message>
         <source>&amp;Dithered Shades</source>
         <translation>Sombras &amp;tramadas</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>Acti&amp;vado</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Desactivado</translation>
+    </message>
+    <message>
+        <source>A&amp;NSI</source>
+        <translation>AN&amp;SI</translation>
     </message>
 </context>
 </TS>

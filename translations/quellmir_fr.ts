@@ -218,6 +218,18 @@
         <translation>Aucun enregistrement SAUCE</translation>
     </message>
     <message>
+        <source>Shown as:</source>
+        <translation>Affiché comme :</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns, iCE colours</source>
+        <translation>Dessin ANSI, %1 colonnes, couleurs iCE</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns</source>
+        <translation>Dessin ANSI, %1 colonnes</translation>
+    </message>
+    <message>
         <source>its byte-order mark</source>
         <translation>sa marque d’ordre des octets</translation>
     </message>
@@ -800,6 +812,18 @@
     <message>
         <source>&amp;Dithered Shades</source>
         <translation>Ombres &amp;tramées</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>Acti&amp;vé</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Désactivé</translation>
+    </message>
+    <message>
+        <source>A&amp;NSI</source>
+        <translation>AN&amp;SI</translation>
     </message>
 </context>
 </TS>

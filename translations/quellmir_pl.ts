@@ -218,6 +218,18 @@
         <translation>Brak rekordu SAUCE</translation>
     </message>
     <message>
+        <source>Shown as:</source>
+        <translation>Wyświetlany jako:</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns, iCE colours</source>
+        <translation>Grafika ANSI, %1 kol., kolory iCE</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns</source>
+        <translation>Grafika ANSI, %1 kol.</translation>
+    </message>
+    <message>
         <source>its byte-order mark</source>
         <translation>znacznika kolejności bajtów</translation>
     </message>
@@ -801,6 +813,18 @@
     <message>
         <source>&amp;Dithered Shades</source>
         <translation>Cienie z &amp;ditheringiem</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>&amp;Włączone</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>Wyłą&amp;czone</translation>
+    </message>
+    <message>
+        <source>A&amp;NSI</source>
+        <translation>A&amp;NSI</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,18 @@
         <translation>Sem registro SAUCE</translation>
     </message>
     <message>
+        <source>Shown as:</source>
+        <translation>Exibido como:</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns, iCE colours</source>
+        <translation>Desenho ANSI, %1 colunas, cores iCE</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns</source>
+        <translation>Desenho ANSI, %1 colunas</translation>
+    </message>
+    <message>
         <source>its byte-order mark</source>
         <translation>sua marca de ordem de bytes</translation>
     </message>
@@ -800,6 +812,18 @@
     <message>
         <source>&amp;Dithered Shades</source>
         <translation>Sombras &amp;pontilhadas</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>&amp;Ligado</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>&amp;Desligado</translation>
+    </message>
+    <message>
+        <source>A&amp;NSI</source>
+        <translation>AN&amp;SI</translation>
     </message>
 </context>
 </TS>

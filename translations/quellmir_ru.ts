@@ -218,6 +218,18 @@
         <translation>Нет записи SAUCE</translation>
     </message>
     <message>
+        <source>Shown as:</source>
+        <translation>Показан как:</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns, iCE colours</source>
+        <translation>Рисунок ANSI, %1 кол., цвета iCE</translation>
+    </message>
+    <message>
+        <source>ANSI art, %1 columns</source>
+        <translation>Рисунок ANSI, %1 кол.</translation>
+    </message>
+    <message>
         <source>its byte-order mark</source>
         <translation>метке порядка байтов</translation>
     </message>
@@ -801,6 +813,18 @@
     <message>
         <source>&amp;Dithered Shades</source>
         <translation>Тени с &amp;дизерингом</translation>
+    </message>
+    <message>
+        <source>&amp;On</source>
+        <translation>В&amp;ключено</translation>
+    </message>
+    <message>
+        <source>O&amp;ff</source>
+        <translation>В&amp;ыключено</translation>
+    </message>
+    <message>
+        <source>A&amp;NSI</source>
+        <translation>A&amp;NSI</translation>
     </message>
 </context>
 </TS>

@@ -139,6 +139,11 @@ FileInfoDialog::FileInfoDialog(const FileInformation& file, QWidget* parent) : Q
     add(tr("Encoding:"), encoding);
     if (!file.encodingChosen)
         add(tr("Detected from:"), reasonText(file.encodingReason));
+    if (const std::optional<AnsiForm>& ansi = file.ansi) {
+        const QString columns = locale.toString(static_cast<qulonglong>(ansi->width));
+        add(tr("Shown as:"), ansi->iceColours ? tr("ANSI art, %1 columns, iCE colours").arg(columns)
+                                              : tr("ANSI art, %1 columns").arg(columns));
+    }
     add(tr("Font in use:"), file.font);
 
     if (const std::optional<SauceRecord>& sauce = file.sauce) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "text/AnsiText.h"
 #include "text/Sauce.h"
 #include "text/TextDecoding.h"
 
@@ -26,7 +27,8 @@ struct FileInformation {
     // What in the bytes decided the encoding, when the user did not.
     EncodingReason encodingReason = EncodingReason::Cp437Default;
     std::optional<SauceRecord> sauce;
-    QString font; // the font the view draws the text in
+    std::optional<AnsiForm> ansi; // set when the file is drawn as ANSI art
+    QString font;                 // the font the view draws the text in
 };
 
 // "File Information", from the view's context menu: the file shown, its size, lines and widest

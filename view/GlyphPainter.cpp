@@ -213,8 +213,14 @@ constexpr unsigned char kFirstShade = 176;
 // glyphs) each glyph's runs of pixels are filled as rectangles instead, which takes none; the
 // view's largest cells take 2 MiB.
 constexpr qint64 kMaxGlyphImageBytes = 64 << 20;
-// Colours in use at once: a view paints in two, text and selection.
-constexpr std::size_t kInkColours = 4;
+// Colours kept at once. Plain text paints in two, text and selection; ANSI art in its 16 and
+// more, each glyph batch asking for its colour once a paint, so as many are kept as fit in
+// kInkBytes (256 at the view's usual cells, where one takes 130 KiB), and never fewer than 4.
+constexpr std::size_t kMinInkColours = 4;
+constexpr std::size_t kMaxInkColours = 256;
+constexpr qint64 kInkBytes = 64 << 20;
+// Fewer glyphs of a colour than this are filled as rectangles rather than given inks of their own.
+constexpr qsizetype kFewGlyphs = 16;
 
 } // namespace
 
@@ -293,16 +299,9 @@ void GlyphPainter::updateRaster()
     }
 }
 
-const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
+const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color, bool withGlyphs) const
 {
     const QRgb rgba = color.rgba();
-    const auto found = std::find_if(m_inks.begin(), m_inks.end(),
-                                    [rgba](const Inks& i) { return i.color == rgba; });
-    if (found != m_inks.end()) {
-        std::rotate(m_inks.begin(), found, found + 1);
-        return m_inks.front();
-    }
-
     // Each font pixel its run of device pixels in the colour, the rest transparent.
     const QRgb ink = qPremultiply(rgba);
     const auto drawGlyph = [&](QImage& image, std::size_t glyph, int left) {
@@ -327,14 +326,28 @@ const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
         return image;
     };
     const QSize glyph(m_columnEdges.back(), m_rowEdges.back());
-    Inks made{rgba, {}, {}};
-    if (!glyphsByRectangles()) {
-        made.glyphs = madeImage(QSize(256 * glyph.width(), glyph.height()));
+    // The glyphs' picture only once glyphs are drawn in the colour: dithered shades of 24-bit art
+    // ask for thousands of colours that draw no glyph.
+    const auto makeGlyphs = [&](Inks& inks) {
+        if (!withGlyphs || !inks.glyphs.isNull() || glyphsByRectangles())
+            return;
+        inks.glyphs = madeImage(QSize(256 * glyph.width(), glyph.height()));
         for (int byte = 0; byte < 256; ++byte) {
             if (m_rasterGlyphs[std::size_t(byte)])
-                drawGlyph(made.glyphs, std::size_t(byte), byte * glyph.width());
+                drawGlyph(inks.glyphs, std::size_t(byte), byte * glyph.width());
         }
+    };
+
+    const auto found = std::find_if(m_inks.begin(), m_inks.end(),
+                                    [rgba](const Inks& i) { return i.color == rgba; });
+    if (found != m_inks.end()) {
+        std::rotate(m_inks.begin(), found, found + 1);
+        makeGlyphs(m_inks.front());
+        return m_inks.front();
     }
+
+    Inks made{rgba, {}, {}};
+    makeGlyphs(made);
     for (std::size_t shade = 0; shade < made.shades.size(); ++shade) {
         if (!m_rasterGlyphs[kFirstShade + shade])
             continue;
@@ -342,7 +355,14 @@ const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
         drawGlyph(tile, kFirstShade + shade, 0);
         made.shades[shade] = QBrush(tile);
     }
-    if (m_inks.size() >= kInkColours)
+    // The glyphs' picture, which each may come to have, and the three shade tiles, 4 bytes a
+    // pixel.
+    const qint64 glyphPixels = qint64(glyph.width()) * glyph.height();
+    const qint64 inkBytes = std::max<qint64>(
+        1, 4 * glyphPixels * ((glyphsByRectangles() ? 0 : 256) + qint64(made.shades.size())));
+    const auto kept = static_cast<std::size_t>(
+        std::clamp<qint64>(kInkBytes / inkBytes, qint64(kMinInkColours), qint64(kMaxInkColours)));
+    while (m_inks.size() >= kept)
         m_inks.pop_back();
     m_inks.insert(m_inks.begin(), std::move(made));
     return m_inks.front();
@@ -456,7 +476,7 @@ bool GlyphPainter::drawDither(QPainter& painter, const QRect& cell, unsigned cha
     // that they run on across cells without a seam.
     const QPoint origin = painter.brushOrigin();
     painter.setBrushOrigin(m_rasterFits ? cell.topLeft() : QPoint(0, 0));
-    painter.fillRect(cell, inks(color).shades[std::size_t(byte - kFirstShade)]);
+    painter.fillRect(cell, inks(color, false).shades[std::size_t(byte - kFirstShade)]);
     painter.setBrushOrigin(origin);
     return true;
 }
@@ -630,7 +650,15 @@ void GlyphPainter::drawBitmapRectangles(QPainter& painter, QPoint topLeft, unsig
 
 void GlyphPainter::drawBatch(QPainter& painter, Batch& batch, const QColor& color) const
 {
-    if (!batch.m_bitmaps.isEmpty() && glyphsByRectangles()) {
+    // A colour of a few glyphs and no inks yet (24-bit art gives nearly every cell its own) is
+    // filled as rectangles: making its 256 glyphs would cost far more than drawing these.
+    const auto rare = [&] {
+        const QRgb rgba = color.rgba();
+        return batch.m_bitmaps.size() < kFewGlyphs &&
+               std::none_of(m_inks.begin(), m_inks.end(),
+                            [rgba](const Inks& i) { return i.color == rgba; });
+    };
+    if (!batch.m_bitmaps.isEmpty() && (glyphsByRectangles() || rare())) {
         for (const auto& [at, byte] : batch.m_bitmaps)
             drawBitmapRectangles(painter, at, byte, color);
         batch.m_bitmaps.clear();

@@ -131,7 +131,8 @@ private:
     void loadFont() const;
     // Throws std::bad_alloc when the memory for the glyphs cannot be had. Without their picture
     // (see glyphsByRectangles) for cells too large for one.
-    const Inks& inks(const QColor& color) const;
+    // withGlyphs false: only the shades are needed, and the glyphs' picture is not made for them.
+    const Inks& inks(const QColor& color, bool withGlyphs = true) const;
     // Whether the bitmap glyphs are too large to keep as a picture, and are filled as rectangles.
     bool glyphsByRectangles() const;
     void drawBitmapRectangles(QPainter& painter, QPoint topLeft, unsigned char byte,

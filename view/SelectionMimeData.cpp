@@ -5,6 +5,7 @@
 
 #include "base/HugePages.h"
 #include "base/Unicode.h"
+#include "text/AnsiText.h"
 #include "text/Cp437.h"
 
 #include <QString>
@@ -28,6 +29,12 @@ std::vector<SelectionMimeData*>& reading()
 const QString& textPlain()
 {
     static const QString name = QStringLiteral("text/plain");
+    return name;
+}
+
+const QString& textHtml()
+{
+    static const QString name = QStringLiteral("text/html");
     return name;
 }
 
@@ -144,10 +151,13 @@ void forEachShown(std::string_view text, const WideChars& wide, Encoding encodin
 
 SelectionMimeData::SelectionMimeData(const TextDocument& document, std::size_t from,
                                      std::size_t length, const char* rawMimeType)
-    : m_document(&document), m_from(from), m_length(length), m_encoding(document.encoding()),
-      m_rawMimeType(QString::fromLatin1(rawMimeType))
+    : m_document(document.screen() ? nullptr : &document), m_from(from), m_length(length),
+      m_encoding(document.encoding()), m_rawMimeType(QString::fromLatin1(rawMimeType)),
+      m_cells(document.screen())
 {
-    reading().push_back(this);
+    // The screen is the copy's own: it outlives the document's text.
+    if (m_document)
+        reading().push_back(this);
 }
 
 SelectionMimeData::~SelectionMimeData()
@@ -191,16 +201,21 @@ SelectionMimeData::Source SelectionMimeData::source() const
 
 QStringList SelectionMimeData::formats() const
 {
+    if (m_cells)
+        return {textPlain(), m_rawMimeType, textHtml()};
     return {textPlain(), m_rawMimeType};
 }
 
 bool SelectionMimeData::hasFormat(const QString& mimeType) const
 {
-    return mimeType == textPlain() || mimeType == m_rawMimeType;
+    return mimeType == textPlain() || mimeType == m_rawMimeType ||
+           (m_cells && mimeType == textHtml());
 }
 
 QVariant SelectionMimeData::retrieveData(const QString& mimeType, QMetaType type) const
 {
+    if (m_cells)
+        return retrieveCells(mimeType, type);
     const Source from = source();
     const std::string_view bytes = from.text.substr(from.from, m_length);
     if (mimeType == m_rawMimeType) {
@@ -251,6 +266,28 @@ QVariant SelectionMimeData::retrieveData(const QString& mimeType, QMetaType type
         }
     });
     return out;
+}
+
+QVariant SelectionMimeData::retrieveCells(const QString& mimeType, QMetaType type) const
+{
+    const bool utf8 = type.id() == QMetaType::QByteArray;
+    if (mimeType == textHtml()) {
+        const std::string html = screenSelectionHtml(*m_cells, m_from, m_length);
+        if (utf8)
+            return QByteArray::fromStdString(html);
+        return QString::fromStdString(html);
+    }
+    const std::string bytes = screenSelectionBytes(*m_cells, m_from, m_length);
+    if (mimeType == m_rawMimeType)
+        return QByteArray::fromStdString(bytes);
+    if (mimeType != textPlain())
+        return {};
+    if (utf8)
+        return cp437Utf8(bytes);
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    text.truncate(
+        static_cast<qsizetype>(cp437::toUtf16(bytes, reinterpret_cast<char16_t*>(text.data()))));
+    return text;
 }
 
 } // namespace quellmir

@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include "text/AnsiScreen.h"
 #include "text/TextDocument.h"
 
 #include <QByteArray>
 #include <QMimeData>
 #include <cstddef>
+#include <memory>
 
 namespace quellmir {
 
@@ -22,6 +24,10 @@ namespace quellmir {
 class SelectionMimeData : public QMimeData {
 public:
     // The selection [from, from + length) of document, whose raw bytes go under rawMimeType.
+    //
+    // Of ANSI art with the cells of its screen (TextDocument::screen()), the forms come from the
+    // screen, which the copy holds on to: each line's trailing blanks left out, and an HTML form
+    // (text/html) with the cells' colours beside the other two.
     SelectionMimeData(const TextDocument& document, std::size_t from, std::size_t length,
                       const char* rawMimeType);
     ~SelectionMimeData() override;
@@ -44,6 +50,8 @@ private:
         std::size_t from;
     };
     Source source() const;
+    // The forms of a selection of ANSI art's cells.
+    QVariant retrieveCells(const QString& mimeType, QMetaType type) const;
     void keep();
 
     const TextDocument* m_document;
@@ -51,6 +59,7 @@ private:
     std::size_t m_length;
     Encoding m_encoding;
     QString m_rawMimeType;
+    std::shared_ptr<const AnsiScreen> m_cells;
     QByteArray m_kept;
     WideChars m_keptWide;
 };

@@ -8,6 +8,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace quellmir {
@@ -45,6 +46,28 @@ struct CharacterRow {
     }
 };
 
+// What is drawn in one colour, kept by the colour, in the order the colours came: art runs in one
+// colour for a while, so the last one is looked at first; 24-bit art may bring thousands.
+template <typename T> class ByColour {
+public:
+    T& operator[](QRgb colour)
+    {
+        if (m_last < m_entries.size() && m_entries[m_last].first == colour)
+            return m_entries[m_last].second;
+        const auto [at, added] = m_index.try_emplace(colour, m_entries.size());
+        if (added)
+            m_entries.emplace_back(colour, T{});
+        m_last = at->second;
+        return m_entries[m_last].second;
+    }
+    std::vector<std::pair<QRgb, T>>& entries() { return m_entries; }
+
+private:
+    std::vector<std::pair<QRgb, T>> m_entries;
+    std::unordered_map<QRgb, std::size_t> m_index;
+    std::size_t m_last = 0;
+};
+
 bool leavesCellEmpty(char32_t character)
 {
     return character == U' ' || character == U'\t' || character == U'\u00A0' || character == 0;
@@ -64,6 +87,10 @@ void TextPainter::paint(QPainter& painter, const Area& area) const
 void TextPainter::paintRows(QPainter& painter, const std::vector<Row>& rows, std::size_t leftColumn,
                             std::size_t columns) const
 {
+    if (m_cells) {
+        paintCellRows(painter, rows, leftColumn, columns);
+        return;
+    }
     const QSize cell = m_glyphs.cellSize();
     const std::size_t left = leftColumn;
     const std::size_t right = left + columns;
@@ -143,6 +170,88 @@ void TextPainter::paintRows(QPainter& painter, const std::vector<Row>& rows, std
     }
     m_glyphs.drawBatch(painter, plain, m_colors.text);
     m_glyphs.drawBatch(painter, inverted, m_colors.background);
+}
+
+void TextPainter::paintCellRows(QPainter& painter, const std::vector<Row>& rows,
+                                std::size_t leftColumn, std::size_t columns) const
+{
+    const AnsiScreen& screen = *m_cells;
+    const QSize cell = m_glyphs.cellSize();
+    auto* characterDevice = dynamic_cast<CharacterDevice*>(painter.device());
+    const bool shapeCharacters = characterDevice && characterDevice->keepsShapeCharacters();
+    ByColour<GlyphPainter::Batch> batches;
+    ByColour<CharacterRow> characterRows;
+    CharacterRow shapeRow;
+
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const Row& row = rows[index];
+        // A screen's text has no TAB: its display columns are its character columns.
+        const std::size_t length = std::min(row.end, m_buffer.lineLength(row.line));
+        const std::string_view text = m_buffer.line(row.line).substr(0, length);
+        const std::size_t start = m_buffer.lineStart(row.line);
+        const int y = static_cast<int>(index) * cell.height();
+        // Cell c of the line shows at display column c + indent - first.
+        const std::size_t first =
+            std::max(row.first,
+                     leftColumn + row.first > row.indent ? leftColumn + row.first - row.indent : 0);
+        const std::size_t end =
+            std::min(text.size(), leftColumn + columns + row.first > row.indent
+                                      ? leftColumn + columns + row.first - row.indent
+                                      : 0);
+        const auto cellLeft = [&](std::size_t column) {
+            return static_cast<int>(static_cast<std::ptrdiff_t>(column + row.indent) -
+                                    static_cast<std::ptrdiff_t>(row.first + leftColumn)) *
+                   cell.width();
+        };
+        struct Colours {
+            QRgb text;
+            QRgb background;
+        };
+        const auto coloursAt = [&](std::size_t column) {
+            const bool selected = start + column >= m_selFirst && start + column < m_selEnd;
+            const QRgb text = 0xFF000000 | screen.textColour(row.line, column);
+            const QRgb background = 0xFF000000 | screen.backgroundColour(row.line, column);
+            return selected ? Colours{background, text} : Colours{text, background};
+        };
+
+        // Backgrounds first, a rectangle for each run of one colour, so that shades and glyphs
+        // fall on them and neighbouring runs meet on whole pixels.
+        for (std::size_t column = first; column < end;) {
+            const QRgb background = coloursAt(column).background;
+            std::size_t runEnd = column + 1;
+            while (runEnd < end && coloursAt(runEnd).background == background)
+                ++runEnd;
+            painter.fillRect(QRect(cellLeft(column), y,
+                                   static_cast<int>(runEnd - column) * cell.width(), cell.height()),
+                             QColor::fromRgb(background));
+            column = runEnd;
+        }
+        for (std::size_t column = first; column < end; ++column) {
+            const auto byte = static_cast<unsigned char>(text[column]);
+            if (byte == 0 || leavesCellEmpty(cp437::toUnicode(byte)))
+                continue;
+            const QRgb colour = coloursAt(column).text;
+            const QPoint at(cellLeft(column), y);
+            if (GlyphPainter::isShape(byte)) {
+                m_glyphs.drawShape(painter, at, byte, QColor::fromRgb(colour));
+                if (shapeCharacters)
+                    shapeRow.add(at, cp437::toUnicode(byte));
+            } else if (characterDevice) {
+                characterRows[colour].add(at, cp437::toUnicode(byte));
+            } else {
+                m_glyphs.addGlyph(batches[colour], at, byte);
+            }
+        }
+        if (characterDevice) {
+            for (auto& [colour, characters] : characterRows.entries()) {
+                const QColor shown = QColor::fromRgb(colour);
+                characters.flush(painter, *characterDevice, y, cell, &shown);
+            }
+            shapeRow.flush(painter, *characterDevice, y, cell, nullptr);
+        }
+    }
+    for (auto& [colour, batch] : batches.entries())
+        m_glyphs.drawBatch(painter, batch, QColor::fromRgb(colour));
 }
 
 } // namespace quellmir

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "text/AnsiScreen.h"
 #include "text/TextDocument.h"
 #include "view/GlyphPainter.h"
 
@@ -66,6 +67,11 @@ public:
         m_selEnd = end;
     }
 
+    // The cells of ANSI art behind the text (line l its row l, character column c its column c):
+    // each cell is painted in its own text and background colours, a selected one with the two
+    // swapped, and the colours given above are not used. The screen must outlive the painter.
+    void setCells(const AnsiScreen* cells) { m_cells = cells; }
+
     void paint(QPainter& painter, const Area& area) const;
 
     // One shown row: characters [first, end) of a line, the row's first cell at display column
@@ -82,11 +88,15 @@ public:
                    std::size_t columns) const;
 
 private:
+    void paintCellRows(QPainter& painter, const std::vector<Row>& rows, std::size_t leftColumn,
+                       std::size_t columns) const;
+
     const TextDocument& m_buffer;
     const GlyphPainter& m_glyphs;
     Colors m_colors;
     std::size_t m_selFirst = 0;
     std::size_t m_selEnd = 0;
+    const AnsiScreen* m_cells = nullptr;
 };
 
 } // namespace quellmir

@@ -5,6 +5,7 @@
 
 #include "base/FileNames.h"
 #include "text/Links.h"
+#include "text/TextLoader.h"
 #include "view/CellSize.h"
 #include "view/FileInfoDialog.h"
 #include "view/PixelFont.h"
@@ -165,6 +166,14 @@ void TextView::reloadAs(EncodingChoice choice)
     emit encodingChanged();
 }
 
+void TextView::reloadAsAnsi(AnsiChoice choice)
+{
+    if (m_document.fileName().empty())
+        return;
+    changeDocument([&] { m_document.reloadAsAnsi(choice); });
+    emit ansiChanged();
+}
+
 void TextView::reload()
 {
     if (m_document.fileName().empty())
@@ -201,6 +210,8 @@ void TextView::documentChanged(bool replaced)
     if (replaced) {
         m_layout.clear();
         m_topRow = m_widestRow = 0;
+        if (m_wrap)
+            m_layout.setWidth(wrapWidth());
     }
     setHoveredLink(std::nullopt);
     m_widthPending = m_document.size() >= kMeasureAfterFrame;
@@ -407,6 +418,7 @@ void TextView::paintEvent(QPaintEvent*)
     const int columns = (area.width() + cell.width() - 1) / cell.width();
     TextPainter cells(m_document, m_glyphs, {m_textColor, m_backgroundColor});
     cells.setSelection(m_buffer.selStart(), m_buffer.selStart() + m_buffer.selLength());
+    cells.setCells(m_document.screen().get());
     if (m_wrap) {
         const std::vector<WrapLayout::Row> shown = shownRows(static_cast<std::size_t>(rows));
         std::vector<TextPainter::Row> painted;
@@ -904,6 +916,7 @@ FileInformation TextView::fileInformation() const
     file.encodingChosen = m_document.encodingChoice() != EncodingChoice::Automatic;
     file.encodingReason = m_document.encodingReason();
     file.sauce = m_document.sauce();
+    file.ansi = m_document.ansi();
     file.font = fontInUse();
     return file;
 }
@@ -1022,7 +1035,9 @@ void TextView::createWrapActions()
 
 std::size_t TextView::wrapWidth() const
 {
-    return std::max(m_buffer.visibleColumns(), kWrapColumns);
+    // A screen of ANSI art is a picture however wide it is: its rows never wrap.
+    const std::size_t screen = m_document.ansi() ? m_document.ansi()->width : 0;
+    return std::max({m_buffer.visibleColumns(), kWrapColumns, screen});
 }
 
 void TextView::setWrapLongLines(bool on)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "text/AnsiText.h"
 #include "text/Sauce.h"
 #include "text/TextDocument.h"
 #include "view/GlyphPainter.h"
@@ -79,11 +80,18 @@ public:
     // Loads the file shown once more as it is now, in the encoding chosen; the view stays scrolled
     // where it was, as far as the new text reaches. Errors propagate as for loadFromFile().
     void reload();
+    // Loads the file shown once more, drawn as ANSI art or not (see loadText()); the choice lasts
+    // until another file is loaded, as the encoding's does. Errors propagate as for
+    // loadFromFile().
+    void reloadAsAnsi(AnsiChoice choice);
     // The document's origin (see TextDocument).
     const std::string& fileName() const { return m_document.fileName(); }
     EncodingChoice encodingChoice() const { return m_document.encodingChoice(); }
     std::uint64_t fileSize() const { return m_document.fileSize(); }
     const std::optional<SauceRecord>& sauce() const { return m_document.sauce(); }
+    AnsiChoice ansiChoice() const { return m_document.ansiChoice(); }
+    const std::optional<AnsiForm>& ansi() const { return m_document.ansi(); }
+    const std::shared_ptr<const AnsiScreen>& cells() const { return m_document.screen(); }
     // What the "File Information" box shows of the file, and the box itself, modal; from the
     // context menu.
     FileInformation fileInformation() const;
@@ -184,6 +192,8 @@ signals:
     void characterTyped(int code);
     // reloadAs() loaded the text again in another encoding.
     void encodingChanged();
+    // reloadAsAnsi() loaded the text again, drawn as ANSI art or not.
+    void ansiChanged();
     void zoomChanged(int percent);
     // The text was replaced: set, loaded or loaded again.
     void textReplaced();

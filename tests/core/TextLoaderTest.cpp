@@ -61,10 +61,11 @@ protected:
     const fs::path m_dir = m_folder.path();
 };
 
-// A file's text in code page 437: its bytes with their line breaks made CR LF, nothing decoded.
+// A file's text in code page 437: its bytes with their line breaks made CR LF, nothing decoded
+// and no escape sequence drawn.
 std::string loadedText(const std::string& name, std::size_t capacity = kTextCapacity)
 {
-    return loadText(name, EncodingChoice::Cp437, capacity).text;
+    return loadText(name, EncodingChoice::Cp437, capacity, AnsiChoice::Off).text;
 }
 
 // The text and its line index as the reference says, for bytes loaded from a file.

@@ -65,6 +65,24 @@ cmp -s art.txt <(sed 's/\r$//' "$fixtures/utf8.nfo") ||
 "$program" --thumbnail 64 "$art" thumb.png || fail "--thumbnail ended with $?"
 expect "the thumbnail" "PNG 64x64" "$(size_of thumb.png)"
 
+# ANSI art in its own colours, whatever the colours asked for: "Red" red on blue, " & " on
+# black, then a row of blocks and blanks green on green; its text without the trailing blanks.
+ansi=$fixtures/ansi-colours.ans
+"$program" --export ansi.png --text '#ffcc00' --background white "$ansi" ||
+  fail "--export of ANSI art ended with $?"
+expect "the ANSI PNG, 80 columns and 2 rows" "PNG 640x32" "$(size_of ansi.png)"
+expect "the blue behind \"Red\"" 0000AA "$(pixel ansi.png 1,1)"
+expect "a black cell of the art" 000000 "$(pixel ansi.png 28,8)"
+expect "a green block" 00AA00 "$(pixel ansi.png 4,24)"
+expect "a green blank" 00AA00 "$(pixel ansi.png 76,24)"
+"$program" --export ansi.txt "$ansi" || fail "--export ansi.txt ended with $?"
+cmp -s ansi.txt <(printf 'Red & <gold>\n\u2588\u2588\u2591\u2592\u2593') ||
+  fail "the ANSI text export: $(od -c ansi.txt | head -3)"
+"$program" --thumbnail 80 "$ansi" ansi-thumb.png || fail "--thumbnail of ANSI art ended with $?"
+expect "the thumbnail's green row" 00AA00 "$(pixel ansi-thumb.png 3,3)"
+"$program" --thumbnail 80 - ansi-piped.png < "$ansi" || fail "--thumbnail of piped ANSI art ended with $?"
+expect "the piped thumbnail's green row" 00AA00 "$(pixel ansi-piped.png 3,3)"
+
 # Failures: the exit status, one line on standard error, nothing on standard output, and the
 # output file as it was (here: not there, or the picture made above).
 mkdir locked && chmod 500 locked

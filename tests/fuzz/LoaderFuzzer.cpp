@@ -11,6 +11,7 @@
 #include "../core/ReferenceText.h"
 #include "FuzzCheck.h"
 #include "base/Error.h"
+#include "text/AnsiRecognition.h"
 #include "text/TextDocument.h"
 #include "text/TextLoader.h"
 #include "view/TextBuffer.h"
@@ -30,6 +31,8 @@ using quellmir::TextBuffer;
 using Move = TextBuffer::Move;
 
 constexpr std::size_t npos = std::string::npos;
+// The file's bytes as they are, escape sequences and all.
+constexpr auto kBytes = quellmir::AnsiChoice::Off;
 
 using quellmir::test::referenceText;
 
@@ -306,7 +309,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (smallCapacity) {
         try {
             quellmir::LoadedText file =
-                quellmir::loadText(name, quellmir::EncodingChoice::Cp437, capacity);
+                quellmir::loadText(name, quellmir::EncodingChoice::Cp437, capacity, kBytes);
             loaded = std::move(file.text);
             lineStarts = std::move(file.lineStarts);
             FUZZ_CHECK(expected.size() <= capacity);
@@ -317,12 +320,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             return 0;
         }
     } else {
-        quellmir::LoadedText file = quellmir::loadText(name, quellmir::EncodingChoice::Cp437);
+        quellmir::LoadedText file = quellmir::loadText(name, quellmir::EncodingChoice::Cp437,
+                                                       quellmir::kTextCapacity, kBytes);
         loaded = std::move(file.text);
         lineStarts = std::move(file.lineStarts);
     }
     FUZZ_CHECK(loaded == expected);
     FUZZ_CHECK(quellmir::prepareText(fileBytes) == expected);
+
+    // With ANSI Automatic, bytes that are not art load as they are; art loads as its screen, one
+    // row a line, no byte of a sequence in it.
+    if (!smallCapacity) {
+        const quellmir::LoadedText automatic = quellmir::loadText(name);
+        // Recognised from the bytes before the SAUCE record, as the loader reads them.
+        const bool art =
+            quellmir::isAnsiArt(std::string_view(fileBytes).substr(
+                                    0, fileBytes.size() - quellmir::sauceRecordLength(fileBytes)),
+                                quellmir::readSauce(fileBytes));
+        const bool marked = fileBytes.starts_with("\xEF\xBB\xBF") ||
+                            fileBytes.starts_with("\xFF\xFE") || fileBytes.starts_with("\xFE\xFF");
+        FUZZ_CHECK(automatic.ansi.has_value() == (art && !marked));
+        if (!automatic.ansi) {
+            const quellmir::LoadedText off = quellmir::loadText(
+                name, quellmir::EncodingChoice::Automatic, quellmir::kTextCapacity, kBytes);
+            FUZZ_CHECK(automatic.text == off.text && automatic.lineStarts == off.lineStarts &&
+                       automatic.wide == off.wide && automatic.encoding == off.encoding);
+        } else {
+            FUZZ_CHECK(automatic.text.find('\x1B') == npos);
+            FUZZ_CHECK(automatic.lineStarts.front() == 0);
+            for (std::size_t line = 1; line < automatic.lineStarts.size(); ++line) {
+                const std::size_t start = automatic.lineStarts[line];
+                FUZZ_CHECK(start >= 2 && automatic.text.compare(start - 2, 2, "\r\n") == 0);
+                if (automatic.cells)
+                    FUZZ_CHECK(start == line * (automatic.cells->width() + 2));
+            }
+        }
+    }
     for (std::size_t i = 0; i < loaded.size(); ++i) {
         FUZZ_CHECK(loaded[i] != '\r' || (i + 1 < loaded.size() && loaded[i + 1] == '\n'));
         FUZZ_CHECK(loaded[i] != '\n' || (i > 0 && loaded[i - 1] == '\r'));
@@ -336,7 +369,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (const auto choice :
          {quellmir::EncodingChoice::Automatic, quellmir::EncodingChoice::Utf8,
           quellmir::EncodingChoice::Utf16, quellmir::EncodingChoice::Windows1252}) {
-        const quellmir::LoadedText decoded = quellmir::loadText(name, choice);
+        const quellmir::LoadedText decoded =
+            quellmir::loadText(name, choice, quellmir::kTextCapacity, kBytes);
         std::size_t end = 0;
         for (const quellmir::WideChar& wide : decoded.wide) {
             FUZZ_CHECK(wide.offset >= end && wide.offset < decoded.text.size());
@@ -453,8 +487,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
             break;
         case 9:
             // Loading the same file again changes nothing, not even the scroll position.
-            FUZZ_CHECK(!document.replaceText(
-                quellmir::loadText(name, quellmir::EncodingChoice::Cp437).text));
+            FUZZ_CHECK(
+                !document.replaceText(quellmir::loadText(name, quellmir::EncodingChoice::Cp437,
+                                                         quellmir::kTextCapacity, kBytes)
+                                          .text));
             FUZZ_CHECK(buffer.topLine() == top && buffer.leftColumn() == left);
             break;
         }

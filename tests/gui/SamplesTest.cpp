@@ -162,12 +162,18 @@ private slots:
         ModalWatcher watcher;
         TfmMain window({path}, settings.filePath(QStringLiteral("Quellmir.ini")));
         QCOMPARE(watcher.boxes(), QStringList());
-        const quellmir::Encoding encoding = window.mmText->encoding();
+        quellmir::Encoding encoding = window.mmText->encoding();
+        // ANSI art is drawn as its screen; with ANSI Off it shows its bytes as any file does.
+        const bool ansi = window.mmText->ansi().has_value();
         QCOMPARE(window.windowTitle(),
                  QStringLiteral("Quellmir - ") + path +
                      (encoding == quellmir::Encoding::Cp437
-                          ? QString()
+                          ? QString(ansi ? QStringLiteral(" (ANSI)") : QString())
                           : QStringLiteral(" (%1)").arg(quellmir::encodingName(encoding))));
+        if (ansi) {
+            window.mmText->reloadAsAnsi(quellmir::AnsiChoice::Off);
+            encoding = window.mmText->encoding();
+        }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         TextView& view = *window.mmText;

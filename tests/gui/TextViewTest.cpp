@@ -843,8 +843,8 @@ private slots:
         });
         // Text that came from no file has no encoding to choose.
         QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)",
-                                       "File &Information... (off)", "&Zoom (100%)", "Text &Look",
-                                       "&Wrap Long Lines", "&Fit Window to Art",
+                                       "A&NSI (off)", "File &Information... (off)", "&Zoom (100%)",
+                                       "Text &Look", "&Wrap Long Lines", "&Fit Window to Art",
                                        "Fit the Window When a File &Opens",
                                        "&Read Pictures as a Whole", "E&xport...", "&Print..."}));
         QCOMPARE(view->selLength(), std::size_t{7});
@@ -909,11 +909,13 @@ private slots:
               "Title: Quellmir fixture", "Author: Quellmir", "Group: Night Owls",
               "Date: 2026-12-15", "Type: Character / ASCII", "Width: 80 columns", "iCE colours: no",
               "Letter spacing: not given", "Aspect ratio: not given", "Font: IBM VGA"}},
-            // Its comment line and iCE colours, shown as text in an encoding chosen.
+            // ANSI art in an encoding chosen: how it is drawn, its comment line and iCE colours.
             {fixture("ansi-wrap.ans"),
              quellmir::EncodingChoice::Cp437,
-             {"Encoding: CP437, chosen by you", "Title: Wrap and iCE", "Type: Character / ANSi",
-              "iCE colours: yes", "Font: IBM VGA", "Comments: Rows of 80 cells, wrapped"}},
+             {"Lines: 4", "Widest line: 80 columns", "Encoding: CP437, chosen by you",
+              "Shown as: ANSI art, 80 columns, iCE colours", "Title: Wrap and iCE",
+              "Type: Character / ANSi", "iCE colours: yes", "Font: IBM VGA",
+              "Comments: Rows of 80 cells, wrapped"}},
             {plain,
              quellmir::EncodingChoice::Automatic,
              {"File Information", "Name: " + plain, "Size: 16 bytes", "Lines: 2",
