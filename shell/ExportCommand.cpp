@@ -13,11 +13,13 @@
 #include "view/GlyphPainter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,8 +137,14 @@ QByteArray thumbnailPng(const ArtExport& art, int size)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
+    QImage picture = art.thumbnail(size);
+    // The PNG says 96 pixels to the inch, as the offscreen platform's screen has it, whether or
+    // not a platform drew it (without one Qt takes 100).
+    constexpr int kDotsPerMeter = 3780;
+    picture.setDotsPerMeterX(kDotsPerMeter);
+    picture.setDotsPerMeterY(kDotsPerMeter);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(art.thumbnail(size)))
+    if (!writer.write(picture))
         throw std::bad_alloc();
     return png;
 }
@@ -149,7 +157,37 @@ void writeStandardOutput(const QByteArray& bytes)
         throw Error("Unable to write to standard output");
 }
 
-void run(const Request& request)
+// The application the command runs in. Painting into a QImage needs no platform, and the bitmap
+// font's glyphs and the cells' shapes need no fonts, so it starts as a QCoreApplication; only an
+// export that takes fonts (see ArtExport::needsFonts()) makes it a QGuiApplication, with the
+// offscreen platform. That spares a plain picture the platform plugin's start and fontconfig's:
+// a QGuiApplication that has drawn no text still reads fontconfig's whole configuration as it
+// ends, only to let it go (some 10 ms, a third of such an export).
+class ExportApplication {
+public:
+    ExportApplication(int& argc, char** argv)
+        : m_argc(argc), m_argv(argv), m_app(std::make_unique<QCoreApplication>(argc, argv))
+    {}
+
+    void needFonts()
+    {
+        if (qobject_cast<QGuiApplication*>(m_app.get()) != nullptr)
+            return;
+        m_app.reset();
+#ifndef Q_OS_WIN
+        // Fonts and painting, no display: the command runs where there is no X server.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
+    }
+
+private:
+    int& m_argc;
+    char** m_argv;
+    std::unique_ptr<QCoreApplication> m_app;
+};
+
+void run(const Request& request, ExportApplication& application)
 {
     LoadedText loaded =
         request.thumbnail > 0 ? loadThumbnailInput(request.input) : loadExportInput(request.input);
@@ -159,6 +197,8 @@ void run(const Request& request)
         buffer.setDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
                               std::move(loaded.wide), loaded.encoding);
         const ArtExport art(buffer, GlyphPainter(), request.style);
+        if (art.needsFonts(*request.format))
+            application.needFonts();
         // The title is the file's name as a user sees it, its bytes that are no UTF-8 shown as
         // U+FFFD.
         const QString title = request.input == kStandard
@@ -226,10 +266,6 @@ std::optional<int> runExportCommand(int argc, char** argv)
     try {
         const Request request =
             arguments[0] == kExport ? parseExport(arguments) : parseThumbnail(arguments);
-#ifndef Q_OS_WIN
-        // Fonts and painting, no display: the command runs where there is no X server.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
         // Qt's own remarks (no runtime folder, ...) would break the one line a failure says.
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         // Only the program's name: the file names are never read as Qt's options.
@@ -238,8 +274,8 @@ std::optional<int> runExportCommand(int argc, char** argv)
 #ifndef Q_OS_WIN
         const RuntimeFolder runtime;
 #endif
-        QGuiApplication app(count, name);
-        run(request);
+        ExportApplication application(count, name);
+        run(request, application);
         return 0;
     } catch (const UsageError& error) {
         std::fprintf(stderr, "quellmir: %s\n", error.what());
