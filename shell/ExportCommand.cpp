@@ -197,14 +197,14 @@ void run(const Request& request, ExportApplication& application)
         buffer.setDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
                               std::move(loaded.wide), loaded.encoding);
         const ArtExport art(buffer, GlyphPainter(), request.style);
-        if (art.needsFonts(*request.format))
-            application.needFonts();
         // The title is the file's name as a user sees it, its bytes that are no UTF-8 shown as
         // U+FFFD.
         const QString title = request.input == kStandard
                                   ? QString()
                                   : fileNames::displayed(fileNames::fromNative(request.input))
                                         .section(QLatin1Char('/'), -1);
+        if (art.needsFonts(*request.format))
+            application.needFonts();
         bytes = request.thumbnail > 0 ? thumbnailPng(art, request.thumbnail)
                                       : art.encoded(*request.format, title);
     } catch (const std::bad_alloc&) {
