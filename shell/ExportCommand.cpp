@@ -162,7 +162,7 @@ void writeStandardOutput(const QByteArray& bytes)
 // export that takes fonts (see ArtExport::needsFonts()) makes it a QGuiApplication, with the
 // offscreen platform. That spares a plain picture the platform plugin's start and fontconfig's:
 // a QGuiApplication that has drawn no text still reads fontconfig's whole configuration as it
-// ends, only to let it go (some 10 ms, a third of such an export).
+// ends, only to let it go (together some 4 ms, a sixth of a picture of 150 lines).
 class ExportApplication {
 public:
     ExportApplication(int& argc, char** argv)
