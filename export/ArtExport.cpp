@@ -11,6 +11,7 @@
 #include "export/SvgPaintDevice.h"
 #include "text/AnsiText.h"
 #include "text/Cp437.h"
+#include "text/Cp437Encode.h"
 #include "view/CellSize.h"
 #include "view/OutlineFit.h"
 #include "view/TextPainter.h"
@@ -271,6 +272,36 @@ QImage ArtExport::thumbnail(int size) const
     if (scaled.isNull())
         throw std::bad_alloc();
     return scaled;
+}
+
+bool ArtExport::needsFonts(ExportFormat format) const
+{
+    switch (format) {
+    case ExportFormat::Text:
+        return false;
+    case ExportFormat::Png:
+        break;
+    case ExportFormat::Svg:
+    case ExportFormat::Html:
+    case ExportFormat::Pdf:
+        return true;
+    }
+    // Every byte the font could be asked for, whether the text holds it or not: the bitmap fonts
+    // have all 256 glyphs, so the text need not be read for it.
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (!GlyphPainter::isShape(b) && m_glyphs.needsOutlineFont(b))
+            return true;
+    }
+    // A decoded character is drawn as the byte whose DOS glyph it is, or else from the outline
+    // font (as TextPainter does); a run of stray bytes shows as the bytes themselves.
+    for (const WideChar& wide : m_buffer.wide()) {
+        if ((wide.character & kRawBytes) != 0)
+            continue;
+        if (wide.character > cp437::kLastGlyph || cp437::glyphBytes()[wide.character] == 0)
+            return true;
+    }
+    return false;
 }
 
 QSize ArtExport::pictureSize() const

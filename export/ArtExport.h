@@ -74,6 +74,12 @@ public:
     // Only those cells are drawn, so its time and memory do not grow with the text.
     QImage thumbnail(int size) const;
 
+    // Whether writing the format takes fonts, and so a QGuiApplication with its platform: pages
+    // (SVG, HTML, PDF) lay out text in them, and a picture (PNG, and the thumbnail) takes the
+    // outline font for a glyph the bitmap font does not draw and for a character code page 437
+    // lacks. Bitmap glyphs and the cells' shapes take none, and neither does the text.
+    bool needsFonts(ExportFormat format) const;
+
     // The whole text in the format, with a title (the file's name) where the format has one.
     QByteArray svg(const QString& title) const;
     QByteArray html(const QString& title) const;

@@ -55,6 +55,29 @@ bool writeChunk(QIODevice& device, const char* type, const unsigned char* data, 
            device.write(tail) == tail.size();
 }
 
+// The row's palette indexes, numbered anew, as pixels of Bits bits each, packed from the top bit
+// of each byte down; the last byte's unused bits are zeros.
+template <int Bits>
+void packRow(const uchar* row, int width, const std::array<unsigned char, 256>& renumbered,
+             unsigned char* out)
+{
+    constexpr int kPerByte = 8 / Bits;
+    int x = 0;
+    for (; x + kPerByte <= width; x += kPerByte) {
+        unsigned int byte = 0;
+        for (int i = 0; i < kPerByte; ++i)
+            byte = byte << Bits | renumbered[row[x + i]];
+        *out++ = static_cast<unsigned char>(byte);
+    }
+    if (x == width)
+        return;
+    unsigned int byte = 0;
+    int filled = 0;
+    for (; x < width; ++x, ++filled)
+        byte = byte << Bits | renumbered[row[x]];
+    *out = static_cast<unsigned char>(byte << (Bits * (kPerByte - filled)));
+}
+
 } // namespace
 
 bool writeArtPng(const QImage& picture, QIODevice& device)
@@ -134,17 +157,19 @@ bool writeArtPng(const QImage& picture, QIODevice& device)
     for (int y = 0; y < height; ++y) {
         const uchar* row = picture.constScanLine(y);
         current[0] = 0;
-        if (bits == 8) {
-            for (int x = 0; x < width; ++x)
-                current[std::size_t(x) + 1] = renumbered[row[x]];
-        } else {
-            std::fill(current.begin() + 1, current.end(), 0);
-            const int perByte = 8 / bits;
-            for (int x = 0; x < width; ++x) {
-                const int shift = 8 - bits * (x % perByte + 1);
-                current[std::size_t(x / perByte) + 1] |=
-                    static_cast<unsigned char>(renumbered[row[x]] << shift);
-            }
+        switch (bits) {
+        case 1:
+            packRow<1>(row, width, renumbered, current.data() + 1);
+            break;
+        case 2:
+            packRow<2>(row, width, renumbered, current.data() + 1);
+            break;
+        case 4:
+            packRow<4>(row, width, renumbered, current.data() + 1);
+            break;
+        default:
+            packRow<8>(row, width, renumbered, current.data() + 1);
+            break;
         }
         // Up: each byte less the one above it, all zeros for a row like the one above.
         const bool repeated =

@@ -13,11 +13,13 @@
 #include "view/GlyphPainter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,8 +137,14 @@ QByteArray thumbnailPng(const ArtExport& art, int size)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
+    QImage picture = art.thumbnail(size);
+    // The PNG says 96 pixels to the inch, as the offscreen platform's screen has it, whether or
+    // not a platform drew it (without one Qt takes 100).
+    constexpr int kDotsPerMeter = 3780;
+    picture.setDotsPerMeterX(kDotsPerMeter);
+    picture.setDotsPerMeterY(kDotsPerMeter);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(art.thumbnail(size)))
+    if (!writer.write(picture))
         throw std::bad_alloc();
     return png;
 }
@@ -149,7 +157,37 @@ void writeStandardOutput(const QByteArray& bytes)
         throw Error("Unable to write to standard output");
 }
 
-void run(const Request& request)
+// The application the command runs in. Painting into a QImage needs no platform, and the bitmap
+// font's glyphs and the cells' shapes need no fonts, so it starts as a QCoreApplication; only an
+// export that takes fonts (see ArtExport::needsFonts()) makes it a QGuiApplication, with the
+// offscreen platform. That spares a plain picture the platform plugin's start and fontconfig's:
+// a QGuiApplication that has drawn no text still reads fontconfig's whole configuration as it
+// ends, only to let it go (together some 4 ms, a sixth of a picture of 150 lines).
+class ExportApplication {
+public:
+    ExportApplication(int& argc, char** argv)
+        : m_argc(argc), m_argv(argv), m_app(std::make_unique<QCoreApplication>(argc, argv))
+    {}
+
+    void needFonts()
+    {
+        if (qobject_cast<QGuiApplication*>(m_app.get()) != nullptr)
+            return;
+        m_app.reset();
+#ifndef Q_OS_WIN
+        // Fonts and painting, no display: the command runs where there is no X server.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
+    }
+
+private:
+    int& m_argc;
+    char** m_argv;
+    std::unique_ptr<QCoreApplication> m_app;
+};
+
+void run(const Request& request, ExportApplication& application)
 {
     LoadedText loaded =
         request.thumbnail > 0 ? loadThumbnailInput(request.input) : loadExportInput(request.input);
@@ -167,6 +205,8 @@ void run(const Request& request)
                                   ? QString()
                                   : fileNames::displayed(fileNames::fromNative(request.input))
                                         .section(QLatin1Char('/'), -1);
+        if (art.needsFonts(*request.format))
+            application.needFonts();
         bytes = request.thumbnail > 0 ? thumbnailPng(art, request.thumbnail)
                                       : art.encoded(*request.format, title);
     } catch (const std::bad_alloc&) {
@@ -228,10 +268,6 @@ std::optional<int> runExportCommand(int argc, char** argv)
     try {
         const Request request =
             arguments[0] == kExport ? parseExport(arguments) : parseThumbnail(arguments);
-#ifndef Q_OS_WIN
-        // Fonts and painting, no display: the command runs where there is no X server.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
         // Qt's own remarks (no runtime folder, ...) would break the one line a failure says.
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         // Only the program's name: the file names are never read as Qt's options.
@@ -240,8 +276,8 @@ std::optional<int> runExportCommand(int argc, char** argv)
 #ifndef Q_OS_WIN
         const RuntimeFolder runtime;
 #endif
-        QGuiApplication app(count, name);
-        run(request);
+        ExportApplication application(count, name);
+        run(request, application);
         return 0;
     } catch (const UsageError& error) {
         std::fprintf(stderr, "quellmir: %s\n", error.what());

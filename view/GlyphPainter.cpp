@@ -590,6 +590,11 @@ void GlyphPainter::addGlyph(Batch& batch, QPoint topLeft, unsigned char byte) co
     batch.m_positions.append(QPointF(topLeft) + m_glyphOffset);
 }
 
+bool GlyphPainter::needsOutlineFont(unsigned char byte) const
+{
+    return !leavesCellEmpty(byte) && !(drawsRaster() && m_rasterGlyphs[byte]);
+}
+
 void GlyphPainter::addCharacter(Batch& batch, QPoint topLeft, char32_t character) const
 {
     if (!m_fontLoaded)

@@ -106,6 +106,9 @@ public:
     // Queues the font glyph of byte for the cell at topLeft; a byte with no visible glyph queues
     // nothing.
     void addGlyph(Batch& batch, QPoint topLeft, unsigned char byte) const;
+    // Whether addGlyph() draws the byte from the outline font, and so loads it: a byte with a
+    // visible glyph, unless the raster look draws it from the bitmap font.
+    bool needsOutlineFont(unsigned char byte) const;
     // Queues a character of a decoded text that code page 437 lacks, or any character of a text
     // that goes out as text: from the outline font, or from whichever font has it.
     void addCharacter(Batch& batch, QPoint topLeft, char32_t character) const;

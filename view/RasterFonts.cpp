@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <mutex>
@@ -49,9 +50,16 @@ std::optional<std::string> readFontFile(const std::string& path)
     std::optional<std::string> bytes;
     struct stat status;
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        bytes.emplace(static_cast<std::size_t>(kMaxFontFileSize), '\0');
+        // Room for the size the file says and a byte more, to see its end in the first read; a
+        // file that grows meanwhile gets more, up to the limit. (A buffer of the limit's size
+        // would be 16 MiB of fresh pages for a font of some tens of kilobytes.)
+        const auto limit = static_cast<std::size_t>(kMaxFontFileSize);
+        const auto stated = static_cast<std::size_t>(std::max<off_t>(status.st_size, 0));
+        bytes.emplace(std::min(stated, limit - 1) + 1, '\0');
         std::size_t size = 0;
         for (;;) {
+            if (size == bytes->size() && size < limit)
+                bytes->resize(std::min(2 * size, limit));
             const ssize_t got = ::read(fd, bytes->data() + size, bytes->size() - size);
             if (got < 0 && errno == EINTR)
                 continue;

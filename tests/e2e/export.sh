@@ -201,6 +201,19 @@ fi
 grep -q '<title>a\(�\)\?b\(�\)\?c&lt;&amp;&gt;�.nfo</title>' odd.svg ||
   fail "the SVG's title: $(grep -o '<title>.*</title>' odd.svg | od -c | head -3)"
 
+# Glyphs the bitmap font does not draw come from the outline font, which the renderer then
+# loads: a character code page 437 lacks (the euro sign of a UTF-8 file, in the second cell), and
+# every letter in cells smaller than the font (cells of 3 x 5 at size 4). The cell has ink of the
+# text colour.
+printf 'A\xe2\x82\xac\r\n' >euro.nfo
+for case in "8x16+8+0|" "3x5+0+0|--size 4"; do
+  crop=${case%%|*} options=${case#*|}
+  # shellcheck disable=SC2086 # the options are words
+  "$program" --export outline.png $options euro.nfo || fail "the export with [$options] ended with $?"
+  expect "the brightest red of the outline glyph at $crop [$options]" 192 \
+    "$(convert outline.png -crop "$crop" -format '%[fx:int(255*maxima.r)]' info:)"
+done
+
 # Standard input is read into memory: nothing is left in the temporary folder.
 mkdir tmp
 TMPDIR=$work/tmp "$program" --export piped.png - <"$art" || fail "--export from standard input ended with $?"
