@@ -26,12 +26,35 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace quellmir {
 
 namespace {
+
+// Where the run of colour (opaque) that starts at x of a row of width pixels ends.
+int runEnd(const QRgb* row, int x, int width, QRgb colour)
+{
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000));
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(colour));
+    for (; x + 4 <= width; x += 4) {
+        const __m128i four =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), opaque);
+        const int same = _mm_movemask_epi8(_mm_cmpeq_epi32(four, wanted));
+        if (same != 0xFFFF)
+            return x + std::countr_one(static_cast<unsigned>(same)) / 4;
+    }
+#endif
+    while (x < width && (row[x] | 0xFF000000) == colour)
+        ++x;
+    return x;
+}
 
 // Lines painted at a time into the picture's working strip.
 constexpr std::size_t kStripLines = 128;
@@ -211,14 +234,21 @@ QImage ArtExport::colourPicture(std::size_t firstLine, std::size_t lines, std::s
         paint(strip, firstLine + done, count);
         const int top = static_cast<int>(done) * cell.height();
         const int rows = static_cast<int>(count) * cell.height();
+        // The colour of the pixels before, and the one before it: opaque, so that 0 is none. Art
+        // keeps a colour for a cell or more, and dithered shades alternate between two.
         QRgb last = 0;
+        QRgb before = 0;
         uchar lastIndex = 0;
+        uchar beforeIndex = 0;
         for (int y = 0; fits && y < rows; ++y) {
             const auto* from = reinterpret_cast<const QRgb*>(strip.constScanLine(y));
             uchar* to = picture.scanLine(top + y);
-            for (int x = 0; x < size.width(); ++x) {
+            for (int x = 0; x < size.width();) {
                 const QRgb colour = from[x] | 0xFF000000;
-                if (colour != last || palette.isEmpty()) {
+                if (colour == before) {
+                    std::swap(last, before);
+                    std::swap(lastIndex, beforeIndex);
+                } else if (colour != last) {
                     auto found = indexes.constFind(colour);
                     if (found == indexes.constEnd()) {
                         if (palette.size() == 256) {
@@ -228,10 +258,14 @@ QImage ArtExport::colourPicture(std::size_t firstLine, std::size_t lines, std::s
                         found = indexes.insert(colour, static_cast<uchar>(palette.size()));
                         palette.append(colour);
                     }
+                    before = last;
+                    beforeIndex = lastIndex;
                     last = colour;
                     lastIndex = *found;
                 }
-                to[x] = lastIndex;
+                const int end = runEnd(from, x + 1, size.width(), last);
+                std::memset(to + x, lastIndex, static_cast<std::size_t>(end - x));
+                x = end;
             }
         }
     }
