@@ -19,7 +19,7 @@ int main(int argc, char** argv)
         quellmir::parseCommandLine(Application::commandLineArguments(argc, argv));
     switch (line.action) {
     case quellmir::CommandLine::Action::Help:
-        std::fputs(quellmir::helpText().c_str(), stdout);
+        std::fputs(quellmir::helpText("").c_str(), stdout);
         return 0;
     case quellmir::CommandLine::Action::Version:
         std::fputs(quellmir::versionText().c_str(), stdout);
