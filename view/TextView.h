@@ -115,8 +115,6 @@ public:
 
     // Cell size in device-independent pixels for the current font size and zoom.
     QSizeF cellSize() const;
-    // The cell in device pixels for a font size and zoom at a device pixel ratio.
-    static QSize deviceCellSize(int fontSize, int zoom, qreal ratio);
     // The view's glyph painter, for painting its text elsewhere in the same look.
     const GlyphPainter& glyphPainter() const { return m_glyphs; }
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/ArtCommands.h"
+#include "shell/ArtCommands.h"
 
 #include "GuiTest.h"
 #include "ModalWatcher.h"
 #include "TestFiles.h"
-#include "view/ArtExport.h"
+#include "export/ArtExport.h"
 #include "view/TextView.h"
 
 #include <QDir>

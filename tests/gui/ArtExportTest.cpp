@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/ArtExport.h"
+#include "export/ArtExport.h"
 
 #include "GuiTest.h"
 #include "TestFiles.h"
 #include "ViewImages.h"
+#include "view/CellSize.h"
 #include "view/TextView.h"
 
 #include <QDir>
@@ -142,7 +143,7 @@ private slots:
         style.scale = scale;
         const ArtExport art(view->buffer(), view->glyphPainter(), style);
         const QImage exported = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
-        const QSize cell = TextView::deviceCellSize(fontSize, 100, scale);
+        const QSize cell = quellmir::deviceCellSize(fontSize, 100, scale);
         QCOMPARE(exported.size(),
                  QSize(int(art.columns()) * cell.width(), int(art.lines()) * cell.height()));
 

@@ -3,7 +3,7 @@
 
 #include "GuiTest.h"
 #include "ViewImages.h"
-#include "view/ArtExport.h"
+#include "export/ArtExport.h"
 
 #include <QBuffer>
 #include <QPrinter>

@@ -25,11 +25,10 @@ FOLDERS = ["shell", "settings", "export", "view", "text", "base"]
 QT_FREE_FOLDERS = ["text"]
 
 # Cycles between units that the coming move of the text into a document of its own breaks up:
-# the view adds the export and print commands to its menu, and they and the exporter reach back
-# into the widget (for the file shown, and the cell size). Each must still be one, so that the
-# list only ever shrinks.
+# the view adds the export and print commands to its menu, and they reach back into the widget
+# (for the file shown). Each must still be one, so that the list only ever shrinks.
 KNOWN_CYCLES = {
-    frozenset({"view/TextView", "view/ArtCommands", "view/ArtExport"}),
+    frozenset({"view/TextView", "shell/ArtCommands"}),
 }
 
 PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)

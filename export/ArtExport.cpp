@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/ArtExport.h"
+#include "export/ArtExport.h"
 
 #include "base/AtomicFile.h"
 #include "base/Error.h"
+#include "export/PngWriter.h"
+#include "export/PrintPaintDevice.h"
+#include "export/SvgPaintDevice.h"
+#include "view/CellSize.h"
 #include "view/Cp437.h"
 #include "view/HugePages.h"
-#include "view/PngWriter.h"
-#include "view/PrintPaintDevice.h"
-#include "view/SvgPaintDevice.h"
 #include "view/TextPainter.h"
-#include "view/TextView.h"
 #include "view/WrapLayout.h"
 
 #include <QBuffer>
@@ -84,8 +84,7 @@ ArtExport::ArtExport(const TextBuffer& buffer, const GlyphPainter& glyphs, const
     : m_wrapped(wrappedFor(buffer, style.wrap)), m_buffer(m_wrapped ? *m_wrapped : buffer),
       m_glyphs(glyphs), m_style(style)
 {
-    m_glyphs.setCellSize(
-        TextView::deviceCellSize(style.fontSize, style.zoom, std::max(1, style.scale)));
+    m_glyphs.setCellSize(deviceCellSize(style.fontSize, style.zoom, std::max(1, style.scale)));
     m_columns =
         style.columns > 0 ? style.columns : std::max<std::size_t>(1, m_buffer.maxDisplayWidth());
     m_lines = m_buffer.lineCount();
@@ -360,7 +359,7 @@ ArtExport::PageLayout ArtExport::pageLayout(QPagedPaintDevice& device) const
     const Printed& text = printed();
     PageLayout layout;
     // Cells of the view's proportions, whole device pixels of the printer.
-    const QSize shape = TextView::deviceCellSize(m_style.fontSize, 100, 1);
+    const QSize shape = deviceCellSize(m_style.fontSize, 100, 1);
     const int across = static_cast<int>(std::max(text.columns, kScreenColumns));
     const int width = std::max(1, device.width() / across);
     layout.cell = QSize(

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/PngWriter.h"
+#include "export/PngWriter.h"
 
 #include <QIODevice>
 #include <QImage>

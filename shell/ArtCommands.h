@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "view/ArtExport.h"
+#include "export/ArtExport.h"
 
 #include <QObject>
 #include <QString>

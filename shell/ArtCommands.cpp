@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "view/ArtCommands.h"
+#include "shell/ArtCommands.h"
 
 #include "base/AtomicFile.h"
 #include "base/Error.h"
