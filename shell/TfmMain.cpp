@@ -10,6 +10,7 @@
 #include "settings/TdlgSettings.h"
 #include "settings/XdgFolders.h"
 #include "shell/Application.h"
+#include "shell/ColourPresets.h"
 #include "shell/CommandLine.h"
 #include "shell/FolderListing.h"
 #include "shell/Product.h"
@@ -427,6 +428,7 @@ void TfmMain::connectHandlers()
     connect(mmText, &TextView::encodingChanged, this, &TfmMain::showCaption);
     connect(mmText, &TextView::loadFailed, this, &Application::showError);
     connect(mmText->actFitWindow, &QAction::triggered, this, &TfmMain::fitWindowToArt);
+    mmText->setMenuExtension([this](QMenu& menu) { ColourPresets::addTo(menu, *mmText); });
     // Key preview: the window sees every character typed in it before the focused control does.
     qApp->installEventFilter(this);
 }

@@ -843,6 +843,8 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     information->setEnabled(!m_fileName.empty());
     addZoomMenu(menu);
     addLookMenu(menu);
+    if (m_menuExtension)
+        m_menuExtension(menu);
     menu.addAction(actWrap);
     menu.addAction(actFitWindow);
     menu.addAction(actFitOnOpen);

@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -136,6 +137,11 @@ public:
     const WrapLayout& wrapLayout() const { return m_layout; }
     // Whole rows the viewport shows.
     std::size_t visibleRows() const { return m_visibleRows; }
+    // Entries the window adds to the context menu, after the text look's.
+    void setMenuExtension(std::function<void(QMenu&)> extend)
+    {
+        m_menuExtension = std::move(extend);
+    }
     // "Fit Window to Art" in the context menu (Ctrl+Shift+R): the window acts on it.
     QAction* actFitWindow = nullptr;
     // "Fit the Window When a File Opens", checkable, off by default: the window reads it.
@@ -265,6 +271,7 @@ private:
     std::optional<std::pair<std::size_t, std::size_t>> m_hoveredLink;
     // Export and print, in the context menu and on their shortcuts; a child of the view.
     ArtCommands* m_artCommands = nullptr;
+    std::function<void(QMenu&)> m_menuExtension;
     bool m_readPictures = true;
 
     // Wrapping long lines (see setWrapLongLines()).

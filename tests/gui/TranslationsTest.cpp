@@ -9,6 +9,7 @@
 #include "ViewImages.h"
 #include "settings/ColorChooser.h"
 #include "settings/TdlgSettings.h"
+#include "shell/ColourPresets.h"
 #include "shell/TfmMain.h"
 #include "view/FileInfoDialog.h"
 #include "view/TextView.h"
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+using quellmir::ColourPresets;
 using quellmir::TdlgSettings;
 using quellmir::TextView;
 using quellmir::TfmMain;
@@ -515,6 +517,8 @@ private slots:
         const std::string block = "\xDB\xDB\xDB\r\n";
         auto view = quellmir::test::makeView(block + "One\r\n" + block + block + block + "Two\r\n" +
                                              block + block + block + block + block + "End");
+        // With the entries the window adds.
+        view->setMenuExtension([&view](QMenu& menu) { ColourPresets::addTo(menu, *view); });
         QStringList menuClashes;
         QStringList entries;
         QTimer::singleShot(0, [&] {
