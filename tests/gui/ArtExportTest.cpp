@@ -13,12 +13,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -114,6 +117,42 @@ quellmir::TextBuffer pictureWithFields()
     quellmir::TextBuffer buffer;
     buffer.setText(quellmir::test::bytesOf(fixture("blocks-frames.nfo")) + "\r\n" + blockField());
     return buffer;
+}
+
+// How an SVG picture fills its shapes: the ids of its patterns, for each fill (a colour, or
+// "url(#id)") the paths that use it, and the fills of colours seen through (a flat shade).
+struct SvgFills {
+    QStringList patterns;
+    QMap<QString, int> uses;
+    QSet<QString> mixes;
+    bool wellFormed = false;
+};
+
+SvgFills fillsOf(const QByteArray& svg)
+{
+    SvgFills fills;
+    QXmlStreamReader reader(svg);
+    int inPattern = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == QLatin1String("pattern"))
+            --inPattern;
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("pattern")) {
+            ++inPattern;
+            fills.patterns << reader.attributes().value(QLatin1String("id")).toString();
+        } else if (reader.name() == QLatin1String("path") && inPattern == 0) {
+            const QString fill = reader.attributes().value(QLatin1String("fill")).toString();
+            ++fills.uses[fill];
+            const QString opacity =
+                reader.attributes().value(QLatin1String("fill-opacity")).toString();
+            if (!opacity.isEmpty())
+                fills.mixes << fill + QLatin1Char(' ') + opacity;
+        }
+    }
+    fills.wellFormed = !reader.hasError();
+    return fills;
 }
 
 } // namespace
@@ -224,12 +263,15 @@ private slots:
     }
 
     // The SVG rasterised by another renderer (librsvg) has the same shapes in the same pixels as
-    // the PNG, and, scaled by a fraction, blocks of one colour still join with no seam.
+    // the PNG, and, scaled by a fraction, blocks of one colour and flat shades still join with
+    // no seam.
     void svgShapesMatchThePng()
     {
         QTemporaryDir folder;
         const quellmir::TextBuffer buffer = pictureWithFields();
-        const ArtExport art(buffer, GlyphPainter(), ExportStyle());
+        GlyphPainter flat;
+        flat.setShades(quellmir::Shades::Flat);
+        const ArtExport art(buffer, flat, ExportStyle());
         const QString svg = folder.filePath(QStringLiteral("art.svg"));
         quellmir::test::writeFile(svg, art.svg(QStringLiteral("art")));
         const QString raster = folder.filePath(QStringLiteral("art.png"));
@@ -273,6 +315,69 @@ private slots:
                                              .arg(x)
                                              .arg(y)
                                              .arg(field.x())));
+        }
+    }
+
+    // Dithered shades go into the SVG and the HTML page as the patterns themselves: a <pattern>
+    // for each shade, defined once and used by the shade cells, that another renderer (librsvg)
+    // draws in the PNG's very pixels, at its size and at twice the pixels. Flat shades stay
+    // colours.
+    void ditheredShadesArePatterns_data()
+    {
+        QTest::addColumn<int>("shades");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("dithered") << int(quellmir::Shades::Dither) << 1;
+        QTest::newRow("dithered at 2x") << int(quellmir::Shades::Dither) << 2;
+        QTest::newRow("flat") << int(quellmir::Shades::Flat) << 1;
+    }
+    void ditheredShadesArePatterns()
+    {
+        QFETCH(int, shades);
+        QFETCH(int, scale);
+        const bool dither = shades == int(quellmir::Shades::Dither);
+        quellmir::TextBuffer buffer;
+        buffer.setText(blockField());
+        GlyphPainter glyphs;
+        glyphs.setShades(quellmir::Shades(shades));
+        ExportStyle style;
+        style.scale = scale;
+        style.text = QColor(255, 176, 0);
+        style.background = QColor(0, 0, 128);
+        const ArtExport art(buffer, glyphs, style);
+
+        const QByteArray svg = art.svg(QStringLiteral("art"));
+        const QByteArray html = art.html(QStringLiteral("art"));
+        const QByteArray page = html.mid(html.indexOf("<svg"));
+        for (const SvgFills& fills :
+             {fillsOf(svg), fillsOf(page.left(page.indexOf("</svg>") + 6))}) {
+            QVERIFY(fills.wellFormed);
+            QCOMPARE(fills.patterns.size(), dither ? 3 : 0);
+            QCOMPARE(QSet<QString>(fills.patterns.begin(), fills.patterns.end()).size(),
+                     fills.patterns.size());
+            for (const QString& id : fills.patterns)
+                QVERIFY2(fills.uses.value(QStringLiteral("url(#%1)").arg(id)) == 1,
+                         qPrintable(id + QStringLiteral(" is not one path's fill")));
+            // Flat shades are the text colour seen through, in three strengths.
+            QCOMPARE(fills.mixes.size(), dither ? 0 : 3);
+        }
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("art.svg"));
+        quellmir::test::writeFile(file, svg);
+        const QString raster = folder.filePath(QStringLiteral("art.png"));
+        RUN_OR_SKIP("rsvg-convert", {file, QStringLiteral("-o"), raster});
+        const QImage png = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
+        const QImage rendered = QImage(raster).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(rendered.size(), png.size());
+        const QSize cell = art.cellSize();
+        for (const Cell& shape : cellsOf(buffer, true)) {
+            const QRect area(int(shape.column) * cell.width(), int(shape.line) * cell.height(),
+                             cell.width(), cell.height());
+            QVERIFY2(difference(png, rendered, area) <= 2,
+                     qPrintable(QStringLiteral("byte %1 at line %2, column %3")
+                                    .arg(shape.byte)
+                                    .arg(shape.line)
+                                    .arg(shape.column)));
         }
     }
 
