@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QtGlobal>
 #include <exception>
 #include <new>
 #include <utility>
@@ -101,6 +102,8 @@ QStringList Application::parameters()
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    // The last resort, for an exception that escaped a handler in spite of the rule: Qt leaves
+    // unwinding through its own code undefined, so this is no way to report a failure.
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
@@ -136,17 +139,29 @@ void Application::showError(const QString& message)
     box.exec();
 }
 
-void Application::reportCurrentException()
+void Application::report(const std::exception_ptr& error, Report how)
 {
+    if (!error)
+        return;
+    QString message;
     try {
-        throw;
+        std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
-        showError(QStringLiteral("Not enough memory"));
-    } catch (const std::exception& error) {
-        showError(QString::fromLocal8Bit(error.what()));
+        message = QStringLiteral("Not enough memory");
+    } catch (const std::exception& thrown) {
+        message = QString::fromLocal8Bit(thrown.what());
     } catch (...) {
-        showError(QStringLiteral("Unknown error"));
+        message = QStringLiteral("Unknown error");
     }
+    if (how == Report::ErrorBox)
+        showError(message);
+    else
+        qWarning("quellmir: %s", qUtf8Printable(message));
+}
+
+void Application::reportCurrentException(Report how)
+{
+    report(std::current_exception(), how);
 }
 
 } // namespace quellmir

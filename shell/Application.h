@@ -8,13 +8,16 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <string>
 #include <vector>
 
 namespace quellmir {
 
-// The application object. An exception that escapes an event handler ends up here: it is shown in
-// the one error box and the event loop goes on, the rest of the handler skipped.
+// The application object, and the one way a failure reaches the user: every handler that can
+// fail catches and calls report(). An exception that escapes an event handler all the same ends
+// up in notify(), the last resort: it is shown in the same error box and the event loop goes on,
+// the rest of the handler skipped.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -40,8 +43,15 @@ public:
     // after "." (a letter or digit, not a quote), the title as caption, the stop icon, one OK.
     static void showError(const QString& message);
     static QString errorText(const QString& message);
-    // Shows the error box for whatever exception is in flight; call from a catch block.
-    static void reportCurrentException();
+    // How a failure is told: in the error box, or, for what the program did unasked (reading a
+    // file again because it changed on disk), as a warning line "quellmir: <message>" on
+    // standard error, so that no box interrupts the user for a change nobody asked for.
+    enum class Report { ErrorBox, Quietly };
+    // Reports a failure: an exception carrying its message (running out of memory says "Not
+    // enough memory").
+    static void report(const std::exception_ptr& error, Report how = Report::ErrorBox);
+    // Reports the exception in flight; call from a catch block.
+    static void reportCurrentException(Report how = Report::ErrorBox);
 };
 
 } // namespace quellmir

@@ -6,6 +6,7 @@
 #include "base/AtomicFile.h"
 #include "base/Error.h"
 #include "base/FileNames.h"
+#include "shell/Application.h"
 #include "view/SuggestedFolder.h"
 #include "view/TextView.h"
 
@@ -32,10 +33,24 @@ ArtCommands::ArtCommands(TextView* view)
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         view->addAction(action);
     }
-    // Queued: the dialogs open, and errors are thrown, once the menu that chose the command has
+    // Queued: the dialogs open, and errors are shown, once the menu that chose the command has
     // closed.
-    connect(m_export, &QAction::triggered, this, &ArtCommands::exportClick, Qt::QueuedConnection);
-    connect(m_print, &QAction::triggered, this, &ArtCommands::printClick, Qt::QueuedConnection);
+    connect(
+        m_export, &QAction::triggered, this,
+        [this] { reportingFailure(&ArtCommands::exportClick); }, Qt::QueuedConnection);
+    connect(
+        m_print, &QAction::triggered, this, [this] { reportingFailure(&ArtCommands::printClick); },
+        Qt::QueuedConnection);
+    view->addMenuSection(TextView::MenuPlace::Output, [this](QMenu& menu) { addTo(menu); });
+}
+
+void ArtCommands::reportingFailure(void (ArtCommands::*command)())
+{
+    try {
+        (this->*command)();
+    } catch (...) {
+        Application::reportCurrentException();
+    }
 }
 
 void ArtCommands::addTo(QMenu& menu) const
@@ -154,10 +169,9 @@ void ArtCommands::printClick()
         try {
             print(*device);
         } catch (...) {
-            // Reported once the preview has been drawn: nothing may be thrown through
-            // the signal.
+            // Reported once the preview has been drawn, not from inside its drawing.
             QMetaObject::invokeMethod(
-                this, [error = std::current_exception()] { std::rethrow_exception(error); },
+                this, [error = std::current_exception()] { Application::report(error); },
                 Qt::QueuedConnection);
         }
     });

@@ -20,16 +20,18 @@ class TextView;
 // The view's commands that take its text outside the window: Export (Ctrl+E, and Ctrl+S as a
 // viewer's Save) to PNG, PNG at twice the size, SVG, HTML or UTF-8 text, and Print (Ctrl+P) with a
 // preview, whose print dialog also prints to PDF. The shortcuts work while the view has the focus;
-// the context menu lists the commands. A failure is thrown from a handler of its own, outside any
-// menu, so that the application's error box shows it.
+// the end of its context menu lists the commands. A failure shows in the application's error box,
+// once the menu or the preview that led to it is done.
 class ArtCommands : public QObject {
     Q_OBJECT
 
 public:
+    // A child of the view.
     explicit ArtCommands(TextView* view);
-    void addTo(QMenu& menu) const;
 
 private:
+    void addTo(QMenu& menu) const;
+
     // The export dialog's choices, in the order it lists them.
     struct Choice {
         QString filter;
@@ -46,8 +48,10 @@ private:
     void exportTo(const std::string& fileName, ExportFormat format, int scale) const;
     void print(QPrinter& printer) const;
 
+    // The commands as their actions run them; each failure is reported here.
     void exportClick();
     void printClick();
+    void reportingFailure(void (ArtCommands::*command)());
     QString title() const;
     ExportStyle style(int scale) const;
 

@@ -260,38 +260,12 @@ void OpenDialog::connectLayout()
     cbLookIn->lineEdit()->installEventFilter(this);
 }
 
-void OpenDialog::setDirectory(const QString& folder)
-{
-    goTo(QDir::cleanPath(QDir::fromNativeSeparators(folder)));
-}
-
-QString OpenDialog::directory() const
-{
-    return QDir::toNativeSeparators(m_folder);
-}
-
 void OpenDialog::selectFile(const QString& path)
 {
     const QString file = QDir::cleanPath(QDir::fromNativeSeparators(path));
     goTo(folderOf(file));
     m_nameTarget = file;
     edtFileName->setText(shownPath(file));
-}
-
-void OpenDialog::selectNameFilter(const QString& caption)
-{
-    for (int i = 0; i < m_filters.size(); ++i) {
-        if (m_filters[i].caption == caption) {
-            cbFileType->setCurrentIndex(i);
-            fileTypeChosen(i);
-            return;
-        }
-    }
-}
-
-QString OpenDialog::selectedNameFilter() const
-{
-    return cbFileType->currentText();
 }
 
 QSize OpenDialog::sizeHint() const

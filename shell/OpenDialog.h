@@ -45,16 +45,11 @@ public:
     explicit OpenDialog(const QList<Filter>& filters, QWidget* parent = nullptr);
     ~OpenDialog() override;
 
-    // The folder shown. It is read when the dialog is shown, or at once while it is.
-    void setDirectory(const QString& folder);
-    QString directory() const;
-    // Shows the file's folder with the file's full path in the name box.
+    // Shows the file's folder with the file's full path in the name box. The folder is read when
+    // the dialog is shown, or at once while it is.
     void selectFile(const QString& path);
     // The file chosen, as a full path, once the dialog is accepted.
     QString selectedFile() const { return m_selectedFile; }
-
-    void selectNameFilter(const QString& caption);
-    QString selectedNameFilter() const;
 
     // Open: takes the name box's text, or the file current in the list when the box is empty.
     void accept() override;

@@ -7,15 +7,17 @@
 #include "base/WindowPlacement.h"
 #include "settings/Associations.h"
 #include "settings/ColorSwatch.h"
+#include "settings/SettingsFile.h"
 #include "settings/TdlgSettings.h"
 #include "settings/XdgFolders.h"
 #include "shell/Application.h"
+#include "shell/ArtCommands.h"
 #include "shell/ColourPresets.h"
 #include "shell/CommandLine.h"
 #include "shell/FolderListing.h"
 #include "shell/Product.h"
-#include "shell/SettingsFile.h"
 #include "shell/Translations.h"
+#include "shell/ViewMenus.h"
 #include "shell/WindowFit.h"
 #include "view/FindStep.h"
 #include "view/QueuedPressButton.h"
@@ -252,6 +254,11 @@ void TfmMain::createView()
 {
     mmText = new TextView(this);
     mmText->setObjectName(QStringLiteral("mmText"));
+    // The view's commands that open dialogs or read the file again, in its context menu.
+    new ViewMenus(mmText);
+    mmText->addMenuSection(TextView::MenuPlace::Drawing,
+                           [view = mmText](QMenu& menu) { ColourPresets::addTo(menu, *view); });
+    new ArtCommands(mmText);
     // The design-time text: the welcome banner, DOS bytes that go in unconverted like any file.
     QFile banner(QStringLiteral(":/banner.nfo"));
     if (banner.open(QIODevice::ReadOnly)) {
@@ -426,9 +433,7 @@ void TfmMain::connectHandlers()
     connect(mmText, &TextView::doubleClicked, this, &TfmMain::mmTextDblClick);
     connect(mmText, &TextView::characterTyped, this, &TfmMain::mmTextKeyPress);
     connect(mmText, &TextView::encodingChanged, this, &TfmMain::showCaption);
-    connect(mmText, &TextView::loadFailed, this, &Application::showError);
     connect(mmText->actFitWindow, &QAction::triggered, this, &TfmMain::fitWindowToArt);
-    mmText->setMenuExtension([this](QMenu& menu) { ColourPresets::addTo(menu, *mmText); });
     // Key preview: the window sees every character typed in it before the focused control does.
     qApp->installEventFilter(this);
 }
@@ -948,11 +953,12 @@ void TfmMain::reloadIfChanged()
     m_watchedModified = info.lastModified();
     m_watchedSize = info.size();
     // A file caught half written loads what it holds; the next change loads the rest. A file
-    // that cannot be read now keeps the text shown, with no box for a change nobody asked for.
+    // that cannot be read now keeps the text shown, and is reported without a box.
     try {
         mmText->reload();
         showCaption();
     } catch (...) {
+        Application::reportCurrentException(Application::Report::Quietly);
     }
 }
 

@@ -491,10 +491,6 @@
 <context>
     <name>quellmir::TextView</name>
     <message>
-        <source>&amp;Automatic</source>
-        <translation>&amp;Automatisch</translation>
-    </message>
-    <message>
         <source>Ctrl+click to open</source>
         <translation>Strg+Klick zum Öffnen</translation>
     </message>
@@ -521,26 +517,6 @@
     <message>
         <source>&amp;Zoom (%1%)</source>
         <translation>&amp;Zoom (%1 %)</translation>
-    </message>
-    <message>
-        <source>Text &amp;Look</source>
-        <translation>&amp;Darstellung</translation>
-    </message>
-    <message>
-        <source>&amp;Raster Font</source>
-        <translation>&amp;Rasterschrift</translation>
-    </message>
-    <message>
-        <source>&amp;Outline Font</source>
-        <translation>&amp;Vektorschrift</translation>
-    </message>
-    <message>
-        <source>&amp;Dithered Shades</source>
-        <translation>&amp;Gerasterte Schattierungen</translation>
-    </message>
-    <message>
-        <source>&amp;Encoding</source>
-        <translation>Zeichenk&amp;odierung</translation>
     </message>
     <message>
         <source>Lines</source>
@@ -749,6 +725,33 @@
     <message>
         <source>Only a font 8 pixels wide is widened to 9-dot cells</source>
         <translation>Nur eine 8 Pixel breite Schrift wird auf 9-Punkt-Zellen verbreitert</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::ViewMenus</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatisch</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding</source>
+        <translation>Zeichenk&amp;odierung</translation>
+    </message>
+    <message>
+        <source>Text &amp;Look</source>
+        <translation>&amp;Darstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Raster Font</source>
+        <translation>&amp;Rasterschrift</translation>
+    </message>
+    <message>
+        <source>&amp;Outline Font</source>
+        <translation>&amp;Vektorschrift</translation>
+    </message>
+    <message>
+        <source>&amp;Dithered Shades</source>
+        <translation>&amp;Gerasterte Schattierungen</translation>
     </message>
 </context>
 </TS>

@@ -491,10 +491,6 @@
 <context>
     <name>quellmir::TextView</name>
     <message>
-        <source>&amp;Automatic</source>
-        <translation>&amp;Automática</translation>
-    </message>
-    <message>
         <source>Ctrl+click to open</source>
         <translation>Ctrl+clic para abrir</translation>
     </message>
@@ -521,26 +517,6 @@
     <message>
         <source>&amp;Zoom (%1%)</source>
         <translation>&amp;Zoom (%1 %)</translation>
-    </message>
-    <message>
-        <source>Text &amp;Look</source>
-        <translation>&amp;Aspecto del texto</translation>
-    </message>
-    <message>
-        <source>&amp;Raster Font</source>
-        <translation>Fuente de &amp;mapa de bits</translation>
-    </message>
-    <message>
-        <source>&amp;Outline Font</source>
-        <translation>Fuente &amp;vectorial</translation>
-    </message>
-    <message>
-        <source>&amp;Dithered Shades</source>
-        <translation>Sombras &amp;tramadas</translation>
-    </message>
-    <message>
-        <source>&amp;Encoding</source>
-        <translation>C&amp;odificación</translation>
     </message>
     <message>
         <source>Lines</source>
@@ -749,6 +725,33 @@
     <message>
         <source>Only a font 8 pixels wide is widened to 9-dot cells</source>
         <translation>Solo una fuente de 8 píxeles de ancho se amplía a celdas de 9 puntos</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::ViewMenus</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automática</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding</source>
+        <translation>C&amp;odificación</translation>
+    </message>
+    <message>
+        <source>Text &amp;Look</source>
+        <translation>&amp;Aspecto del texto</translation>
+    </message>
+    <message>
+        <source>&amp;Raster Font</source>
+        <translation>Fuente de &amp;mapa de bits</translation>
+    </message>
+    <message>
+        <source>&amp;Outline Font</source>
+        <translation>Fuente &amp;vectorial</translation>
+    </message>
+    <message>
+        <source>&amp;Dithered Shades</source>
+        <translation>Sombras &amp;tramadas</translation>
     </message>
 </context>
 </TS>

@@ -491,10 +491,6 @@
 <context>
     <name>quellmir::TextView</name>
     <message>
-        <source>&amp;Automatic</source>
-        <translation>&amp;Automatique</translation>
-    </message>
-    <message>
         <source>Ctrl+click to open</source>
         <translation>Ctrl+clic pour ouvrir</translation>
     </message>
@@ -521,26 +517,6 @@
     <message>
         <source>&amp;Zoom (%1%)</source>
         <translation>&amp;Zoom (%1 %)</translation>
-    </message>
-    <message>
-        <source>Text &amp;Look</source>
-        <translation>A&amp;pparence du texte</translation>
-    </message>
-    <message>
-        <source>&amp;Raster Font</source>
-        <translation>Police &amp;matricielle</translation>
-    </message>
-    <message>
-        <source>&amp;Outline Font</source>
-        <translation>Police &amp;vectorielle</translation>
-    </message>
-    <message>
-        <source>&amp;Dithered Shades</source>
-        <translation>Ombres &amp;tramées</translation>
-    </message>
-    <message>
-        <source>&amp;Encoding</source>
-        <translation>&amp;Encodage</translation>
     </message>
     <message>
         <source>Lines</source>
@@ -749,6 +725,33 @@
     <message>
         <source>Only a font 8 pixels wide is widened to 9-dot cells</source>
         <translation>Seule une police de 8 pixels de large est élargie en cellules de 9 points</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::ViewMenus</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatique</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding</source>
+        <translation>&amp;Encodage</translation>
+    </message>
+    <message>
+        <source>Text &amp;Look</source>
+        <translation>A&amp;pparence du texte</translation>
+    </message>
+    <message>
+        <source>&amp;Raster Font</source>
+        <translation>Police &amp;matricielle</translation>
+    </message>
+    <message>
+        <source>&amp;Outline Font</source>
+        <translation>Police &amp;vectorielle</translation>
+    </message>
+    <message>
+        <source>&amp;Dithered Shades</source>
+        <translation>Ombres &amp;tramées</translation>
     </message>
 </context>
 </TS>

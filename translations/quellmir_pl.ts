@@ -491,10 +491,6 @@
 <context>
     <name>quellmir::TextView</name>
     <message>
-        <source>&amp;Automatic</source>
-        <translation>&amp;Automatyczne</translation>
-    </message>
-    <message>
         <source>Ctrl+click to open</source>
         <translation>Ctrl+klik, aby otworzyć</translation>
     </message>
@@ -521,26 +517,6 @@
     <message>
         <source>&amp;Zoom (%1%)</source>
         <translation>&amp;Powiększenie (%1%)</translation>
-    </message>
-    <message>
-        <source>Text &amp;Look</source>
-        <translation>Wy&amp;gląd tekstu</translation>
-    </message>
-    <message>
-        <source>&amp;Raster Font</source>
-        <translation>Czcionka &amp;rastrowa</translation>
-    </message>
-    <message>
-        <source>&amp;Outline Font</source>
-        <translation>Czcionka &amp;wektorowa</translation>
-    </message>
-    <message>
-        <source>&amp;Dithered Shades</source>
-        <translation>Cienie z &amp;ditheringiem</translation>
-    </message>
-    <message>
-        <source>&amp;Encoding</source>
-        <translation>K&amp;odowanie</translation>
     </message>
     <message>
         <source>Lines</source>
@@ -750,6 +726,33 @@
     <message>
         <source>Only a font 8 pixels wide is widened to 9-dot cells</source>
         <translation>Tylko czcionka o szerokości 8 pikseli jest poszerzana do komórek 9-punktowych</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::ViewMenus</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automatyczne</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding</source>
+        <translation>K&amp;odowanie</translation>
+    </message>
+    <message>
+        <source>Text &amp;Look</source>
+        <translation>Wy&amp;gląd tekstu</translation>
+    </message>
+    <message>
+        <source>&amp;Raster Font</source>
+        <translation>Czcionka &amp;rastrowa</translation>
+    </message>
+    <message>
+        <source>&amp;Outline Font</source>
+        <translation>Czcionka &amp;wektorowa</translation>
+    </message>
+    <message>
+        <source>&amp;Dithered Shades</source>
+        <translation>Cienie z &amp;ditheringiem</translation>
     </message>
 </context>
 </TS>

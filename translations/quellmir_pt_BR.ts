@@ -491,10 +491,6 @@
 <context>
     <name>quellmir::TextView</name>
     <message>
-        <source>&amp;Automatic</source>
-        <translation>&amp;Automática</translation>
-    </message>
-    <message>
         <source>Ctrl+click to open</source>
         <translation>Ctrl+clique para abrir</translation>
     </message>
@@ -521,26 +517,6 @@
     <message>
         <source>&amp;Zoom (%1%)</source>
         <translation>&amp;Zoom (%1%)</translation>
-    </message>
-    <message>
-        <source>Text &amp;Look</source>
-        <translation>&amp;Aparência do texto</translation>
-    </message>
-    <message>
-        <source>&amp;Raster Font</source>
-        <translation>Fonte &amp;bitmap</translation>
-    </message>
-    <message>
-        <source>&amp;Outline Font</source>
-        <translation>Fonte &amp;vetorial</translation>
-    </message>
-    <message>
-        <source>&amp;Dithered Shades</source>
-        <translation>Sombras &amp;pontilhadas</translation>
-    </message>
-    <message>
-        <source>&amp;Encoding</source>
-        <translation>C&amp;odificação</translation>
     </message>
     <message>
         <source>Lines</source>
@@ -749,6 +725,33 @@
     <message>
         <source>Only a font 8 pixels wide is widened to 9-dot cells</source>
         <translation>Só uma fonte de 8 pixels de largura é alargada para células de 9 pontos</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::ViewMenus</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Automática</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding</source>
+        <translation>C&amp;odificação</translation>
+    </message>
+    <message>
+        <source>Text &amp;Look</source>
+        <translation>&amp;Aparência do texto</translation>
+    </message>
+    <message>
+        <source>&amp;Raster Font</source>
+        <translation>Fonte &amp;bitmap</translation>
+    </message>
+    <message>
+        <source>&amp;Outline Font</source>
+        <translation>Fonte &amp;vetorial</translation>
+    </message>
+    <message>
+        <source>&amp;Dithered Shades</source>
+        <translation>Sombras &amp;pontilhadas</translation>
     </message>
 </context>
 </TS>

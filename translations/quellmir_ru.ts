@@ -491,10 +491,6 @@
 <context>
     <name>quellmir::TextView</name>
     <message>
-        <source>&amp;Automatic</source>
-        <translation>&amp;Автоматически</translation>
-    </message>
-    <message>
         <source>Ctrl+click to open</source>
         <translation>Ctrl+щелчок, чтобы открыть</translation>
     </message>
@@ -521,26 +517,6 @@
     <message>
         <source>&amp;Zoom (%1%)</source>
         <translation>&amp;Масштаб (%1%)</translation>
-    </message>
-    <message>
-        <source>Text &amp;Look</source>
-        <translation>Вид &amp;текста</translation>
-    </message>
-    <message>
-        <source>&amp;Raster Font</source>
-        <translation>&amp;Растровый шрифт</translation>
-    </message>
-    <message>
-        <source>&amp;Outline Font</source>
-        <translation>&amp;Векторный шрифт</translation>
-    </message>
-    <message>
-        <source>&amp;Dithered Shades</source>
-        <translation>Тени с &amp;дизерингом</translation>
-    </message>
-    <message>
-        <source>&amp;Encoding</source>
-        <translation>К&amp;одировка</translation>
     </message>
     <message>
         <source>Lines</source>
@@ -750,6 +726,33 @@
     <message>
         <source>Only a font 8 pixels wide is widened to 9-dot cells</source>
         <translation>Только шрифт шириной 8 пикселей расширяется до 9-точечных ячеек</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::ViewMenus</name>
+    <message>
+        <source>&amp;Automatic</source>
+        <translation>&amp;Автоматически</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding</source>
+        <translation>К&amp;одировка</translation>
+    </message>
+    <message>
+        <source>Text &amp;Look</source>
+        <translation>Вид &amp;текста</translation>
+    </message>
+    <message>
+        <source>&amp;Raster Font</source>
+        <translation>&amp;Растровый шрифт</translation>
+    </message>
+    <message>
+        <source>&amp;Outline Font</source>
+        <translation>&amp;Векторный шрифт</translation>
+    </message>
+    <message>
+        <source>&amp;Dithered Shades</source>
+        <translation>Тени с &amp;дизерингом</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,6 @@
 
 #include "view/TextView.h"
 
-#include "shell/ArtCommands.h"
 #include "view/CellSize.h"
 #include "view/FileInfoDialog.h"
 #include "view/Links.h"
@@ -12,7 +11,6 @@
 #include "view/TextPainter.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDesktopServices>
@@ -58,19 +56,6 @@ qreal paintRatio(const QPainter& painter)
     return ratio > 0 ? ratio : 1.0;
 }
 
-struct EncodingItem {
-    const char* label;
-    EncodingChoice choice;
-};
-
-constexpr EncodingItem kEncodingItems[] = {
-    {QT_TRANSLATE_NOOP("quellmir::TextView", "&Automatic"), EncodingChoice::Automatic},
-    {"&CP437", EncodingChoice::Cp437},
-    {"UTF-&8", EncodingChoice::Utf8},
-    {"UTF-&16", EncodingChoice::Utf16},
-    {"&Windows-1252", EncodingChoice::Windows1252},
-};
-
 } // namespace
 
 TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
@@ -89,7 +74,6 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
     createZoomActions();
     createWrapActions();
     updateViewportSize();
-    m_artCommands = new ArtCommands(this);
 }
 
 TextView::~TextView()
@@ -837,14 +821,12 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     menu.addAction(tr("Select &All"), this, &TextView::selectAll);
     menu.addSeparator();
-    addEncodingMenu(menu);
+    addMenuSections(menu, MenuPlace::Reading);
     QAction* information = menu.addAction(tr("File &Information..."), this,
                                           &TextView::showFileInformation, Qt::QueuedConnection);
     information->setEnabled(!m_fileName.empty());
     addZoomMenu(menu);
-    addLookMenu(menu);
-    if (m_menuExtension)
-        m_menuExtension(menu);
+    addMenuSections(menu, MenuPlace::Drawing);
     menu.addAction(actWrap);
     menu.addAction(actFitWindow);
     menu.addAction(actFitOnOpen);
@@ -853,8 +835,21 @@ void TextView::contextMenuEvent(QContextMenuEvent* event)
     readPictures->setCheckable(true);
     readPictures->setChecked(m_readPictures);
     menu.addSeparator();
-    m_artCommands->addTo(menu);
+    addMenuSections(menu, MenuPlace::Output);
     menu.exec(event->globalPos());
+}
+
+void TextView::addMenuSection(MenuPlace place, std::function<void(QMenu&)> section)
+{
+    m_menuSections.emplace_back(place, std::move(section));
+}
+
+void TextView::addMenuSections(QMenu& menu, MenuPlace place)
+{
+    for (const auto& [at, section] : m_menuSections) {
+        if (at == place)
+            section(menu);
+    }
 }
 
 FileInformation TextView::fileInformation() const
@@ -937,55 +932,6 @@ void TextView::zoomOut()
     const int* at = std::lower_bound(std::begin(kZoomLevels), std::end(kZoomLevels), m_zoom);
     if (at != std::begin(kZoomLevels))
         setZoom(*(at - 1));
-}
-
-void TextView::addLookMenu(QMenu& menu)
-{
-    QMenu* looks = menu.addMenu(tr("Text &Look"));
-    auto* group = new QActionGroup(looks);
-    const std::pair<const char*, TextLook> items[] = {
-        {QT_TR_NOOP("&Raster Font"), TextLook::Raster},
-        {QT_TR_NOOP("&Outline Font"), TextLook::Outline}};
-    for (const auto& [label, look] : items) {
-        QAction* action = looks->addAction(tr(label));
-        action->setCheckable(true);
-        action->setChecked(textLook() == look);
-        action->setActionGroup(group);
-        connect(action, &QAction::triggered, this, [this, look = look] { setTextLook(look); });
-    }
-    looks->addSeparator();
-    QAction* dither = looks->addAction(tr("&Dithered Shades"));
-    dither->setCheckable(true);
-    dither->setChecked(shades() == Shades::Dither);
-    connect(dither, &QAction::toggled, this,
-            [this](bool on) { setShades(on ? Shades::Dither : Shades::Flat); });
-}
-
-void TextView::addEncodingMenu(QMenu& menu)
-{
-    QMenu* encodings = menu.addMenu(tr("&Encoding"));
-    encodings->setEnabled(!m_fileName.empty());
-    auto* group = new QActionGroup(encodings);
-    for (const EncodingItem& item : kEncodingItems) {
-        QString label = tr(item.label);
-        // Automatic says what it found.
-        if (item.choice == EncodingChoice::Automatic && !m_fileName.empty())
-            label += QStringLiteral(" (%1)").arg(QLatin1String(encodingName(encoding())));
-        QAction* action = encodings->addAction(label);
-        action->setCheckable(true);
-        action->setChecked(item.choice == m_encodingChoice);
-        action->setActionGroup(group);
-        const EncodingChoice choice = item.choice;
-        connect(action, &QAction::triggered, this, [this, choice] {
-            // The error box is shown here, as for the window's own commands: an exception must not
-            // unwind through the menu's event loop.
-            try {
-                reloadAs(choice);
-            } catch (const std::exception& error) {
-                emit loadFailed(QString::fromLocal8Bit(error.what()));
-            }
-        });
-    }
 }
 
 void TextView::focusInEvent(QFocusEvent* event)

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -24,8 +26,6 @@ class QMenu;
 namespace quellmir {
 
 struct FileInformation;
-
-class ArtCommands;
 
 // The read-only text view: a grid of cells, one per byte, each drawn as its DOS glyph. Block,
 // shade and frame glyphs are drawn by the view itself so that neighbouring cells join without a
@@ -137,15 +137,17 @@ public:
     const WrapLayout& wrapLayout() const { return m_layout; }
     // Whole rows the viewport shows.
     std::size_t visibleRows() const { return m_visibleRows; }
-    // Entries the window adds to the context menu, after the text look's.
-    void setMenuExtension(std::function<void(QMenu&)> extend)
-    {
-        m_menuExtension = std::move(extend);
-    }
     // "Fit Window to Art" in the context menu (Ctrl+Shift+R): the window acts on it.
     QAction* actFitWindow = nullptr;
     // "Fit the Window When a File Opens", checkable, off by default: the window reads it.
     QAction* actFitOnOpen = nullptr;
+
+    // The context menu's places for the sections the window adds to it, each a function that
+    // adds its entries when the menu opens: Reading after Select All (how the file is read:
+    // Encoding), Drawing after Zoom (how the text is drawn: Text Look), Output at the end, after
+    // a separator (Export, Print). The sections of one place come in the order they were added.
+    enum class MenuPlace { Reading, Drawing, Output };
+    void addMenuSection(MenuPlace place, std::function<void(QMenu&)> section);
 
     // The character a key press types: Ctrl with a letter gives 1 to 26, ESC 27, any other key
     // the first character of its text; 0 for a key that types nothing (arrows, Shift, ...).
@@ -161,8 +163,6 @@ signals:
     void characterTyped(int code);
     // reloadAs() loaded the text again in another encoding.
     void encodingChanged();
-    // Loading it again from the view's menu failed; the text stays as it was.
-    void loadFailed(const QString& message);
     void zoomChanged(int percent);
     // The text was replaced: set, loaded or loaded again.
     void textReplaced();
@@ -212,8 +212,6 @@ private:
     // Moves the caret for a navigation key; false for any other key.
     bool moveForKey(const QKeyEvent* event);
     void load(const std::string& name, EncodingChoice choice);
-    // The encoding submenu of the context menu.
-    void addEncodingMenu(QMenu& menu);
     void createZoomActions();
     void addZoomMenu(QMenu& menu);
     // Turns wheel rotation into whole steps, keeping the rest (eighths of a degree) in remainder.
@@ -222,8 +220,7 @@ private:
     std::optional<std::pair<std::size_t, std::size_t>> linkAtPosition(QPointF position) const;
     void setHoveredLink(std::optional<std::pair<std::size_t, std::size_t>> link);
     void paintLinkUnderline(QPainter& painter, QSize cell, int rows) const;
-    // The submenu of the text look and the shades.
-    void addLookMenu(QMenu& menu);
+    void addMenuSections(QMenu& menu, MenuPlace place);
 
     // Wrapping. The buffer's top line is the top row's line, and m_topRow the row within it;
     // while wrapping, the buffer is told of a viewport one line high, so that it lets any line
@@ -269,9 +266,7 @@ private:
     // then the horizontal scroll bar reaches no further than the view stands.
     bool m_widthPending = false;
     std::optional<std::pair<std::size_t, std::size_t>> m_hoveredLink;
-    // Export and print, in the context menu and on their shortcuts; a child of the view.
-    ArtCommands* m_artCommands = nullptr;
-    std::function<void(QMenu&)> m_menuExtension;
+    std::vector<std::pair<MenuPlace, std::function<void(QMenu&)>>> m_menuSections;
     bool m_readPictures = true;
 
     // Wrapping long lines (see setWrapLongLines()).

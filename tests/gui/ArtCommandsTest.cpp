@@ -55,6 +55,7 @@ class ArtCommandsTest : public QObject {
     static std::unique_ptr<TextView> activeView()
     {
         auto view = std::make_unique<TextView>();
+        new quellmir::ArtCommands(view.get());
         view->show();
         view->activateWindow();
         view->setFocus();

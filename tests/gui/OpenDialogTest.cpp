@@ -5,6 +5,7 @@
 
 #include "../core/Unprivileged.h"
 #include "GuiTest.h"
+#include "OpenDialogAsUser.h"
 #include "TestFiles.h"
 #include "base/FileNames.h"
 #include "shell/FolderListing.h"
@@ -27,6 +28,10 @@
 #include <sys/stat.h>
 
 using quellmir::OpenDialog;
+using quellmir::test::chooseFilter;
+using quellmir::test::chosenFilter;
+using quellmir::test::showFolder;
+using quellmir::test::shownFolder;
 using quellmir::test::Unprivileged;
 namespace fileNames = quellmir::fileNames;
 
@@ -75,7 +80,7 @@ private slots:
             quellmir::test::writeNativeFile(fileNames::toNative(m_dir->path()) + "/" + name, "x");
         QDir(m_dir->path()).mkpath(QStringLiteral("sub/deeper"));
         m_dialog = std::make_unique<OpenDialog>(kFilters);
-        m_dialog->setDirectory(m_dir->path());
+        showFolder(*m_dialog, m_dir->path());
         m_dialog->show();
         m_dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
@@ -136,7 +141,7 @@ private slots:
         }
         QVERIFY(m_dialog->isVisible());
         const QStringList parts = outcome.split(QLatin1Char('|'));
-        QCOMPARE(m_dialog->directory(), QDir::toNativeSeparators(QDir::cleanPath(path(parts[0]))));
+        QCOMPARE(shownFolder(*m_dialog), QDir::toNativeSeparators(QDir::cleanPath(path(parts[0]))));
         QCOMPARE(listed(*m_dialog).join(QLatin1Char(',')), parts[1]);
         QVERIFY(m_dialog->edtFileName->text().isEmpty());
     }
@@ -149,10 +154,10 @@ private slots:
         quellmir::test::writeFile(path(QStringLiteral("sub/x.nfo")), "x");
         m_dialog->edtFileName->setText(QStringLiteral("*.txt"));
         QTest::keyClick(m_dialog->edtFileName, Qt::Key_Return);
-        QCOMPARE(m_dialog->selectedNameFilter(), QStringLiteral("*.txt"));
+        QCOMPARE(chosenFilter(*m_dialog), QStringLiteral("*.txt"));
         QCOMPARE(listed(*m_dialog), (QStringList{"sub", "readme.txt"}));
-        m_dialog->setDirectory(path(QStringLiteral("sub")));
-        QCOMPARE(m_dialog->selectedNameFilter(), QStringLiteral("*.txt"));
+        showFolder(*m_dialog, path(QStringLiteral("sub")));
+        QCOMPARE(chosenFilter(*m_dialog), QStringLiteral("*.txt"));
         QCOMPARE(listed(*m_dialog), (QStringList{"deeper", "notes.txt"}));
 
         // Another filter typed takes its place; a fixed one chosen ends it.
@@ -161,10 +166,10 @@ private slots:
         QCOMPARE(m_dialog->cbFileType->count(), kFilters.size() + 1);
         QCOMPARE(listed(*m_dialog), (QStringList{"deeper", "notes.txt", "x.nfo"}));
         QTest::keyClick(m_dialog->cbFileType, Qt::Key_Home);
-        QCOMPARE(m_dialog->selectedNameFilter(), kFilters[0].caption);
+        QCOMPARE(chosenFilter(*m_dialog), kFilters[0].caption);
         QCOMPARE(m_dialog->cbFileType->count(), kFilters.size());
         QCOMPARE(listed(*m_dialog), (QStringList{"deeper", "x.nfo"}));
-        m_dialog->setDirectory(m_dir->path());
+        showFolder(*m_dialog, m_dir->path());
         QCOMPARE(listed(*m_dialog), (QStringList{"sub", "a.nfo", "b.diz", "caf�.nfo"}));
     }
 
@@ -209,7 +214,7 @@ private slots:
         m_dialog->edtFileName->setText(QStringLiteral("~"));
         QTest::keyClick(m_dialog->edtFileName, Qt::Key_Return);
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(m_dialog->directory(), QDir::toNativeSeparators(QDir::homePath()));
+        QCOMPARE(shownFolder(*m_dialog), QDir::toNativeSeparators(QDir::homePath()));
     }
 
     // Where the last file was opened: its folder, its full path in the name box, and Enter opens
@@ -217,9 +222,9 @@ private slots:
     void selectedFileIsOfferedAgain()
     {
         const QString latin1 = path(fileNames::fromNative("caf\xE9.nfo"));
-        m_dialog->setDirectory(path(QStringLiteral("sub")));
+        showFolder(*m_dialog, path(QStringLiteral("sub")));
         m_dialog->selectFile(latin1);
-        QCOMPARE(m_dialog->directory(), QDir::toNativeSeparators(m_dir->path()));
+        QCOMPARE(shownFolder(*m_dialog), QDir::toNativeSeparators(m_dir->path()));
         QCOMPARE(m_dialog->edtFileName->text(),
                  QDir::toNativeSeparators(fileNames::displayed(latin1)));
         QTest::keyClick(m_dialog->edtFileName, Qt::Key_Return);
@@ -234,39 +239,39 @@ private slots:
         list->setCurrentIndex(rowShowing(*m_dialog, QStringLiteral("sub")));
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(m_dialog->directory(), QDir::toNativeSeparators(path(QStringLiteral("sub"))));
+        QCOMPARE(shownFolder(*m_dialog), QDir::toNativeSeparators(path(QStringLiteral("sub"))));
         QCOMPARE(listed(*m_dialog), QStringList{"deeper"});
         QVERIFY(m_dialog->tbtnBack->isEnabled());
         QVERIFY(!m_dialog->tbtnForward->isEnabled());
 
         // Backspace goes up, with the folder left current.
         QTest::keyClick(list, Qt::Key_Backspace);
-        QCOMPARE(m_dialog->directory(), QDir::toNativeSeparators(m_dir->path()));
+        QCOMPARE(shownFolder(*m_dialog), QDir::toNativeSeparators(m_dir->path()));
         QCOMPARE(list->currentIndex().data().toString(), QStringLiteral("sub"));
 
         // Back and forward retrace the steps.
         QTest::keyClick(list, Qt::Key_Left, Qt::AltModifier);
-        QCOMPARE(m_dialog->directory(), QDir::toNativeSeparators(path(QStringLiteral("sub"))));
+        QCOMPARE(shownFolder(*m_dialog), QDir::toNativeSeparators(path(QStringLiteral("sub"))));
         QVERIFY(m_dialog->tbtnForward->isEnabled());
         QTest::mouseClick(m_dialog->tbtnForward, Qt::LeftButton);
-        QCOMPARE(m_dialog->directory(), QDir::toNativeSeparators(m_dir->path()));
+        QCOMPARE(shownFolder(*m_dialog), QDir::toNativeSeparators(m_dir->path()));
         QTest::keyClick(list, Qt::Key_Up, Qt::AltModifier);
-        QCOMPARE(m_dialog->directory(), QDir::toNativeSeparators(folderOfTemp()));
+        QCOMPARE(shownFolder(*m_dialog), QDir::toNativeSeparators(folderOfTemp()));
 
         // The look-in box offers the folders above; a folder typed into it is shown, one that is
         // not there is said so and the folder stays.
-        m_dialog->setDirectory(path(QStringLiteral("sub/deeper")));
+        showFolder(*m_dialog, path(QStringLiteral("sub/deeper")));
         QComboBox* lookIn = m_dialog->cbLookIn;
         QCOMPARE(lookIn->itemText(0), QDir::toNativeSeparators(path(QStringLiteral("sub/deeper"))));
         QCOMPARE(lookIn->itemText(1), QDir::toNativeSeparators(path(QStringLiteral("sub"))));
         QCOMPARE(lookIn->itemText(lookIn->count() - 1), QDir::toNativeSeparators(QDir::rootPath()));
         lookIn->lineEdit()->setText(m_dir->path());
         QTest::keyClick(lookIn->lineEdit(), Qt::Key_Return);
-        QCOMPARE(m_dialog->directory(), QDir::toNativeSeparators(m_dir->path()));
+        QCOMPARE(shownFolder(*m_dialog), QDir::toNativeSeparators(m_dir->path()));
         lookIn->lineEdit()->setText(path(QStringLiteral("gone")));
         QTest::keyClick(lookIn->lineEdit(), Qt::Key_Return);
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(m_dialog->directory(), QDir::toNativeSeparators(m_dir->path()));
+        QCOMPARE(shownFolder(*m_dialog), QDir::toNativeSeparators(m_dir->path()));
         QVERIFY(m_dialog->lblStatus->isVisible());
         QVERIFY(m_dialog->lblStatus->text().contains(QStringLiteral("gone")));
 
@@ -278,13 +283,13 @@ private slots:
         QVERIFY(places->currentItem());
         QTest::keyClick(places, Qt::Key_Return);
         QVERIFY(m_dialog->isVisible());
-        QCOMPARE(m_dialog->directory(), QDir::toNativeSeparators(QDir::rootPath()));
+        QCOMPARE(shownFolder(*m_dialog), QDir::toNativeSeparators(QDir::rootPath()));
     }
 
     void filterAndHiddenFilesChangeTheList()
     {
-        m_dialog->selectNameFilter(QStringLiteral("All files (*.*)"));
-        QCOMPARE(m_dialog->selectedNameFilter(), QStringLiteral("All files (*.*)"));
+        chooseFilter(*m_dialog, QStringLiteral("All files (*.*)"));
+        QCOMPARE(chosenFilter(*m_dialog), QStringLiteral("All files (*.*)"));
         QCOMPARE(listed(*m_dialog),
                  (QStringList{"sub", "a.nfo", "b.diz", "caf�.nfo", "readme.txt"}));
         QTest::keyClick(m_dialog->lvFiles, Qt::Key_H, Qt::ControlModifier);
@@ -302,12 +307,12 @@ private slots:
 
     void folderThatCannotBeReadIsSaidSo()
     {
-        m_dialog->setDirectory(path(QStringLiteral("gone")));
+        showFolder(*m_dialog, path(QStringLiteral("gone")));
         QVERIFY(listed(*m_dialog).isEmpty());
         QVERIFY(m_dialog->lblStatus->isVisible());
         QVERIFY(m_dialog->lblStatus->text().startsWith(QStringLiteral("Cannot open folder ")));
         // A folder that can be read clears it.
-        m_dialog->setDirectory(m_dir->path());
+        showFolder(*m_dialog, m_dir->path());
         QVERIFY(!m_dialog->lblStatus->isVisible());
 
         // One that may be read but not entered is no empty folder: it says why it is not listed.
@@ -318,7 +323,7 @@ private slots:
             const Unprivileged asNobody;
             if (!Unprivileged::permissionsBind())
                 QSKIP("running as root, and the user nobody is not available");
-            m_dialog->setDirectory(closed);
+            showFolder(*m_dialog, closed);
         }
         ::chmod(QFile::encodeName(closed).constData(), 0755);
         QVERIFY(listed(*m_dialog).isEmpty());

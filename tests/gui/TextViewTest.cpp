@@ -698,6 +698,29 @@ private slots:
         QCOMPARE(view->encoding(), quellmir::Encoding::Utf16Le);
     }
 
+    // Reading the file again fails once it is gone: the error box says so, and the text, its
+    // encoding and the choice stay as they were.
+    void encodingMenuFailureShowsTheErrorBox()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("gone.nfo"));
+        QVERIFY(QFile::copy(fixture("utf8.nfo"), file));
+        auto view = makeView("");
+        view->loadFromFile(file.toStdString());
+        const std::string before = view->text();
+        QVERIFY(QFile::remove(file));
+        QSignalSpy changed(view.get(), &TextView::encodingChanged);
+        quellmir::test::ModalWatcher watcher;
+        useEncodingMenu(*view, QStringLiteral("&CP437"));
+        QCOMPARE(watcher.boxes().size(), 1);
+        QCOMPARE(watcher.boxes()[0].section(QLatin1Char('|'), 1),
+                 QStringLiteral("Cannot open file ") + file + QLatin1Char('.'));
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(view->text() == before);
+        QCOMPARE(view->encoding(), quellmir::Encoding::Utf8);
+        QCOMPARE(view->encodingChoice(), quellmir::EncodingChoice::Automatic);
+    }
+
     // A copy holds its selection through whatever the view does next: another file loaded,
     // other text set, the view closed. Each form is what a pasting program asks for: the
     // characters as shown, the same as UTF-8 bytes (X11's text), and the file's own bytes.
@@ -811,7 +834,7 @@ private slots:
         // Text that came from no file has no encoding to choose.
         QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)",
                                        "File &Information... (off)", "&Zoom (100%)", "Text &Look",
-                                       "&Wrap Long Lines", "&Fit Window to Art",
+                                       "Colour&s", "&Wrap Long Lines", "&Fit Window to Art",
                                        "Fit the Window When a File &Opens",
                                        "&Read Pictures as a Whole", "E&xport...", "&Print..."}));
         QCOMPARE(view->selLength(), std::size_t{7});

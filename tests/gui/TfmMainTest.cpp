@@ -7,6 +7,7 @@
 #include "ColorPicking.h"
 #include "GuiTest.h"
 #include "ModalWatcher.h"
+#include "OpenDialogAsUser.h"
 #include "TestFiles.h"
 #include "ViewImages.h"
 #include "base/FileNames.h"
@@ -55,10 +56,14 @@ using quellmir::TdlgSettings;
 using quellmir::TfmMain;
 using quellmir::test::bytesOf;
 using quellmir::test::cellRect;
+using quellmir::test::chooseFilter;
+using quellmir::test::chosenFilter;
 using quellmir::test::ModalWatcher;
 using quellmir::test::pickWith;
 using quellmir::test::pixelsOf;
 using quellmir::test::renderViewport;
+using quellmir::test::showFolder;
+using quellmir::test::shownFolder;
 using quellmir::test::Unprivileged;
 using quellmir::test::writeFile;
 using quellmir::test::writeNativeFile;
@@ -185,23 +190,28 @@ private slots:
         QCOMPARE(Application::errorText(message), shown);
     }
 
-    void exceptionInHandlerShowsBoxAndLoopGoesOn()
+    // The last resort: an exception that escaped an event handler in spite of the rule still
+    // shows the error box, and the loop goes on serving the window.
+    void escapedExceptionShowsBoxAndLoopGoesOn()
     {
+        struct Thrower : QObject {
+            bool thrown = false;
+            bool event(QEvent* event) override
+            {
+                if (event->type() != QEvent::User)
+                    return QObject::event(event);
+                thrown = true;
+                throw std::runtime_error("Something broke");
+            }
+        };
         TfmMain window({}, settingsPath());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        bool thrown = false;
-        auto thrower = std::make_unique<QTimer>();
-        QObject::connect(thrower.get(), &QTimer::timeout, [&] {
-            thrown = true;
-            throw std::runtime_error("Something broke");
-        });
+        Thrower thrower;
         ModalWatcher watcher;
-        thrower->setSingleShot(true);
-        thrower->start(0);
-        QTRY_VERIFY(thrown);
+        QCoreApplication::postEvent(&thrower, new QEvent(QEvent::User));
+        QTRY_VERIFY(thrower.thrown);
         QTRY_COMPARE(watcher.boxes(), QStringList{"Quellmir|Something broke."});
-        // The loop still serves the window.
         QTest::keyClick(window.mmText, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(window.mmText->selLength(), window.mmText->text().size());
     }
@@ -237,11 +247,11 @@ private slots:
             captions.append(list->itemText(i));
         QCOMPARE(captions, (QStringList{"All supported formats", "Nfo files (*.nfo)",
                                         "Diz file (*.diz)", "All files (*.*)"}));
-        QCOMPARE(window.dlgOpen()->selectedNameFilter(), QStringLiteral("All supported formats"));
+        QCOMPARE(chosenFilter(*window.dlgOpen()), QStringLiteral("All supported formats"));
         {
             ModalWatcher watcher([&](QWidget* modal) {
                 if (auto* dialog = qobject_cast<quellmir::OpenDialog*>(modal)) {
-                    dialog->selectNameFilter(QStringLiteral("Diz file (*.diz)"));
+                    chooseFilter(*dialog, QStringLiteral("Diz file (*.diz)"));
                     typeFileName(dialog, path);
                 }
             });
@@ -255,7 +265,7 @@ private slots:
         // The dialog stands centred horizontally on the screen, its top a third of the way down.
         QString shownName;
         QString shownFilter;
-        QString shownFolder;
+        QString folderShown;
         QRect frame;
         QRect area;
         ModalWatcher again([&](QWidget* modal) {
@@ -264,7 +274,7 @@ private slots:
                 QTest::qWait(200);
                 shownName = dialog->edtFileName->text();
                 shownFilter = list->currentText();
-                shownFolder = dialog->directory();
+                folderShown = shownFolder(*dialog);
                 frame = dialog->frameGeometry();
                 area = dialog->screen()->availableGeometry();
             }
@@ -272,7 +282,7 @@ private slots:
         window.tbtnOpenClick();
         QCOMPARE(shownName, path);
         QCOMPARE(shownFilter, QStringLiteral("Diz file (*.diz)"));
-        QCOMPARE(shownFolder, dir.path());
+        QCOMPARE(folderShown, dir.path());
         QCOMPARE(frame.left(), area.left() + (area.width() - frame.width()) / 2);
         QCOMPARE(frame.top(), area.top() + (area.height() - frame.height()) / 3);
     }
@@ -299,10 +309,10 @@ private slots:
             writeFile(dir.filePath(QString::fromLatin1(name)), "x");
         TfmMain window({}, settingsPath());
         quellmir::OpenDialog* dialog = window.dlgOpen();
-        dialog->setDirectory(dir.path());
+        showFolder(*dialog, dir.path());
         dialog->show();
-        dialog->selectNameFilter(caption);
-        QCOMPARE(dialog->selectedNameFilter(), caption);
+        chooseFilter(*dialog, caption);
+        QCOMPARE(chosenFilter(*dialog), caption);
         const QTreeView* view = dialog->lvFiles;
         auto shown = [view] {
             QStringList names;
@@ -1453,6 +1463,35 @@ private slots:
         writeFile(path(QStringLiteral("other.nfo")), "x");
         QTest::qWait(500);
         QCOMPARE(window.mmText->selStart(), std::size_t{3});
+    }
+
+    // A change that leaves the file unreadable (now larger than the text may hold) keeps the text
+    // shown and opens no box, since nobody asked for the reload; a warning line tells of it.
+    void changedFileThatCannotBeReadKeepsTheTextWithoutABox()
+    {
+        const QString file = path(QStringLiteral("live.nfo"));
+        writeFile(file, "shown\r\n");
+        TfmMain window({}, settingsPath());
+        window.openFile(file);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtWarningMsg)
+                    warnings << text;
+            });
+        ModalWatcher watcher;
+        QVERIFY(QFile::resize(file, qint64{3} << 30));
+        const bool told = QTest::qWaitFor([] {
+            return warnings.contains(QStringLiteral("quellmir: Text exceeds memo capacity"));
+        });
+        // Time for a box to come, were one to come.
+        QTest::qWait(100);
+        qInstallMessageHandler(previous);
+        QVERIFY2(told, qPrintable(warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(watcher.boxes(), QStringList());
+        QCOMPARE(window.mmText->text(), std::string("shown\r\n"));
+        QCOMPARE(window.windowTitle(), "Quellmir - " + file);
     }
 
     void droppedFileOpens()

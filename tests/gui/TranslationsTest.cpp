@@ -9,7 +9,6 @@
 #include "ViewImages.h"
 #include "settings/ColorChooser.h"
 #include "settings/TdlgSettings.h"
-#include "shell/ColourPresets.h"
 #include "shell/TfmMain.h"
 #include "view/FileInfoDialog.h"
 #include "view/TextView.h"
@@ -32,7 +31,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-using quellmir::ColourPresets;
 using quellmir::TdlgSettings;
 using quellmir::TextView;
 using quellmir::TfmMain;
@@ -517,8 +515,6 @@ private slots:
         const std::string block = "\xDB\xDB\xDB\r\n";
         auto view = quellmir::test::makeView(block + "One\r\n" + block + block + block + "Two\r\n" +
                                              block + block + block + block + block + "End");
-        // With the entries the window adds.
-        view->setMenuExtension([&view](QMenu& menu) { ColourPresets::addTo(menu, *view); });
         QStringList menuClashes;
         QStringList entries;
         QTimer::singleShot(0, [&] {

@@ -6,6 +6,9 @@
 // What the widget tests share to see a text view as the user does: a view of their own, drawn
 // into an image, and its cells and pixels counted there.
 
+#include "shell/ArtCommands.h"
+#include "shell/ColourPresets.h"
+#include "shell/ViewMenus.h"
 #include "view/TextView.h"
 
 #include <QImage>
@@ -16,11 +19,16 @@
 
 namespace quellmir::test {
 
-// A view laid out as if on screen but never shown, so that it has no focus and draws no caret.
+// A view laid out as if on screen but never shown, so that it has no focus and draws no caret;
+// with the window's commands in its context menu, as the program has it.
 inline std::unique_ptr<TextView> makeView(const std::string& text, int fontSize = 12,
                                           QSize size = QSize(420, 300))
 {
     auto view = std::make_unique<TextView>();
+    new ViewMenus(view.get());
+    view->addMenuSection(TextView::MenuPlace::Drawing,
+                         [shown = view.get()](QMenu& menu) { ColourPresets::addTo(menu, *shown); });
+    new ArtCommands(view.get());
     view->setAttribute(Qt::WA_DontShowOnScreen);
     view->resize(size);
     view->setFontSize(fontSize);

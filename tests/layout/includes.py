@@ -24,12 +24,9 @@ from pathlib import Path
 FOLDERS = ["shell", "settings", "export", "view", "text", "base"]
 QT_FREE_FOLDERS = ["text"]
 
-# Cycles between units that the coming move of the text into a document of its own breaks up:
-# the view adds the export and print commands to its menu, and they reach back into the widget
-# (for the file shown). Each must still be one, so that the list only ever shrinks.
-KNOWN_CYCLES = {
-    frozenset({"view/TextView", "shell/ArtCommands"}),
-}
+# Cycles between units that are known and yet to be broken up; each must still be one, so that
+# the list only ever shrinks. None is left.
+KNOWN_CYCLES = set()
 
 PROJECT_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 QT_INCLUDE = re.compile(r"^\s*#\s*include\s*<(Q\w*|Qt\w*/[^>]*)>", re.MULTILINE)

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026-2027 The Quellmir developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include "base/Ascii.h"
 
