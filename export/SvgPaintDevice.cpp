@@ -191,9 +191,19 @@ private:
         const QImage tile = m_brush.textureImage();
         // Where the tile's corner falls and how it is scaled: the brush's own transform, then the
         // origin, then the painter's, as Qt's raster engine lays a texture.
-        const QTransform place = m_brush.transform() *
-                                 QTransform::fromTranslate(m_brushOrigin.x(), m_brushOrigin.y()) *
-                                 m_transform;
+        QTransform place = m_brush.transform() *
+                           QTransform::fromTranslate(m_brushOrigin.x(), m_brushOrigin.y()) *
+                           m_transform;
+        // Tiles repeat: laid from each cell's corner, on a grid of the tile's size, they are one
+        // pattern.
+        if (place.type() == QTransform::TxTranslate && !tile.isNull()) {
+            const auto within = [](qreal offset, int period) {
+                const qreal rest = std::fmod(offset, qreal(period));
+                return rest < 0 ? rest + period : rest;
+            };
+            place = QTransform::fromTranslate(within(place.dx(), tile.width()),
+                                              within(place.dy(), tile.height()));
+        }
         QByteArray key = QByteArray::number(tile.cacheKey());
         for (const qreal value :
              {place.m11(), place.m12(), place.m21(), place.m22(), place.dx(), place.dy()}) {
