@@ -84,7 +84,9 @@ ArtExport::ArtExport(const TextBuffer& buffer, const GlyphPainter& glyphs, const
     : m_wrapped(wrappedFor(buffer, style.wrap)), m_buffer(m_wrapped ? *m_wrapped : buffer),
       m_glyphs(glyphs), m_style(style)
 {
-    m_glyphs.setCellSize(deviceCellSize(style.fontSize, style.zoom, std::max(1, style.scale)));
+    // The cell follows the glyphs' font and aspect, as the view's does.
+    m_glyphs.setCellSize(deviceCellSize(style.fontSize, style.zoom, std::max(1, style.scale),
+                                        glyphs.fontCell(), glyphs.style().aspect));
     m_columns =
         style.columns > 0 ? style.columns : std::max<std::size_t>(1, m_buffer.maxDisplayWidth());
     m_lines = m_buffer.lineCount();
@@ -359,7 +361,8 @@ ArtExport::PageLayout ArtExport::pageLayout(QPagedPaintDevice& device) const
     const Printed& text = printed();
     PageLayout layout;
     // Cells of the view's proportions, whole device pixels of the printer.
-    const QSize shape = deviceCellSize(m_style.fontSize, 100, 1);
+    const QSize shape =
+        deviceCellSize(m_style.fontSize, 100, 1, m_glyphs.fontCell(), m_glyphs.style().aspect);
     const int across = static_cast<int>(std::max(text.columns, kScreenColumns));
     const int width = std::max(1, device.width() / across);
     layout.cell = QSize(

@@ -28,6 +28,8 @@ constexpr const char* kView = "View";
 constexpr const char* kRecent = "Recent";
 constexpr const char* kOutline = "Outline";
 constexpr const char* kDither = "Dither";
+// Font= for the user's own font file, FontFile=.
+constexpr const char* kFontFile = "file";
 
 constexpr int kStateNormal = 0;
 constexpr int kStateMaximized = 1;
@@ -132,10 +134,20 @@ void readSettings(const IniFile& file, SettingsTarget& target)
         target.applySmallIconSet();
     target.setEsc(file.readBool(kMain, "Esc", true));
 
-    const std::vector<std::string> view = file.readStrings(kView, {"Look", "Shades"});
+    const std::vector<std::string> view =
+        file.readStrings(kView, {"Look", "Shades", "Font", "FontFile", "Aspect"});
     target.setTextLook(equalIgnoringAsciiCase(view[0], kOutline) ? TextLook::Outline
                                                                  : TextLook::Raster);
-    target.setShades(equalIgnoringAsciiCase(view[1], kDither) ? Shades::Dither : Shades::Flat);
+    if (!view[1].empty())
+        target.setShades(equalIgnoringAsciiCase(view[1], kDither) ? Shades::Dither : Shades::Flat);
+    if (equalIgnoringAsciiCase(view[2], kFontFile)) {
+        if (!view[3].empty())
+            target.setRasterFont(RasterFont::UserFile, view[3]);
+    } else if (const std::optional<RasterFont> font = fontFromName(view[2])) {
+        target.setRasterFont(*font, view[3]);
+    }
+    if (const std::optional<Aspect> aspect = aspectFromName(view[4]))
+        target.setAspect(*aspect);
 }
 
 void writeSettings(IniFile& file, const SettingsSnapshot& settings)
@@ -175,16 +187,31 @@ void writeSettings(IniFile& file, const SettingsSnapshot& settings)
         if (!isDefault || !held.empty())
             entries.push_back({section, key, value});
     };
-    const std::vector<std::string> view =
-        file.readStrings(kView, {"Zoom", "Look", "Shades", "ReadArt", "Wrap", "Fit"});
+    const std::vector<std::string> view = file.readStrings(
+        kView, {"Zoom", "Look", "Shades", "Font", "FontFile", "Aspect", "ReadArt", "Wrap", "Fit"});
     own(kView, "Zoom", number(settings.zoom), settings.zoom == kDefaultZoom, view[0]);
     own(kView, "Look", settings.look == TextLook::Outline ? kOutline : "Raster",
         settings.look == TextLook::Raster, view[1]);
-    own(kView, "Shades", settings.shades == Shades::Dither ? kDither : "Flat",
-        settings.shades == Shades::Flat, view[2]);
-    own(kView, "ReadArt", flag(settings.readArt), settings.readArt, view[3]);
-    own(kView, "Wrap", flag(settings.wrap), !settings.wrap, view[4]);
-    own(kView, "Fit", flag(settings.fitOnOpen), !settings.fitOnOpen, view[5]);
+    own(kView, "Shades",
+        !settings.shades                     ? ""
+        : *settings.shades == Shades::Dither ? kDither
+                                             : "Flat",
+        !settings.shades, view[2]);
+    own(kView, "Font",
+        !settings.font                           ? ""
+        : *settings.font == RasterFont::UserFile ? kFontFile
+                                                 : std::string(fontName(*settings.font)),
+        !settings.font, view[3]);
+    // Like a recent file's, a name no entry can give back is left out.
+    const bool fontFileFits = settings.fontFile.size() < IniFile::kReadLimit &&
+                              settings.fontFile.find_first_of("\r\n") == std::string::npos;
+    own(kView, "FontFile", fontFileFits ? quotedIfNeeded(settings.fontFile) : "",
+        settings.fontFile.empty() || !fontFileFits, view[4]);
+    own(kView, "Aspect", settings.aspect ? std::string(aspectName(*settings.aspect)) : "",
+        !settings.aspect, view[5]);
+    own(kView, "ReadArt", flag(settings.readArt), settings.readArt, view[6]);
+    own(kView, "Wrap", flag(settings.wrap), !settings.wrap, view[7]);
+    own(kView, "Fit", flag(settings.fitOnOpen), !settings.fitOnOpen, view[8]);
     std::vector<std::string> recent;
     for (const std::string& name : settings.recentFiles) {
         const std::string value = quotedIfNeeded(name);

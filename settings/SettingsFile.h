@@ -4,10 +4,12 @@
 #pragma once
 
 #include "base/IniFile.h"
+#include "view/GlyphStyle.h"
 #include "view/TextLook.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +64,12 @@ public:
     virtual void setEsc(bool on) = 0;
     // From the View section, after Main and Window.
     virtual void setTextLook(TextLook look) = 0;
+    // Called only when the file has Shades; without it the look's own are drawn.
     virtual void setShades(Shades shades) = 0;
+    // Called only when the file names a font: a UserFile font with its file.
+    virtual void setRasterFont(RasterFont font, const std::string& file) = 0;
+    // Called only when the file has Aspect.
+    virtual void setAspect(Aspect aspect) = 0;
 };
 
 // What the main window has to save at exit. The defaults are a first start's.
@@ -80,11 +87,15 @@ struct SettingsSnapshot {
     int top = 5;
     int width = 600;
     int height = 400;
-    // Our own sections, after the two above: [View] Zoom, Look and Shades, and [Recent] File1 to
-    // File10.
+    // Our own sections, after the two above: [View] Zoom, Look, Shades, Font, FontFile and
+    // Aspect, and [Recent] File1 to File10. Shades, font and aspect the user never chose are
+    // left to the look and to each file.
     int zoom = kDefaultZoom;
     TextLook look = TextLook::Raster;
-    Shades shades = Shades::Flat;
+    std::optional<Shades> shades{};
+    std::optional<RasterFont> font{};
+    std::string fontFile{}; // the user's font file, kept while another font is chosen
+    std::optional<Aspect> aspect{};
     // Assistive technology hears each picture as one line.
     bool readArt = true;
     // Wrap=1: prose wraps to the view. Fit=1: the window fits the art of each file opened.
@@ -95,8 +106,10 @@ struct SettingsSnapshot {
 
 // Reads the settings file and hands each value to target as soon as it is read, in this order:
 // SaveWindow, Copy, Left, Top, Width, Height, Text, BkGrnd, State, Large, Icons, Esc, then View's
-// Look (Raster or Outline) and Shades (Flat or Dither). Missing entries, a missing file and
-// values of View it does not know give the defaults; nothing is written.
+// Look (Raster or Outline), Shades (Flat or Dither), Font (vga8, vga9, ega, vga50, mda, console,
+// or file for the FontFile one) and Aspect (square or dos). Missing entries, a missing file and
+// values of View it does not know give the defaults (a Shades value it does not know reads as
+// Flat); nothing is written.
 void readSettings(const IniFile& file, SettingsTarget& target);
 
 // [View] Zoom, kDefaultZoom when missing. The view takes the level nearest to it.
@@ -111,13 +124,14 @@ std::vector<std::string> readRecentFiles(const IniFile& file);
 
 // Writes the Main entries (SaveWindow, Large, Icons, Copy, Esc), the colours, and then, only
 // while saveWindow is on, State and the geometry of a normal window or State alone of a
-// maximized one (a minimized window writes neither), then [View] Zoom, Look, Shades, ReadArt, Wrap
-// and Fit and [Recent] File1 to File10, each where it differs from the default (100, Raster, Flat,
-// 1, off, off, no file) or the file has it already (a name no entry can give back, one with a line break or longer than
-// a value, is left out). Creates the file's folder first when it is missing (the user's
-// configuration folder on a first start). The entries go in as one replacement of the file, made
-// while a lock keeps a second copy of the program from writing between its read and its write; a
-// failing write throws its Error and leaves the file as it was.
+// maximized one (a minimized window writes neither), then [View] Zoom, Look, Shades, Font,
+// FontFile, Aspect, ReadArt, Wrap and Fit and [Recent] File1 to File10, each where it differs from
+// the default (100, Raster, none chosen, 1, off, off, no file) or the file has it already (a name
+// no entry can give back, one with a line break or longer than a value, is left out). Creates the
+// file's folder first when it is missing (the user's configuration folder on a first start). The
+// entries go in as one replacement of the file, made while a lock keeps a second copy of the
+// program from writing between its read and its write; a failing write throws its Error and leaves
+// the file as it was.
 void writeSettings(IniFile& file, const SettingsSnapshot& settings);
 
 // Whether the executable is an installed copy: its folder is a bin/ with the install's share/

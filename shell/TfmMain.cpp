@@ -15,6 +15,7 @@
 #include "shell/ColourPresets.h"
 #include "shell/CommandLine.h"
 #include "shell/FolderListing.h"
+#include "shell/FontMenu.h"
 #include "shell/Product.h"
 #include "shell/Translations.h"
 #include "shell/ViewMenus.h"
@@ -193,6 +194,11 @@ public:
     void setEsc(bool on) override { m_window.Esc = on; }
     void setTextLook(TextLook look) override { m_window.mmText->setTextLook(look); }
     void setShades(Shades shades) override { m_window.mmText->setShades(shades); }
+    void setRasterFont(RasterFont font, const std::string& file) override
+    {
+        m_window.mmText->setChosenFont(font, file);
+    }
+    void setAspect(Aspect aspect) override { m_window.mmText->setChosenAspect(aspect); }
 
 private:
     // A stored position is applied as it is, however far off the screens, up to this many
@@ -256,6 +262,8 @@ void TfmMain::createView()
     mmText->setObjectName(QStringLiteral("mmText"));
     // The view's commands that open dialogs or read the file again, in its context menu.
     new ViewMenus(mmText);
+    mmText->addMenuSection(TextView::MenuPlace::Drawing,
+                           [view = mmText](QMenu& menu) { FontMenu::addTo(menu, *view); });
     mmText->addMenuSection(TextView::MenuPlace::Drawing,
                            [view = mmText](QMenu& menu) { ColourPresets::addTo(menu, *view); });
     new ArtCommands(mmText);
@@ -556,7 +564,10 @@ void TfmMain::FormDestroy()
     for (const QString& name : m_recentFiles)
         settings.recentFiles.push_back(fileNames::toNative(name));
     settings.look = mmText->textLook();
-    settings.shades = mmText->shades();
+    settings.shades = mmText->glyphStyle().shades;
+    settings.font = mmText->chosenFont();
+    settings.fontFile = mmText->chosenFontFile();
+    settings.aspect = mmText->chosenAspect();
     settings.readArt = mmText->readPictures();
     settings.wrap = mmText->wrapLongLines();
     settings.fitOnOpen = mmText->actFitOnOpen->isChecked();

@@ -120,6 +120,7 @@ FileInfoDialog::FileInfoDialog(const FileInformation& file, QWidget* parent) : Q
     if (file.encodingChosen)
         encoding = tr("%1, chosen by you").arg(encoding);
     add(tr("Encoding:"), encoding);
+    add(tr("Font in use:"), file.font);
 
     if (const std::optional<SauceRecord>& sauce = file.sauce) {
         add(tr("Title:"), fromCp437(sauce->title));

@@ -7,6 +7,7 @@
 #include "view/TextDecoding.h"
 
 #include <QDialog>
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -23,6 +24,7 @@ struct FileInformation {
     Encoding encoding = Encoding::Cp437;
     bool encodingChosen = false; // by the user, from the Encoding menu
     std::optional<SauceRecord> sauce;
+    QString font; // the font the view draws the text in
 };
 
 // "File Information", from the view's context menu: the file shown, its size, lines and widest

@@ -3,13 +3,9 @@
 
 #include "view/GlyphPainter.h"
 
-#include "base/FileNames.h"
 #include "view/Cp437.h"
-#include "view/PsfFont.h"
+#include "view/PixelFont.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QGlyphRun>
 #include <QPainter>
@@ -17,17 +13,10 @@
 #include <QPolygonF>
 #include <QRect>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <new>
 #include <optional>
 #include <string>
-
-#ifndef Q_OS_WIN
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace quellmir {
 
@@ -87,18 +76,22 @@ constexpr Frame kFrames[] = {
 constexpr unsigned char kFirstFrame = 179;
 constexpr unsigned char kLastFrame = 218;
 
-// Where the lines of one direction sit across a cell: the offset of the single line and of the
-// two lines of a double pair, each `width` pixels thick. The proportions are the 8x16 VGA font's,
-// in which the lines of every kind meet: a horizontal single line on row 7, a double pair on rows
-// 5 and 7, so that a single line runs on straight from the lower line of a pair; vertical strokes
-// two pixels wide, a single line on columns 3-4 and a pair on 2-3 and 5-6, so that a single line
-// shares a column with the pair's first stroke. The offsets are the same in every cell, so lines
-// continue straight across cell borders.
+// Where the lines of one direction sit across a cell: the pixels [from, to) of the single line
+// and of the two lines of a double pair. Without a bitmap font drawn in the cell the proportions
+// are the 8x16 VGA font's, in which the lines of every kind meet: a horizontal single line on
+// row 7, a double pair on rows 5 and 7, so that a single line runs on straight from the lower
+// line of a pair; vertical strokes two pixels wide, a single line on columns 3-4 and a pair on
+// 2-3 and 5-6, so that a single line shares a column with the pair's first stroke. With one they
+// are its own lines (─ ═ │ ║) spread over the cell as its pixels are. The lines are the same in
+// every cell, so they continue straight across cell borders.
 struct Lines {
-    int width;
-    int single;
-    int first;
-    int second;
+    struct Span {
+        int from;
+        int to;
+    };
+    Span single;
+    Span first;
+    Span second;
 };
 
 // Vertical strokes: a quarter of the cell wide, the single one centred, the pair's gap half a
@@ -108,7 +101,8 @@ Lines columnsAcross(int cellWidth)
     const int width = std::max(1, cellWidth / 4);
     const int single = cellWidth / 2 - width / 2;
     const int first = single - width / 2;
-    return {width, single, first, first + width + std::max(1, width / 2)};
+    const int second = first + width + std::max(1, width / 2);
+    return {{single, single + width}, {first, first + width}, {second, second + width}};
 }
 
 // Horizontal strokes: a sixteenth of the cell high, the single one just above the middle, the
@@ -117,7 +111,42 @@ Lines rowsAcross(int cellHeight)
 {
     const int width = std::max(1, cellHeight / 16);
     const int single = std::max(2 * width, cellHeight / 2 - width);
-    return {width, single, single - 2 * width, single};
+    return {
+        {single, single + width}, {single - 2 * width, single - width}, {single, single + width}};
+}
+
+// The runs of set pixels along a line through a glyph, in font pixels.
+std::vector<Lines::Span> runsOf(const PixelFont& font, unsigned char byte, bool alongRow)
+{
+    std::vector<Lines::Span> runs;
+    const int count = alongRow ? font.width() : font.height();
+    for (int i = 0; i < count; ++i) {
+        const bool set = alongRow ? font.pixel(byte, i, 0) : font.pixel(byte, 0, i);
+        if (!set)
+            continue;
+        if (!runs.empty() && runs.back().to == i)
+            ++runs.back().to;
+        else
+            runs.push_back({i, i + 1});
+    }
+    return runs;
+}
+
+// The font's own lines, its pixels spread over the cell by edges (see GlyphPainter's column and
+// row edges); nothing for a font whose single and double lines are not one and two strokes.
+std::optional<Lines> fontLines(const PixelFont& font, unsigned char single, unsigned char pair,
+                               bool vertical, const std::vector<int>& edges)
+{
+    if (!font.hasGlyph(single) || !font.hasGlyph(pair))
+        return std::nullopt;
+    const std::vector<Lines::Span> one = runsOf(font, single, vertical);
+    const std::vector<Lines::Span> two = runsOf(font, pair, vertical);
+    if (one.size() != 1 || two.size() != 2)
+        return std::nullopt;
+    const auto mapped = [&](Lines::Span span) {
+        return Lines::Span{edges[std::size_t(span.from)], edges[std::size_t(span.to)]};
+    };
+    return Lines{mapped(one[0]), mapped(two[0]), mapped(two[1])};
 }
 
 // How far a line of an arm runs into the crossing: to the far side of a single perpendicular
@@ -155,11 +184,11 @@ int stopOf(const Lines& along, Reach reach, bool fromStart)
 {
     switch (reach) {
     case Reach::Single:
-        return fromStart ? along.single + along.width : along.single;
+        return fromStart ? along.single.to : along.single.from;
     case Reach::Near:
-        return fromStart ? along.first + along.width : along.second;
+        return fromStart ? along.first.to : along.second.from;
     case Reach::Far:
-        return fromStart ? along.second + along.width : along.first;
+        return fromStart ? along.second.to : along.first.from;
     }
     return 0;
 }
@@ -172,7 +201,6 @@ bool leavesCellEmpty(unsigned char byte)
 }
 
 constexpr unsigned char kFirstShade = 176;
-constexpr qint64 kMaxFontFileSize = 1 << 20;
 // The most memory one colour's 256 bitmap glyphs may take as a picture. Past it (cells of a
 // thousand pixels and more, as an export at size 96 and 16 times the pixels asks for: 2 GiB of
 // glyphs) each glyph's runs of pixels are filled as rectangles instead, which takes none; the
@@ -181,84 +209,42 @@ constexpr qint64 kMaxGlyphImageBytes = 64 << 20;
 // Colours in use at once: a view paints in two, text and selection.
 constexpr std::size_t kInkColours = 4;
 
-// A font file's bytes, at most kMaxFontFileSize of them (a console font is a few kilobytes); none
-// when there is no regular file under the name. Whatever else has the name (a FIFO, a device) is
-// never waited on: the window and the renderer read the font as they start.
-std::optional<std::string> readFontFile(const std::string& path)
-{
-#ifdef Q_OS_WIN
-    QFile file(QString::fromUtf8(path.c_str()));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(kMaxFontFileSize);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-#else
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<std::string> bytes;
-    struct stat status;
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-        bytes.emplace(static_cast<std::size_t>(kMaxFontFileSize), '\0');
-        std::size_t size = 0;
-        for (;;) {
-            const ssize_t got = ::read(fd, bytes->data() + size, bytes->size() - size);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            size += static_cast<std::size_t>(got);
-        }
-        bytes->resize(size);
-    }
-    ::close(fd);
-    return bytes;
-#endif
-}
-
 } // namespace
 
-std::shared_ptr<const PsfFont> GlyphPainter::defaultRasterFont()
-{
-    static const std::shared_ptr<const PsfFont> font = []() -> std::shared_ptr<const PsfFont> {
-        QStringList folders;
-        // A portable copy carries its font along; an installed one uses the system's.
-        if (QCoreApplication::instance())
-            folders << QCoreApplication::applicationDirPath() + QStringLiteral("/fonts");
-        folders << QString::fromLatin1(kSystemFontFolder);
-        const QString gzipped = QString::fromLatin1(kRasterFontFile);
-        const QString plain = gzipped.chopped(3);
-        for (const QString& folder : folders) {
-            for (const QString& name : {plain, gzipped}) {
-                const std::optional<std::string> bytes =
-                    readFontFile(fileNames::toNative(folder + QLatin1Char('/') + name));
-                if (!bytes)
-                    continue;
-                if (auto loaded = PsfFont::parse(*bytes))
-                    return std::make_shared<const PsfFont>(std::move(*loaded));
-            }
-        }
-        return nullptr;
-    }();
-    return font;
-}
-
-GlyphPainter::GlyphPainter() : m_raster(defaultRasterFont())
+GlyphPainter::GlyphPainter() : m_loaded(RasterFonts::load(m_style.font)), m_raster(m_loaded.glyphs)
 {
     updateRaster();
 }
 
 GlyphPainter::~GlyphPainter() = default;
 
-void GlyphPainter::setLook(TextLook look)
+void GlyphPainter::setStyle(const GlyphStyle& style)
 {
-    m_look = look;
+    const bool newFont = style.font != m_style.font ||
+                         (style.font == RasterFont::UserFile && style.userFile != m_style.userFile);
+    m_style = style;
+    if (!newFont)
+        return;
+    m_loaded = RasterFonts::load(style.font, style.userFile);
+    m_raster = m_loaded.glyphs;
+    updateRaster();
 }
 
-void GlyphPainter::setRasterFont(std::shared_ptr<const PsfFont> font)
+void GlyphPainter::setLook(TextLook look)
+{
+    m_style.look = look;
+}
+
+void GlyphPainter::setRasterFont(std::shared_ptr<const PixelFont> font)
 {
     m_raster = std::move(font);
+    m_loaded.glyphs = m_raster;
     updateRaster();
+}
+
+QSize GlyphPainter::fontCell() const
+{
+    return m_raster ? QSize(m_raster->width(), m_raster->height()) : QSize(8, 16);
 }
 
 void GlyphPainter::setCellSize(QSize cell)
@@ -274,21 +260,24 @@ void GlyphPainter::setCellSize(QSize cell)
 void GlyphPainter::updateRaster()
 {
     m_inks.clear();
-    m_scale = 0;
-    m_rasterGlyphs.fill(-1);
+    m_rasterFits = false;
+    m_rasterGlyphs.fill(false);
+    m_columnEdges.clear();
+    m_rowEdges.clear();
     if (!m_raster)
         return;
-    m_scale = std::min(m_cell.width() / m_raster->width(), m_cell.height() / m_raster->height());
-    const int scale = std::max(1, m_scale);
-    m_rasterGlyph = QSize(m_raster->width() * scale, m_raster->height() * scale);
-    // Centred, the odd pixel left over going to the right and below.
-    m_rasterOffset = QPoint((m_cell.width() - m_rasterGlyph.width()) / 2,
-                            (m_cell.height() - m_rasterGlyph.height()) / 2);
-    for (int byte = 0; byte < 256; ++byte) {
-        if (!leavesCellEmpty(static_cast<unsigned char>(byte)))
-            m_rasterGlyphs[std::size_t(byte)] =
-                m_raster->glyphFor(cp437::toUnicode(static_cast<unsigned char>(byte)));
-    }
+    const int w = m_raster->width();
+    const int h = m_raster->height();
+    m_rasterFits = m_cell.width() >= w && m_cell.height() >= h;
+    // In a cell smaller than the font the patterns of dithered shades keep the font's pixels.
+    const QSize cell = m_rasterFits ? m_cell : QSize(w, h);
+    for (int x = 0; x <= w; ++x)
+        m_columnEdges.push_back(static_cast<int>(qint64(x) * cell.width() / w));
+    for (int y = 0; y <= h; ++y)
+        m_rowEdges.push_back(static_cast<int>(qint64(y) * cell.height() / h));
+    for (int byte = 0; byte < 256; ++byte)
+        m_rasterGlyphs[std::size_t(byte)] = !leavesCellEmpty(static_cast<unsigned char>(byte)) &&
+                                            m_raster->hasGlyph(std::size_t(byte));
 }
 
 const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
@@ -301,18 +290,17 @@ const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
         return m_inks.front();
     }
 
-    // Each bitmap pixel a square of scale device pixels in the colour, the rest transparent.
+    // Each font pixel its run of device pixels in the colour, the rest transparent.
     const QRgb ink = qPremultiply(rgba);
-    const int scale = std::max(1, m_scale);
-    const auto drawGlyph = [&](QImage& image, int glyph, int left) {
+    const auto drawGlyph = [&](QImage& image, std::size_t glyph, int left) {
         for (int y = 0; y < m_raster->height(); ++y) {
             for (int x = 0; x < m_raster->width(); ++x) {
-                if (!m_raster->pixel(std::size_t(glyph), x, y))
+                if (!m_raster->pixel(glyph, x, y))
                     continue;
-                for (int dy = 0; dy < scale; ++dy) {
-                    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y * scale + dy));
-                    std::fill_n(line + left + x * scale, scale, ink);
-                }
+                const int from = left + m_columnEdges[std::size_t(x)];
+                const int count = m_columnEdges[std::size_t(x) + 1] - m_columnEdges[std::size_t(x)];
+                for (int dy = m_rowEdges[std::size_t(y)]; dy < m_rowEdges[std::size_t(y) + 1]; ++dy)
+                    std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(dy)) + from, count, ink);
             }
         }
     };
@@ -325,21 +313,20 @@ const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
         image.fill(Qt::transparent);
         return image;
     };
+    const QSize glyph(m_columnEdges.back(), m_rowEdges.back());
     Inks made{rgba, {}, {}};
     if (!glyphsByRectangles()) {
-        made.glyphs = madeImage(QSize(256 * m_rasterGlyph.width(), m_rasterGlyph.height()));
+        made.glyphs = madeImage(QSize(256 * glyph.width(), glyph.height()));
         for (int byte = 0; byte < 256; ++byte) {
-            if (m_rasterGlyphs[std::size_t(byte)] >= 0)
-                drawGlyph(made.glyphs, m_rasterGlyphs[std::size_t(byte)],
-                          byte * m_rasterGlyph.width());
+            if (m_rasterGlyphs[std::size_t(byte)])
+                drawGlyph(made.glyphs, std::size_t(byte), byte * glyph.width());
         }
     }
     for (std::size_t shade = 0; shade < made.shades.size(); ++shade) {
-        const int glyph = m_rasterGlyphs[kFirstShade + shade];
-        if (glyph < 0)
+        if (!m_rasterGlyphs[kFirstShade + shade])
             continue;
-        QImage tile = madeImage(m_rasterGlyph);
-        drawGlyph(tile, glyph, 0);
+        QImage tile = madeImage(glyph);
+        drawGlyph(tile, kFirstShade + shade, 0);
         made.shades[shade] = QBrush(tile);
     }
     if (m_inks.size() >= kInkColours)
@@ -411,12 +398,13 @@ void GlyphPainter::drawShape(QPainter& painter, QPoint topLeft, unsigned char by
     const int w = m_cell.width();
     const int h = m_cell.height();
     const QRect cell(topLeft, m_cell);
+    const bool fromFont = drawsRaster() && m_rasterGlyphs[byte];
     switch (byte) {
     case 176: // ░ light shade
     case 177: // ▒ medium shade
     case 178: // ▓ dark shade
     {
-        if (m_shades == Shades::Dither && drawDither(painter, cell, byte, color))
+        if (shades() == Shades::Dither && drawDither(painter, cell, byte, color))
             return;
         // The text colour over the background at a quarter, a half and three quarters.
         constexpr int kAlpha[] = {64, 128, 191};
@@ -428,6 +416,16 @@ void GlyphPainter::drawShape(QPainter& painter, QPoint topLeft, unsigned char by
     case 219: // █ full block
         painter.fillRect(cell, color);
         return;
+    default:
+        break;
+    }
+    // The half blocks split where the font does (the VGA's between rows 6 and 7), and the
+    // pictures are its own.
+    if (fromFont && !(byte >= kFirstFrame && byte <= kLastFrame)) {
+        drawBitmapRectangles(painter, topLeft, byte, color);
+        return;
+    }
+    switch (byte) {
     case 220: // ▄ lower half; the split row is shared with 223 so that the halves tile
         painter.fillRect(QRect(cell.x(), cell.y() + h / 2, w, h - h / 2), color);
         return;
@@ -452,12 +450,13 @@ void GlyphPainter::drawShape(QPainter& painter, QPoint topLeft, unsigned char by
 bool GlyphPainter::drawDither(QPainter& painter, const QRect& cell, unsigned char byte,
                               const QColor& color) const
 {
-    if (!m_raster || m_rasterGlyphs[byte] < 0)
+    if (!m_raster || !m_rasterGlyphs[byte])
         return false;
-    // The pattern is laid from the painter's origin rather than each cell's, so that it runs on
-    // across cells of any size without a seam.
+    // Filling the cell, each cell is the font's glyph, as on the DOS screen. The font's own
+    // pixels in a smaller cell are laid from the painter's origin rather than each cell's, so
+    // that they run on across cells without a seam.
     const QPoint origin = painter.brushOrigin();
-    painter.setBrushOrigin(0, 0);
+    painter.setBrushOrigin(m_rasterFits ? cell.topLeft() : QPoint(0, 0));
     painter.fillRect(cell, inks(color).shades[std::size_t(byte - kFirstShade)]);
     painter.setBrushOrigin(origin);
     return true;
@@ -519,8 +518,12 @@ void GlyphPainter::drawFrame(QPainter& painter, QPoint topLeft, unsigned char by
                              const QColor& color) const
 {
     const Frame frame = kFrames[byte - kFirstFrame];
-    const Lines columns = columnsAcross(m_cell.width());
-    const Lines rows = rowsAcross(m_cell.height());
+    const Lines columns =
+        (drawsRaster() ? fontLines(*m_raster, 179, 186, true, m_columnEdges) : std::nullopt)
+            .value_or(columnsAcross(m_cell.width()));
+    const Lines rows =
+        (drawsRaster() ? fontLines(*m_raster, 196, 205, false, m_rowEdges) : std::nullopt)
+            .value_or(rowsAcross(m_cell.height()));
     const QRect cell(QPoint(0, 0), m_cell);
 
     const Arm arms[] = {
@@ -537,14 +540,17 @@ void GlyphPainter::drawFrame(QPainter& painter, QPoint topLeft, unsigned char by
         const int length = arm.vertical ? m_cell.height() : m_cell.width();
         const bool pair = arm.style == 2;
         for (int line = 0; line < (pair ? 2 : 1); ++line) {
-            const int offset = !pair ? across.single : line == 0 ? across.first : across.second;
+            const Lines::Span span = !pair       ? across.single
+                                     : line == 0 ? across.first
+                                                 : across.second;
             const int stop = stopOf(along, reachOf(arm, line == 0), arm.fromStart);
             const int from = arm.fromStart ? 0 : stop;
             const int to = arm.fromStart ? stop : length;
             if (to <= from)
                 continue;
-            const QRect rect = arm.vertical ? QRect(offset, from, across.width, to - from)
-                                            : QRect(from, offset, to - from, across.width);
+            const int width = span.to - span.from;
+            const QRect rect = arm.vertical ? QRect(span.from, from, width, to - from)
+                                            : QRect(from, span.from, to - from, width);
             // A cell too small for the pair keeps its lines inside.
             painter.fillRect(rect.intersected(cell).translated(topLeft), color);
         }
@@ -555,7 +561,7 @@ void GlyphPainter::addGlyph(Batch& batch, QPoint topLeft, unsigned char byte) co
 {
     if (leavesCellEmpty(byte))
         return;
-    if (drawsRaster() && m_rasterGlyphs[byte] >= 0) {
+    if (drawsRaster() && m_rasterGlyphs[byte]) {
         batch.m_bitmaps.append({topLeft, byte});
         return;
     }
@@ -591,29 +597,44 @@ void GlyphPainter::addCharacter(Batch& batch, QPoint topLeft, char32_t character
 
 bool GlyphPainter::glyphsByRectangles() const
 {
-    return qint64(256) * m_rasterGlyph.width() * m_rasterGlyph.height() * 4 > kMaxGlyphImageBytes;
+    return qint64(256) * m_cell.width() * m_cell.height() * 4 > kMaxGlyphImageBytes;
 }
 
 void GlyphPainter::drawBitmapRectangles(QPainter& painter, QPoint topLeft, unsigned char byte,
                                         const QColor& color) const
 {
-    const int scale = std::max(1, m_scale);
-    const auto glyph = std::size_t(m_rasterGlyphs[byte]);
-    const QPoint origin = topLeft + m_rasterOffset;
-    for (int y = 0; y < m_raster->height(); ++y) {
+    // Each run of a row's pixels, and the same runs in the rows below it, is one rectangle: a
+    // half block is one, and every device (an SVG, a printer) takes rectangles.
+    using Runs = std::vector<std::pair<int, int>>;
+    const auto runsOfRow = [&](int y) {
+        Runs runs;
         for (int x = 0; x < m_raster->width();) {
-            if (!m_raster->pixel(glyph, x, y)) {
+            if (!m_raster->pixel(byte, x, y)) {
                 ++x;
                 continue;
             }
             int end = x + 1;
-            while (end < m_raster->width() && m_raster->pixel(glyph, end, y))
+            while (end < m_raster->width() && m_raster->pixel(byte, end, y))
                 ++end;
-            painter.fillRect(
-                QRect(origin + QPoint(x * scale, y * scale), QSize((end - x) * scale, scale)),
-                color);
+            runs.emplace_back(x, end);
             x = end;
         }
+        return runs;
+    };
+    const int height = m_raster->height();
+    for (int y = 0; y < height;) {
+        const Runs runs = runsOfRow(y);
+        int below = y + 1;
+        while (below < height && runsOfRow(below) == runs)
+            ++below;
+        const int top = topLeft.y() + m_rowEdges[std::size_t(y)];
+        const int bottom = topLeft.y() + m_rowEdges[std::size_t(below)];
+        for (const auto& [from, to] : runs) {
+            const int left = topLeft.x() + m_columnEdges[std::size_t(from)];
+            const int right = topLeft.x() + m_columnEdges[std::size_t(to)];
+            painter.fillRect(QRect(left, top, right - left, bottom - top), color);
+        }
+        y = below;
     }
 }
 
@@ -628,8 +649,7 @@ void GlyphPainter::drawBatch(QPainter& painter, Batch& batch, const QColor& colo
         // Straight copies of the glyphs' pixels, never scaled or smoothed.
         const QImage& glyphs = inks(color).glyphs;
         for (const auto& [at, byte] : batch.m_bitmaps)
-            painter.drawImage(at + m_rasterOffset, glyphs,
-                              QRect(QPoint(byte * m_rasterGlyph.width(), 0), m_rasterGlyph));
+            painter.drawImage(at, glyphs, QRect(QPoint(byte * m_cell.width(), 0), m_cell));
         batch.m_bitmaps.clear();
     }
     if (!batch.m_fallbacks.isEmpty()) {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "view/GlyphStyle.h"
+#include "view/RasterFonts.h"
 #include "view/TextLook.h"
 
 #include <QBrush>
@@ -24,18 +26,22 @@ class QPainter;
 
 namespace quellmir {
 
-class PsfFont;
+class PixelFont;
 
 // Draws the DOS glyphs of bytes into the cells of a grid, on any painter (a widget, an image, a
 // printer). Everything here is in device pixels: the caller sets up its painter so that one unit
 // is one device pixel and cell corners fall on whole pixels.
 //
-// Blocks, shades, the single and double frame lines and the DOS pictures that fill their cell
-// (◘ ◙ ► ◄ ▬ ▲ ▼ ■) are shapes computed from the cell size, the same in every cell, so that
-// neighbouring cells join without a gap or an overlap at any size. Every other glyph comes from
-// a font: in the raster look from the bitmap console font, each pixel a square of whole device
-// pixels, centred in the cell; in the outline look, or where the bitmap font has no glyph or is
-// larger than the cell, from a fixed-pitch outline font scaled to fit the cell.
+// In the raster look every glyph is the bitmap font's, scaled to fill the cell: font pixel i of a
+// row covers device pixels [floor(i * W / w), floor((i + 1) * W / w)) of a cell W wide for a font
+// w wide, and the same down the rows, so at whole multiples each font pixel is a square and in
+// between some are a pixel wider or taller than others; never smoothed. The full block and the
+// single and double frame lines are shapes computed from the cell, the same in every cell, so
+// that neighbouring cells join without a gap or an overlap at any size (at the font's own size
+// they are its pixels). In the outline look, or where the bitmap font has no glyph or is larger
+// than the cell, the blocks, shades and the DOS pictures that fill their cell (◘ ◙ ► ◄ ▬ ▲ ▼ ■)
+// are shapes of the cell too, and the other glyphs come from a fixed-pitch outline font scaled to
+// fit the cell.
 class GlyphPainter {
 public:
     // Font glyphs of one colour, gathered so that a whole screen of them goes out in one run.
@@ -56,27 +62,29 @@ public:
         QVector<std::pair<QPoint, unsigned char>> m_bitmaps;
     };
 
-    // The bitmap font's file name, looked for in a folder fonts/ beside the executable, then
-    // among the system's console fonts.
-    static constexpr const char* kRasterFontFile = "default8x16.psf.gz";
-    static constexpr const char* kSystemFontFolder = "/usr/share/consolefonts";
-    // The bitmap font from there, read once; null when there is none.
-    static std::shared_ptr<const PsfFont> defaultRasterFont();
-
-    // Starts with the raster look, flat shades and the default bitmap font.
+    // Starts with the raster look, the look's shades and the default bitmap font.
     GlyphPainter();
     ~GlyphPainter();
 
-    TextLook look() const { return m_look; }
+    const GlyphStyle& style() const { return m_style; }
+    // Reads the style's font when it differs from the one in use (see RasterFonts::load()).
+    void setStyle(const GlyphStyle& style);
+    TextLook look() const { return m_style.look; }
     void setLook(TextLook look);
-    Shades shades() const { return m_shades; }
-    void setShades(Shades shades) { m_shades = shades; }
-    // The bitmap font of the raster look and the dithered shades; with none every glyph comes
-    // from the outline font and shades are flat.
-    void setRasterFont(std::shared_ptr<const PsfFont> font);
+    // The shades drawn: the chosen ones, or the look's.
+    Shades shades() const { return m_style.shadesInUse(); }
+    void setShades(Shades shades) { m_style.shades = shades; }
+    // The bitmap font of the raster look and the dithered shades, in place of the style's; with
+    // none every glyph comes from the outline font and shades are flat.
+    void setRasterFont(std::shared_ptr<const PixelFont> font);
+    // The bitmap font in use (null for none) and which font it is, the style's or its fallback.
+    const std::shared_ptr<const PixelFont>& rasterFont() const { return m_raster; }
+    const RasterFonts::Loaded& loadedFont() const { return m_loaded; }
+    // The bitmap font's glyph size in pixels, or 8x16 without one: what the cell is made from.
+    QSize fontCell() const;
     // Whether text glyphs come from the bitmap font: the raster look, with the font at hand and a
     // cell at least its size.
-    bool drawsRaster() const { return m_look == TextLook::Raster && m_scale > 0; }
+    bool drawsRaster() const { return m_style.look == TextLook::Raster && m_rasterFits; }
 
     // The cell in device pixels. A view sets it when it first paints and knows its cell. The
     // outline font is loaded when a glyph first needs it, at the pixel size that fits the cell.
@@ -89,14 +97,15 @@ public:
     static bool isShape(unsigned char byte);
 
     // Fills the shape of byte into the cell at topLeft; the cell's background is left as it is.
+    // Drawing raster, the half blocks, the pictures and dithered shades are the font's glyphs.
     void drawShape(QPainter& painter, QPoint topLeft, unsigned char byte,
                    const QColor& color) const;
 
     // Queues the font glyph of byte for the cell at topLeft; a byte with no visible glyph queues
     // nothing.
     void addGlyph(Batch& batch, QPoint topLeft, unsigned char byte) const;
-    // Queues a character of a decoded text that code page 437 lacks: from the font, or from
-    // whichever font has it.
+    // Queues a character of a decoded text that code page 437 lacks, or any character of a text
+    // that goes out as text: from the outline font, or from whichever font has it.
     void addCharacter(Batch& batch, QPoint topLeft, char32_t character) const;
     // Draws the queued glyphs in color and empties the batch.
     void drawBatch(QPainter& painter, Batch& batch, const QColor& color) const;
@@ -105,12 +114,14 @@ public:
     static constexpr const char* kFontFamily = "DejaVu Sans Mono";
 
 private:
-    // The bitmap glyphs of the 256 bytes and the dither patterns in one colour, at the cell's
-    // scale: painting them is a copy of pixels.
+    // The bitmap glyphs of the 256 bytes and the dither patterns in one colour, filling the cell:
+    // painting them is a copy of pixels.
     struct Inks {
         QRgb color;
-        // Glyph of byte b at x = b times the glyph's width.
+        // Glyph of byte b at x = b times the cell's width.
         QImage glyphs;
+        // A cell's worth of each shade's pattern; at the font's own pixels in a cell smaller than
+        // the font.
         std::array<QBrush, 3> shades;
     };
 
@@ -131,18 +142,17 @@ private:
                     const QColor& color) const;
 
     QSize m_cell{8, 16};
-    TextLook m_look = TextLook::Raster;
-    Shades m_shades = Shades::Flat;
-    std::shared_ptr<const PsfFont> m_raster;
-    // How many device pixels a side of a bitmap pixel takes, the largest whole number for which
-    // a glyph fits the cell; 0 when there is no bitmap font or it is larger than the cell.
-    int m_scale = 0;
-    // A bitmap glyph in device pixels.
-    QSize m_rasterGlyph;
-    // From a cell's top left corner to its bitmap glyph's.
-    QPoint m_rasterOffset;
-    // Glyph of each byte in the bitmap font; -1 for none.
-    std::array<int, 256> m_rasterGlyphs{};
+    GlyphStyle m_style;
+    RasterFonts::Loaded m_loaded;
+    std::shared_ptr<const PixelFont> m_raster;
+    // Whether the bitmap font is at hand and no larger than the cell.
+    bool m_rasterFits = false;
+    // Device pixel edges of the font's columns and rows in a cell: font pixel x, y covers
+    // [m_columnEdges[x], m_columnEdges[x + 1]) x [m_rowEdges[y], m_rowEdges[y + 1]).
+    std::vector<int> m_columnEdges;
+    std::vector<int> m_rowEdges;
+    // Whether the font has a visible glyph for each byte.
+    std::array<bool, 256> m_rasterGlyphs{};
     // A few colours' worth, the last used first: a view paints in two.
     mutable std::vector<Inks> m_inks;
 

@@ -4,6 +4,7 @@
 #include "view/TextPainter.h"
 
 #include "view/Cp437.h"
+#include "view/Cp437Encode.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -120,9 +121,17 @@ void TextPainter::paintRows(QPainter& painter, const std::vector<Row>& rows, std
             } else if (byte != 0) {
                 m_glyphs.addGlyph(selected ? inverted : plain, at, byte);
             }
-            // A character code page 437 lacks; a NUL of the file leaves the cell empty.
+            // A character the text keeps apart; a NUL of the file leaves the cell empty.
             else if (const char32_t wide = wideCharAt(m_buffer.wide(), offset)) {
-                m_glyphs.addCharacter(selected ? inverted : plain, at, wide);
+                // A decoded ☺ or ► is drawn as the byte whose DOS glyph it is.
+                const unsigned char dos = wide <= cp437::kLastGlyph ? cp437::glyphBytes()[wide] : 0;
+                if (dos != 0 && GlyphPainter::isShape(dos))
+                    m_glyphs.drawShape(painter, at, dos,
+                                       selected ? m_colors.background : m_colors.text);
+                else if (dos != 0)
+                    m_glyphs.addGlyph(selected ? inverted : plain, at, dos);
+                else
+                    m_glyphs.addCharacter(selected ? inverted : plain, at, wide);
             }
             display = next;
         }

@@ -3,9 +3,11 @@
 
 #include "view/TextView.h"
 
+#include "base/FileNames.h"
 #include "view/CellSize.h"
 #include "view/FileInfoDialog.h"
 #include "view/Links.h"
+#include "view/PixelFont.h"
 #include "view/SelectionMimeData.h"
 #include "view/TextLoader.h"
 #include "view/TextPainter.h"
@@ -74,6 +76,8 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent)
     createZoomActions();
     createWrapActions();
     updateViewportSize();
+    // Each file may ask for a font and an aspect of its own in its SAUCE record.
+    connect(this, &TextView::textReplaced, this, &TextView::applyGlyphStyle);
 }
 
 TextView::~TextView()
@@ -233,7 +237,37 @@ void TextView::setBackgroundColor(const QColor& color)
 
 QSize TextView::deviceCellSize(qreal ratio) const
 {
-    return quellmir::deviceCellSize(m_fontSize, m_zoom, ratio);
+    return quellmir::deviceCellSize(m_fontSize, m_zoom, ratio, m_glyphs.fontCell(),
+                                    m_glyphs.style().aspect);
+}
+
+void TextView::setChosenFont(std::optional<RasterFont> font, const std::string& file)
+{
+    m_chosenFont = font;
+    if (!file.empty())
+        m_chosenFontFile = file;
+    applyGlyphStyle();
+}
+
+void TextView::setChosenAspect(std::optional<Aspect> aspect)
+{
+    m_chosenAspect = aspect;
+    applyGlyphStyle();
+}
+
+void TextView::applyGlyphStyle()
+{
+    GlyphStyle style = m_glyphs.style();
+    style.font = m_chosenFont.value_or(
+        (m_sauce ? sauceFont(*m_sauce) : std::nullopt).value_or(RasterFont::Vga8x16));
+    style.userFile = m_chosenFontFile;
+    style.aspect = m_chosenAspect.value_or(
+        (m_sauce ? sauceAspect(*m_sauce) : std::nullopt).value_or(Aspect::Square));
+    if (style == m_glyphs.style())
+        return;
+    m_glyphs.setStyle(style);
+    updateViewportSize();
+    viewport()->update();
 }
 
 QSizeF TextView::cellSize() const
@@ -864,7 +898,23 @@ FileInformation TextView::fileInformation() const
     file.encoding = encoding();
     file.encodingChosen = m_encodingChoice != EncodingChoice::Automatic;
     file.sauce = m_sauce;
+    file.font = fontInUse();
     return file;
+}
+
+QString TextView::fontInUse() const
+{
+    const RasterFonts::Loaded& loaded = m_glyphs.loadedFont();
+    if (m_glyphs.look() == TextLook::Outline || !loaded.glyphs)
+        return QString::fromLatin1(GlyphPainter::kFontFamily);
+    const QString file = fileNames::displayed(fileNames::fromNative(loaded.file));
+    if (loaded.font == RasterFont::UserFile)
+        return file;
+    QString title = QString::fromLatin1(fontTitle(loaded.font).data(),
+                                        static_cast<qsizetype>(fontTitle(loaded.font).size()));
+    if (loaded.glyphs->width() != fontDots(loaded.font))
+        title = tr("%1 in 9-dot cells").arg(title);
+    return tr("%1, from %2").arg(title, file);
 }
 
 void TextView::showFileInformation()

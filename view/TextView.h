@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -81,9 +82,13 @@ public:
     // What the "File Information" box shows of the file, and the box itself, modal; from the
     // context menu.
     FileInformation fileInformation() const;
+    // The font the text is drawn in, for the user to read: the bitmap font and its file, or the
+    // outline font.
+    QString fontInUse() const;
     void showFileInformation();
 
-    // Font size in points: 12 or 14 (cells 16 or 19 pixels high at 96 pixels per inch).
+    // Font size in points: 12 or 14 (cells 16 or 19 pixels high at 96 pixels per inch, for the
+    // 8x16 VGA font).
     int fontSize() const { return m_fontSize; }
     void setFontSize(int size);
     QColor textColor() const { return m_textColor; }
@@ -91,13 +96,23 @@ public:
     QColor backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(const QColor& color);
 
-    // How the glyphs are drawn (the raster look and flat shades by default); the view's context
-    // menu switches both.
+    // How the glyphs are drawn (the raster look and its dithered shades by default); the view's
+    // context menu switches both.
     TextLook textLook() const { return m_glyphs.look(); }
     void setTextLook(TextLook look);
     Shades shades() const { return m_glyphs.shades(); }
     void setShades(Shades shades);
     GlyphPainter& glyphPainter() { return m_glyphs; }
+    // The font and aspect the user chose, in the Font menu or the settings file; nothing leaves
+    // them to the file's SAUCE record, and to the default VGA 8x16 font at square pixels. A
+    // UserFile font is the file given, which the caller has read with RasterFonts::readFile().
+    std::optional<RasterFont> chosenFont() const { return m_chosenFont; }
+    const std::string& chosenFontFile() const { return m_chosenFontFile; }
+    void setChosenFont(std::optional<RasterFont> font, const std::string& file = {});
+    std::optional<Aspect> chosenAspect() const { return m_chosenAspect; }
+    void setChosenAspect(std::optional<Aspect> aspect);
+    // What the view draws with: the look, the shades, and the font and aspect in use.
+    const GlyphStyle& glyphStyle() const { return m_glyphs.style(); }
 
     // Zoom in percent: the cell of the font size scaled to one of these, rounded to whole pixels,
     // so that the blocks, drawn to the cell, still join.
@@ -214,6 +229,8 @@ private:
     void load(const std::string& name, EncodingChoice choice);
     void createZoomActions();
     void addZoomMenu(QMenu& menu);
+    // The chosen font and aspect, or the file's, into the painter; the cell follows.
+    void applyGlyphStyle();
     // Turns wheel rotation into whole steps, keeping the rest (eighths of a degree) in remainder.
     static int wheelSteps(int delta, int& remainder, int unitsPerStep);
     // The address under a viewport position, as text offsets.
@@ -242,6 +259,9 @@ private:
 
     TextBuffer m_buffer;
     GlyphPainter m_glyphs;
+    std::optional<RasterFont> m_chosenFont;
+    std::string m_chosenFontFile;
+    std::optional<Aspect> m_chosenAspect;
     int m_fontSize = kDesignFontSize;
     QColor m_textColor{192, 192, 192};
     QColor m_backgroundColor{0, 0, 0};

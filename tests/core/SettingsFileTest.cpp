@@ -112,6 +112,17 @@ public:
         snapshot.shades = shades;
         calls.push_back(shades == Shades::Flat ? "Shades flat" : "Shades dither");
     }
+    void setRasterFont(RasterFont font, const std::string& file) override
+    {
+        snapshot.font = font;
+        snapshot.fontFile = file;
+        calls.push_back("Font " + std::string(fontName(font)) + " " + file);
+    }
+    void setAspect(Aspect aspect) override
+    {
+        snapshot.aspect = aspect;
+        calls.push_back("Aspect " + std::string(aspectName(aspect)));
+    }
 
     bool stateApplied() const
     {
@@ -166,9 +177,8 @@ TEST_F(SettingsFileTest, FirstStartAppliesDefaultsAndExitWritesTheWholeFile)
     IniFile file(m_path.string());
     readSettings(file, target);
     const std::vector<std::string> expected = {
-        "SaveWindow 1", "Copy 1",        "Left 5",     "Top 5",        "Width 600",
-        "Height 400",   "Text 12632256", "BkGrnd 0",   "State normal", "TextSize 14",
-        "Esc 1",        "Look raster",   "Shades flat"};
+        "SaveWindow 1",  "Copy 1",   "Left 5",       "Top 5",       "Width 600", "Height 400",
+        "Text 12632256", "BkGrnd 0", "State normal", "TextSize 14", "Esc 1",     "Look raster"};
     EXPECT_EQ(target.calls, expected);
     EXPECT_FALSE(fs::exists(m_path));
 
@@ -227,6 +237,15 @@ TEST_F(SettingsFileTest, ReadsSingleEntries)
         {"[View]\r\nLook=Vector", "Look raster"},
         {"[View]\r\nShades=Dither", "Shades dither"},
         {"[View]\r\nShades=1", "Shades flat"},
+        // Without Shades the look's own are drawn.
+        {"[View]\r\nShades=", nullptr, "Shades"},
+        {"[View]\r\nFont=EGA", "Font ega "},
+        {"[View]\r\nFont=vga9\r\nFontFile=/f/my.psf", "Font vga9 /f/my.psf"},
+        {"[View]\r\nFont=file\r\nFontFile=/f/my.psf", "Font  /f/my.psf"},
+        {"[View]\r\nFont=file", nullptr, "Font"},
+        {"[View]\r\nFont=/f/my.psf", nullptr, "Font"},
+        {"[View]\r\nAspect=DOS", "Aspect dos"},
+        {"[View]\r\nAspect=4:3", nullptr, "Aspect"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -317,6 +336,30 @@ TEST_F(SettingsFileTest, ReadThenWriteKeepsTheFileButRaisesTheSize)
     target.snapshot.left = 20;
     writeSettings(file, target.snapshot);
     EXPECT_EQ(IniFile(m_path.string()).readInteger("Window", "Left", 0), 300);
+}
+
+// A font, a font file and an aspect the user chose are written and read back; none chosen, none
+// is written.
+TEST_F(SettingsFileTest, ChosenFontAndAspectAreKept)
+{
+    SettingsSnapshot settings;
+    settings.font = RasterFont::UserFile;
+    settings.fontFile = " /f/my font.psf";
+    settings.aspect = Aspect::Dos;
+    settings.shades = Shades::Flat;
+    IniFile file(m_path.string());
+    writeSettings(file, settings);
+    EXPECT_EQ(readBytes(m_path), kFirstFile + "[View]\r\nShades=Flat\r\nFont=file\r\n"
+                                              "FontFile=\" /f/my font.psf\"\r\nAspect=dos\r\n");
+    const RecordingTarget target = readFrom(readBytes(m_path));
+    EXPECT_EQ(target.snapshot.font, RasterFont::UserFile);
+    EXPECT_EQ(target.snapshot.fontFile, " /f/my font.psf");
+    EXPECT_EQ(target.snapshot.aspect, Aspect::Dos);
+    EXPECT_EQ(target.snapshot.shades, Shades::Flat);
+
+    settings.font = RasterFont::Mda9x14;
+    writeSettings(file, settings);
+    EXPECT_EQ(IniFile(m_path.string()).readString("View", "Font", ""), "mda");
 }
 
 TEST_F(SettingsFileTest, ReadArtIsOnUntilTurnedOffAndThenKept)

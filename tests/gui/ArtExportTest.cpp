@@ -215,6 +215,7 @@ private slots:
         GlyphPainter glyphs;
         if (outline)
             glyphs.setLook(quellmir::TextLook::Outline);
+        glyphs.setShades(quellmir::Shades::Flat);
         ExportStyle style;
         style.text = QColor(255, 204, 0);
         style.background = QColor(0, 0, 128);
@@ -299,8 +300,10 @@ private slots:
         while (!buffer.line(std::size_t(first)).starts_with("\xdb\xdb\xdb\xdb\xdb\xdb"))
             ++first;
         // In cells from the field's first line: the full blocks with the upper halves under
-        // them, one silver field; each shade's field, one even grey.
-        const QRectF fields[] = {{0, 0, 6, 4.5}, {7, 0, 3, 4}, {11, 0, 3, 4}, {15, 0, 3, 4}};
+        // them (the VGA font's rows 0-6 of 16), one silver field; each shade's field, one even
+        // grey.
+        const QRectF fields[] = {
+            {0, 0, 6, 4 + 7.0 / 16}, {7, 0, 3, 4}, {11, 0, 3, 4}, {15, 0, 3, 4}};
         for (const QRectF& field : fields) {
             const QRectF area(
                 field.x() * cell.width() * 2.37, (first + field.y()) * cell.height() * 2.37,
@@ -576,6 +579,8 @@ private slots:
     {
         QTemporaryDir folder;
         auto view = makeView(blockField());
+        // Flat shades, each an even grey.
+        view->setShades(quellmir::Shades::Flat);
         const QString pdf = folder.filePath(QStringLiteral("blocks.pdf"));
         constexpr int kPrinterDpi = 300;
         ArtExport::PageLayout layout;
@@ -599,7 +604,8 @@ private slots:
             bool black;
         };
         const Field fields[] = {
-            {"full blocks and upper halves", QRect(0, 0, 6 * w, 4 * h + h / 2), true},
+            // The upper halves are the VGA font's rows 0-6 of 16.
+            {"full blocks and upper halves", QRect(0, 0, 6 * w, 4 * h + 7 * h / 16), true},
             {"lower halves", QRect(0, 5 * h + h / 2, 6 * w, h - h / 2), true},
             {"light shade", QRect(7 * w, 0, 3 * w, 4 * h), false},
             {"medium shade", QRect(11 * w, 0, 3 * w, 4 * h), false},

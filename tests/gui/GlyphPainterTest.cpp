@@ -5,7 +5,8 @@
 
 #include "GuiTest.h"
 #include "view/Cp437.h"
-#include "view/PsfFont.h"
+#include "view/PixelFont.h"
+#include "view/RasterFonts.h"
 
 #include <QFont>
 #include <QImage>
@@ -18,7 +19,9 @@
 #include <vector>
 
 using quellmir::GlyphPainter;
-using quellmir::PsfFont;
+using quellmir::PixelFont;
+using quellmir::RasterFont;
+using quellmir::RasterFonts;
 using quellmir::Shades;
 using quellmir::TextLook;
 
@@ -157,14 +160,13 @@ Arms fontArms(const QRawFont& font, const QRectF& box, unsigned char byte)
             crossings({box.right() - dx, box.top()}, {box.right() - dx, box.bottom()})};
 }
 
-// The bitmap font the program draws with, which the package list of scripts/setup installs.
-std::shared_ptr<const PsfFont> rasterFont()
+// A bitmap font the program draws with, which the package list of scripts/setup installs.
+std::shared_ptr<const PixelFont> rasterFont(RasterFont which = RasterFont::Vga8x16)
 {
-    auto font = GlyphPainter::defaultRasterFont();
-    if (!font)
-        qFatal("no %s in %s: run scripts/setup", GlyphPainter::kRasterFontFile,
-               GlyphPainter::kSystemFontFolder);
-    return font;
+    const RasterFonts::Loaded loaded = RasterFonts::load(which);
+    if (!loaded.glyphs || loaded.font != which)
+        qFatal("no %s: run scripts/setup", quellmir::fontFileName(which).data());
+    return loaded.glyphs;
 }
 
 // Cells of the bytes side by side (across) or one above the other, as a view draws them.
@@ -207,18 +209,6 @@ void addCellSizes()
     for (QSize cell : {QSize(8, 16), QSize(10, 20), QSize(12, 24), QSize(14, 28), QSize(16, 32),
                        QSize(10, 19), QSize(13, 24), QSize(15, 29), QSize(18, 33), QSize(20, 38)})
         QTest::addRow("%dx%d", cell.width(), cell.height()) << cell;
-}
-
-// Cells of both sizes with the whole factor the 8x16 bitmap font is drawn at in them.
-void addScaledCells()
-{
-    QTest::addColumn<QSize>("cell");
-    QTest::addColumn<int>("scale");
-    QTest::newRow("size 12") << QSize(8, 16) << 1;
-    QTest::newRow("size 14") << QSize(10, 19) << 1;
-    QTest::newRow("size 12 at 1.5") << QSize(12, 24) << 1;
-    QTest::newRow("size 12 at 2") << QSize(16, 32) << 2;
-    QTest::newRow("size 14 at 2") << QSize(20, 38) << 2;
 }
 
 } // namespace
@@ -314,8 +304,9 @@ private slots:
     void singleAndDoubleLinesRunStraight_data() { addCellSizes(); }
 
     // A single line runs on straight from a double one: a pixel row is ink all along ─═─═, and
-    // a pixel column all down │║│║. The vertical strokes are a quarter of the cell wide, the
-    // horizontal ones a sixteenth of it high, as in the raster font.
+    // a pixel column all down │║│║. In the outline look the vertical strokes are a quarter of the
+    // cell wide, the horizontal ones a sixteenth of it high; in the raster look they are the
+    // font's, spread over the cell.
     void singleAndDoubleLinesRunStraight()
     {
         QFETCH(QSize, cell);
@@ -330,14 +321,20 @@ private slots:
             }
             return count;
         };
-        QCOMPARE(fullLines(drawCells(painter, "\xC4\xCD\xC4\xCD"), true),
-                 std::max(1, cell.height() / 16));
-        QVERIFY(fullLines(drawCells(painter, "\xB3\xBA\xB3\xBA", false), false) >= 1);
-        QCOMPARE(fullLines(drawCell(painter, 179), false), std::max(1, cell.width() / 4));
-        // A tee set into a double line puts its bar on that line, not into the gap: ┬ and ┴
-        // between ═ continue its lower line.
-        QCOMPARE(fullLines(drawCells(painter, "\xCD\xC2\xCD\xC1\xCD"), true),
-                 std::max(1, cell.height() / 16));
+        for (TextLook look : {TextLook::Raster, TextLook::Outline}) {
+            painter.setLook(look);
+            const int single = fullLines(drawCell(painter, 196), true);
+            QVERIFY(single >= 1);
+            QCOMPARE(fullLines(drawCells(painter, "\xC4\xCD\xC4\xCD"), true), single);
+            QVERIFY(fullLines(drawCells(painter, "\xB3\xBA\xB3\xBA", false), false) >= 1);
+            // A tee set into a double line puts its bar on that line, not into the gap: ┬ and ┴
+            // between ═ continue its lower line.
+            QCOMPARE(fullLines(drawCells(painter, "\xCD\xC2\xCD\xC1\xCD"), true), single);
+            if (look == TextLook::Outline) {
+                QCOMPARE(single, std::max(1, cell.height() / 16));
+                QCOMPARE(fullLines(drawCell(painter, 179), false), std::max(1, cell.width() / 4));
+            }
+        }
     }
 
     // At the raster font's own cell every frame glyph is the font's, pixel for pixel.
@@ -366,6 +363,8 @@ private slots:
     {
         QFETCH(QSize, cell);
         GlyphPainter painter;
+        // (In the raster look they are the font's, see everyGlyphIsTheFontsFillingTheCell.)
+        painter.setLook(TextLook::Outline);
         painter.setCellSize(cell);
         struct Picture {
             unsigned char byte;
@@ -398,41 +397,73 @@ private slots:
         }
     }
 
-    void rasterTextIsTheFontsPixels_data()
+    void everyGlyphIsTheFontsFillingTheCell_data()
     {
-        addScaledCells();
-        // Cells so large that the glyphs are filled as rectangles rather than kept as a picture.
-        QTest::newRow("an export's cells at 32 times") << QSize(256, 512) << 32;
+        QTest::addColumn<RasterFont>("font");
+        QTest::addColumn<QSize>("cell");
+        const struct {
+            const char* name;
+            RasterFont font;
+            QSize cell;
+        } rows[] = {
+            {"VGA 8x16", RasterFont::Vga8x16, {8, 16}},
+            {"VGA 9x16", RasterFont::Vga9x16, {9, 16}},
+            {"EGA 8x14", RasterFont::Ega8x14, {8, 14}},
+            {"VGA 8x8", RasterFont::Vga8x8, {8, 8}},
+            {"MDA 9x14", RasterFont::Mda9x14, {9, 14}},
+            // Sizes 12 and 14 at pixel ratio 2.
+            {"VGA 8x16 at 2", RasterFont::Vga8x16, {16, 32}},
+            {"VGA 8x16 Large at 2", RasterFont::Vga8x16, {20, 38}},
+            {"VGA 8x16 Large", RasterFont::Vga8x16, {10, 19}},
+            // The zooms between whole multiples: 110, 125, 150 and 175 %.
+            {"VGA 8x16 at 110 %", RasterFont::Vga8x16, {9, 18}},
+            {"VGA 8x16 at 125 %", RasterFont::Vga8x16, {10, 20}},
+            {"VGA 8x16 at 150 %", RasterFont::Vga8x16, {12, 24}},
+            {"VGA 8x16 at 175 %", RasterFont::Vga8x16, {14, 28}},
+            {"VGA 9x16 at 125 %", RasterFont::Vga9x16, {11, 20}},
+            // The DOS aspect at 100 % and at 150 %.
+            {"VGA 8x16 DOS", RasterFont::Vga8x16, {8, 22}},
+            {"VGA 9x16 DOS at 150 %", RasterFont::Vga9x16, {14, 32}},
+            // So large that the glyphs are filled as rectangles rather than kept as a picture.
+            {"an export's cells at 32 times", RasterFont::Vga8x16, {256, 512}},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << row.font << row.cell;
     }
 
-    // In the raster look a text glyph is the bitmap font's, each of its pixels a square of whole
-    // device pixels, centred in the cell: no greys, `|` two pixels wide, and nothing smeared.
-    void rasterTextIsTheFontsPixels()
+    // In the raster look every one of the 256 glyphs is the font's own, its pixels spread over the
+    // cell in whole-pixel runs (device pixel x shows font column ceil((x + 1) w / W) - 1), with no
+    // greys: letters, pictures, half blocks and the dithered shades. Blocks and frames are drawn
+    // from the cell, and at the font's own size are its pixels too; TAB, NUL, blank and 255 leave
+    // the cell empty.
+    void everyGlyphIsTheFontsFillingTheCell()
     {
+        QFETCH(RasterFont, font);
         QFETCH(QSize, cell);
-        QFETCH(int, scale);
-        const auto font = rasterFont();
+        const auto glyphs = rasterFont(font);
         GlyphPainter painter;
+        painter.setStyle({font, {}, TextLook::Raster, std::nullopt, quellmir::Aspect::Square});
         painter.setCellSize(cell);
         QVERIFY(painter.drawsRaster());
-        const QByteArray text = "Am|\x82\x01\xE3";
-        const QImage image = drawCells(painter, text);
+        QByteArray all;
+        for (int byte = 0; byte < 256; ++byte)
+            all += char(byte);
+        const QImage image = drawCells(painter, all);
         QCOMPARE(inBetween(image), 0);
-        const QPoint offset((cell.width() - font->width() * scale) / 2,
-                            (cell.height() - font->height() * scale) / 2);
-        for (int i = 0; i < text.size(); ++i) {
-            const int glyph =
-                font->glyphFor(quellmir::cp437::toUnicode(static_cast<unsigned char>(text[i])));
-            QVERIFY(glyph >= 0);
+        const int w = glyphs->width();
+        const int h = glyphs->height();
+        const bool native = cell == QSize(w, h);
+        for (int byte = 0; byte < 256; ++byte) {
+            const bool empty = byte == 0 || byte == 9 || byte == 32 || byte == 255;
+            if (!native && byte >= 179 && byte <= 219)
+                continue;
             for (int y = 0; y < cell.height(); ++y) {
+                const int fy = ((y + 1) * h + cell.height() - 1) / cell.height() - 1;
                 for (int x = 0; x < cell.width(); ++x) {
-                    const int fx = (x - offset.x()) / scale;
-                    const int fy = (y - offset.y()) / scale;
-                    const bool inGlyph = x >= offset.x() && y >= offset.y() && fx < font->width() &&
-                                         fy < font->height();
-                    const bool expected = inGlyph && font->pixel(std::size_t(glyph), fx, fy);
-                    QVERIFY2(inked(image, i * cell.width() + x, y) == expected,
-                             qPrintable(QStringLiteral("%1 at %2,%3").arg(i).arg(x).arg(y)));
+                    const int fx = ((x + 1) * w + cell.width() - 1) / cell.width() - 1;
+                    const bool expected = !empty && glyphs->pixel(std::size_t(byte), fx, fy);
+                    if (inked(image, byte * cell.width() + x, y) != expected)
+                        QFAIL(qPrintable(QStringLiteral("%1 at %2,%3").arg(byte).arg(x).arg(y)));
                 }
             }
         }
@@ -467,31 +498,33 @@ private slots:
         }
     }
 
-    void ditheredShadesAreTheFontsPatterns_data() { addScaledCells(); }
-
-    // Dithered, a run of shade cells is the font's pattern laid from the corner on, whole pixels
-    // of the text colour and the background only, and seamless whatever the cell; flat, a mix.
-    void ditheredShadesAreTheFontsPatterns()
+    // Dithered shades are the raster look's default and a choice in the outline look; flat ones,
+    // a mix of the two colours, the other way round. In a cell smaller than the font the pattern
+    // keeps the font's pixels, laid from the corner on so that it runs on across cells.
+    void ditheredShadesAreTheLooksDefaultAndAChoice()
     {
-        QFETCH(QSize, cell);
-        QFETCH(int, scale);
-        const auto font = rasterFont();
         GlyphPainter painter;
-        painter.setCellSize(cell);
+        QCOMPARE(painter.shades(), Shades::Dither);
+        QCOMPARE(inBetween(drawCells(painter, "\xB1")), 0);
+        painter.setLook(TextLook::Outline);
         QCOMPARE(painter.shades(), Shades::Flat);
         QVERIFY(inBetween(drawCells(painter, "\xB1")) > 0);
         painter.setShades(Shades::Dither);
+        QCOMPARE(inBetween(drawCells(painter, "\xB1")), 0);
+        painter.setLook(TextLook::Raster);
+        painter.setShades(Shades::Flat);
+        QVERIFY(inBetween(drawCells(painter, "\xB1")) > 0);
+
+        const auto font = rasterFont();
+        painter.setShades(Shades::Dither);
+        painter.setCellSize(QSize(5, 11));
         for (unsigned char byte = 176; byte <= 178; ++byte) {
             const QImage image = drawCells(painter, QByteArray(3, char(byte)));
-            const int glyph = font->glyphFor(quellmir::cp437::toUnicode(byte));
-            QVERIFY(glyph >= 0);
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
-                    QVERIFY2(inked(image, x, y) == font->pixel(std::size_t(glyph),
-                                                               x / scale % font->width(),
-                                                               y / scale % font->height()),
+                    QVERIFY2(inked(image, x, y) ==
+                                 font->pixel(byte, x % font->width(), y % font->height()),
                              qPrintable(QStringLiteral("%1 at %2,%3").arg(byte).arg(x).arg(y)));
-            QCOMPARE(inBetween(image), 0);
         }
     }
 

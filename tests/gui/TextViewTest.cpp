@@ -9,6 +9,7 @@
 #include "UrlRecorder.h"
 #include "ViewImages.h"
 #include "view/Cp437.h"
+#include "view/RasterFonts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -320,27 +321,36 @@ private slots:
         QVERIFY(ink > 16 * cell.width() * cell.height() / 30);
     }
 
+    // Each look has its own shades until the user chooses: dithered in the raster look, flat in
+    // the outline look.
     void lookMenuSwitchesLookAndShades()
     {
         auto view = makeView("Am \xB1\xB1");
-        QStringList entries;
-        useContextMenu(*view, [&](QMenu& menu) {
-            QMenu* looks = nullptr;
-            for (QAction* action : menu.actions()) {
-                if (action->text() == QStringLiteral("Text &Look"))
-                    looks = action->menu();
-            }
-            QVERIFY(looks);
-            for (QAction* action : looks->actions()) {
-                if (action->isSeparator())
-                    continue;
-                entries << action->text() + (action->isChecked() ? " (checked)" : "");
-                if (action->text() != QStringLiteral("&Raster Font"))
-                    action->trigger();
-            }
-        });
-        QCOMPARE(entries,
-                 (QStringList{"&Raster Font (checked)", "&Outline Font", "&Dithered Shades"}));
+        const auto useLookMenu = [&](const QString& trigger) {
+            QStringList entries;
+            useContextMenu(*view, [&](QMenu& menu) {
+                QMenu* looks = nullptr;
+                for (QAction* action : menu.actions()) {
+                    if (action->text() == QStringLiteral("Text &Look"))
+                        looks = action->menu();
+                }
+                QVERIFY(looks);
+                for (QAction* action : looks->actions()) {
+                    if (action->isSeparator())
+                        continue;
+                    entries << action->text() + (action->isChecked() ? " (checked)" : "");
+                    if (action->text() == trigger)
+                        action->trigger();
+                }
+            });
+            return entries;
+        };
+        QCOMPARE(
+            useLookMenu(QStringLiteral("&Outline Font")),
+            (QStringList{"&Raster Font (checked)", "&Outline Font", "&Dithered Shades (checked)"}));
+        QCOMPARE(view->shades(), quellmir::Shades::Flat);
+        QCOMPARE(useLookMenu(QStringLiteral("&Dithered Shades")),
+                 (QStringList{"&Raster Font", "&Outline Font (checked)", "&Dithered Shades"}));
         QCOMPARE(view->textLook(), quellmir::TextLook::Outline);
         QCOMPARE(view->shades(), quellmir::Shades::Dither);
 
@@ -886,11 +896,15 @@ private slots:
             quellmir::EncodingChoice choice;
             QStringList expected;
         };
+        // The font the text is drawn in, and where it came from.
+        const QString vga =
+            QStringLiteral("Font in use: IBM VGA 8x16, from ") +
+            QString::fromStdString(quellmir::RasterFonts::load(quellmir::RasterFont::Vga8x16).file);
         const Case cases[] = {
             {fixture("sauce.nfo"),
              quellmir::EncodingChoice::Automatic,
              {"File Information", "Name: " + fixture("sauce.nfo"), "Size: 618 bytes", "Lines: 13",
-              "Widest line: 44 columns", "Encoding: CP437", "Title: Quellmir fixture",
+              "Widest line: 44 columns", "Encoding: CP437", vga, "Title: Quellmir fixture",
               "Author: Quellmir", "Group: Night Owls", "Date: 2026-12-15",
               "Type: Character / ASCII", "Width: 80 columns", "iCE colours: no",
               "Letter spacing: not given", "Aspect ratio: not given", "Font: IBM VGA"}},
@@ -902,7 +916,7 @@ private slots:
             {plain,
              quellmir::EncodingChoice::Automatic,
              {"File Information", "Name: " + plain, "Size: 16 bytes", "Lines: 2",
-              "Widest line: 10 columns", "Encoding: CP437", "No SAUCE record"}},
+              "Widest line: 10 columns", "Encoding: CP437", vga, "No SAUCE record"}},
         };
         for (const Case& c : cases) {
             auto view = std::make_unique<TextView>();
