@@ -18,7 +18,7 @@ class TextView;
 // which a file's SAUCE record may have picked; choosing one makes it the user's, kept in the
 // settings file.
 class FontMenu {
-    Q_DECLARE_TR_FUNCTIONS(FontMenu)
+    Q_DECLARE_TR_FUNCTIONS(quellmir::FontMenu)
 
 public:
     // Adds the menu for the view to menu.

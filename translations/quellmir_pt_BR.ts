@@ -252,6 +252,10 @@
         <source>No SAUCE record</source>
         <translation>Sem registro SAUCE</translation>
     </message>
+    <message>
+        <source>Font in use:</source>
+        <translation>Fonte em uso:</translation>
+    </message>
 </context>
 <context>
     <name>quellmir::FindDialog</name>
@@ -316,6 +320,53 @@
     <message>
         <source>%1 File</source>
         <translation>Arquivo %1</translation>
+    </message>
+</context>
+<context>
+    <name>quellmir::FontMenu</name>
+    <message>
+        <source>IBM &amp;VGA 8x16</source>
+        <translation>IBM &amp;VGA 8x16</translation>
+    </message>
+    <message>
+        <source>IBM VGA &amp;9x16 (9 Dots)</source>
+        <translation>IBM VGA &amp;9x16 (9 pontos)</translation>
+    </message>
+    <message>
+        <source>IBM &amp;EGA 8x14</source>
+        <translation>IBM &amp;EGA 8x14</translation>
+    </message>
+    <message>
+        <source>IBM VGA 80x&amp;50 (8x8)</source>
+        <translation>IBM VGA 80x&amp;50 (8x8)</translation>
+    </message>
+    <message>
+        <source>IBM &amp;MDA 9x14</source>
+        <translation>IBM &amp;MDA 9x14</translation>
+    </message>
+    <message>
+        <source>&amp;console-data VGA</source>
+        <translation>VGA do &amp;console-data</translation>
+    </message>
+    <message>
+        <source>&amp;Font</source>
+        <translation>&amp;Fonte</translation>
+    </message>
+    <message>
+        <source>Font &amp;File...</source>
+        <translation>&amp;Arquivo de fonte...</translation>
+    </message>
+    <message>
+        <source>&amp;DOS Aspect Ratio</source>
+        <translation>&amp;Proporção do DOS</translation>
+    </message>
+    <message>
+        <source>Font File</source>
+        <translation>Arquivo de fonte</translation>
+    </message>
+    <message>
+        <source>Bitmap fonts (*.psf *.psfu *.psf.gz *.psfu.gz *.ttf);;All files (*)</source>
+        <translation>Fontes bitmap (*.psf *.psfu *.psf.gz *.psfu.gz *.ttf);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
@@ -545,6 +596,14 @@
     <message>
         <source>File &amp;Information...</source>
         <translation>I&amp;nformações do arquivo...</translation>
+    </message>
+    <message>
+        <source>%1 in 9-dot cells</source>
+        <translation>%1 em células de 9 pontos</translation>
+    </message>
+    <message>
+        <source>%1, from %2</source>
+        <translation>%1, de %2</translation>
     </message>
 </context>
 <context>
