@@ -280,6 +280,8 @@ private slots:
         const QString font = folder.filePath(QStringLiteral("mine.psf"));
         quellmir::test::writeFile(font, psfFont());
         auto view = makeView("A");
+        view->addMenuSection(TextView::MenuPlace::Drawing,
+                             [&view](QMenu& menu) { FontMenu::addTo(menu, *view); });
         FontMenu::useFontFile(*view, font.toStdString());
         QCOMPARE(view->glyphStyle().font, RasterFont::UserFile);
         QCOMPARE(cellOf(*view, 1.0), QSize(8, 8));

@@ -8,7 +8,6 @@
 
 #include "shell/ArtCommands.h"
 #include "shell/ColourPresets.h"
-#include "shell/FontMenu.h"
 #include "shell/ViewMenus.h"
 #include "view/TextView.h"
 
@@ -27,8 +26,6 @@ inline std::unique_ptr<TextView> makeView(const std::string& text, int fontSize 
 {
     auto view = std::make_unique<TextView>();
     new ViewMenus(view.get());
-    view->addMenuSection(TextView::MenuPlace::Drawing,
-                         [shown = view.get()](QMenu& menu) { FontMenu::addTo(menu, *shown); });
     view->addMenuSection(TextView::MenuPlace::Drawing,
                          [shown = view.get()](QMenu& menu) { ColourPresets::addTo(menu, *shown); });
     new ArtCommands(view.get());
