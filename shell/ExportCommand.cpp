@@ -11,6 +11,7 @@
 #include "shell/ExportInput.h"
 #include "view/GlyphPainter.h"
 #include "view/GlyphStyle.h"
+#include "view/RasterFonts.h"
 #include "view/TextBuffer.h"
 
 #include <QBuffer>
@@ -240,8 +241,24 @@ void writeStandardOutput(const QByteArray& bytes)
         throw Error("Unable to write to standard output");
 }
 
+// A font file named on the command line that cannot be read or is no font fails the command,
+// where the view would quietly draw with its default font.
+void checkFontFile(const GlyphStyle& glyphs)
+{
+    if (glyphs.font != RasterFont::UserFile)
+        return;
+    try {
+        RasterFonts::readFile(glyphs.userFile);
+    } catch (const Error& error) {
+        const std::string reason = error.what();
+        throw Error(reason.starts_with("Cannot open file") ? reason
+                                                           : glyphs.userFile + ": " + reason);
+    }
+}
+
 void run(const Request& request)
 {
+    checkFontFile(request.glyphs);
     LoadedText loaded =
         request.thumbnail > 0 ? loadThumbnailInput(request.input) : loadExportInput(request.input);
     QByteArray bytes;
@@ -250,8 +267,7 @@ void run(const Request& request)
         buffer.setDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
                               std::move(loaded.wide), loaded.encoding);
         GlyphPainter glyphs;
-        glyphs.setLook(request.glyphs.look);
-        glyphs.setShades(request.glyphs.shadesInUse());
+        glyphs.setStyle(request.glyphs);
         const ArtExport art(buffer, glyphs, request.style);
         // The title is the file's name as a user sees it, its bytes that are no UTF-8 shown as
         // U+FFFD.
@@ -311,6 +327,21 @@ private:
 #endif
 
 } // namespace
+
+std::string rasterFontLine()
+{
+    constexpr RasterFont kDefault = RasterFont::Vga8x16;
+    const std::string wanted(fontTitle(kDefault));
+    const RasterFonts::Loaded loaded = RasterFonts::load(kDefault);
+    if (!loaded.glyphs)
+        return "Raster font: none found (" + wanted + " comes with fonts-pc, its fallback with " +
+               "console-data); the outline font " + GlyphPainter::kFontFamily + " draws the text";
+    std::string line =
+        "Raster font: " + std::string(fontTitle(loaded.font)) + ", from " + loaded.file;
+    if (loaded.font != kDefault)
+        line += ", in place of " + wanted + " (fonts-pc is not installed)";
+    return line;
+}
 
 std::optional<int> runExportCommand(int argc, char** argv)
 {

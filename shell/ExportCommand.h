@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace quellmir {
 
@@ -27,5 +28,10 @@ namespace quellmir {
 // understood), with a one-line message on standard error when it fails; none when they are not,
 // and the program goes on to open its window.
 std::optional<int> runExportCommand(int argc, char** argv);
+
+// The line --help names the raster look's font with: the one the renderer and the view draw with
+// by default here, the file it comes from, or what stands in for it where it is missing. Needs
+// the application object (the fonts are looked for beside the program).
+std::string rasterFontLine();
 
 } // namespace quellmir
