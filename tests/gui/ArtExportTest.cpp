@@ -9,6 +9,7 @@
 #include "view/CellSize.h"
 #include "view/TextView.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -162,27 +163,61 @@ class ArtExportTest : public QObject {
 
 private slots:
     // The PNG export is the view's own painting: the same pixels as the view shows, at both
-    // sizes and at twice the pixels.
+    // sizes and at twice the pixels, in the view's font, dots, aspect, look and shades, its cells
+    // as the view's.
     void pngIsWhatTheViewShows_data()
     {
+        using quellmir::Aspect;
+        using quellmir::RasterFont;
+        using quellmir::Shades;
+        using quellmir::TextLook;
         QTest::addColumn<int>("fontSize");
         QTest::addColumn<int>("scale");
-        QTest::newRow("size 12") << 12 << 1;
-        QTest::newRow("size 14") << 14 << 1;
-        QTest::newRow("size 12 at 2x") << 12 << 2;
+        QTest::addColumn<int>("font");
+        QTest::addColumn<int>("aspect");
+        QTest::addColumn<int>("look");
+        QTest::addColumn<int>("shades");
+        QTest::addColumn<QSize>("cell");
+        const auto row = [](const char* name, int size, int scale, RasterFont font, Aspect aspect,
+                            TextLook look, Shades shades, QSize cell) {
+            QTest::newRow(name) << size << scale << int(font) << int(aspect) << int(look)
+                                << int(shades) << cell;
+        };
+        const auto vga = RasterFont::Vga8x16;
+        const auto square = Aspect::Square;
+        const auto raster = TextLook::Raster;
+        row("size 12", 12, 1, vga, square, raster, Shades::Dither, {8, 16});
+        row("size 14", 14, 1, vga, square, raster, Shades::Dither, {10, 19});
+        row("size 12 at 2x", 12, 2, vga, square, raster, Shades::Dither, {16, 32});
+        row("9 dots", 12, 1, RasterFont::Vga9x16, square, raster, Shades::Dither, {9, 16});
+        row("9 dots at size 14", 14, 1, RasterFont::Vga9x16, square, raster, Shades::Dither,
+            {11, 19});
+        row("EGA 8x14", 12, 1, RasterFont::Ega8x14, square, raster, Shades::Dither, {8, 14});
+        row("DOS aspect", 12, 1, vga, Aspect::Dos, raster, Shades::Dither, {8, 22});
+        row("flat shades", 12, 1, vga, square, raster, Shades::Flat, {8, 16});
+        row("outline", 12, 1, vga, square, TextLook::Outline, Shades::Flat, {8, 16});
     }
     void pngIsWhatTheViewShows()
     {
         QFETCH(int, fontSize);
         QFETCH(int, scale);
+        QFETCH(int, font);
+        QFETCH(int, aspect);
+        QFETCH(int, look);
+        QFETCH(int, shades);
+        QFETCH(QSize, cell);
         const std::string text = quellmir::test::bytesOf(fixture("blocks-frames.nfo"));
         auto view = makeView(text, fontSize);
+        view->setChosenFont(quellmir::RasterFont(font));
+        view->setChosenAspect(quellmir::Aspect(aspect));
+        view->setTextLook(quellmir::TextLook(look));
+        view->setShades(quellmir::Shades(shades));
         ExportStyle style;
         style.fontSize = fontSize;
         style.scale = scale;
         const ArtExport art(view->buffer(), view->glyphPainter(), style);
         const QImage exported = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
-        const QSize cell = quellmir::deviceCellSize(fontSize, 100, scale);
+        QCOMPARE(art.cellSize(), cell);
         QCOMPARE(exported.size(),
                  QSize(int(art.columns()) * cell.width(), int(art.lines()) * cell.height()));
 
@@ -191,6 +226,40 @@ private slots:
         QVERIFY(both.height() >= 8 * cell.height());
         // The palette's blends round as the painter's do, to a step.
         QVERIFY2(difference(exported, shown, both) <= 1, "the export differs from the view");
+    }
+
+    // Print follows the view's cells too: its cells, scaled to whole printer pixels, keep the
+    // shape of the view's font and aspect, black on white.
+    void printKeepsTheViewsCellShape_data()
+    {
+        QTest::addColumn<int>("font");
+        QTest::addColumn<int>("aspect");
+        QTest::addColumn<double>("shape");
+        QTest::newRow("8 x 16") << int(quellmir::RasterFont::Vga8x16)
+                                << int(quellmir::Aspect::Square) << 16 / 8.0;
+        QTest::newRow("9 x 16") << int(quellmir::RasterFont::Vga9x16)
+                                << int(quellmir::Aspect::Square) << 16 / 9.0;
+        QTest::newRow("DOS aspect")
+            << int(quellmir::RasterFont::Vga8x16) << int(quellmir::Aspect::Dos) << 22 / 8.0;
+    }
+    void printKeepsTheViewsCellShape()
+    {
+        QFETCH(int, font);
+        QFETCH(int, aspect);
+        QFETCH(double, shape);
+        auto view = makeView(blockField());
+        view->setChosenFont(quellmir::RasterFont(font));
+        view->setChosenAspect(quellmir::Aspect(aspect));
+        QByteArray pdf;
+        QBuffer device(&pdf);
+        device.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&device);
+        writer.setResolution(300);
+        const ArtExport art(view->buffer(), view->glyphPainter(), ExportStyle());
+        const ArtExport::PageLayout layout = art.pageLayout(writer);
+        QVERIFY2(std::abs(double(layout.cell.height()) / layout.cell.width() - shape) < 0.05,
+                 qPrintable(
+                     QStringLiteral("%1 x %2").arg(layout.cell.width()).arg(layout.cell.height())));
     }
 
     // The PNG file holds the picture's pixels exactly, in as few bits a pixel as its colours
