@@ -515,6 +515,17 @@ private slots:
         QVERIFY(checked > 200);
     }
 
+    // Dithered shades go to the page as patterns, one for each shade however many cells it
+    // fills, each cell's tile laid where the view lays it.
+    void printedShadesAreOnePatternEach()
+    {
+        auto view = makeView(blockField());
+        view->setShades(quellmir::Shades::Dither);
+        const ArtExport art(view->buffer(), view->glyphPainter(), ExportStyle());
+        const QByteArray pdf = art.encoded(ExportFormat::Pdf, QStringLiteral("shades"));
+        QCOMPARE(pdf.count("/PatternType 1"), 3);
+    }
+
     // Printing to PDF: the art on each page where the page's layout puts it, the lines split
     // between pages and none cut, a header on each page.
     void printsToPdfPageByPage()
