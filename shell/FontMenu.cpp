@@ -51,7 +51,8 @@ void FontMenu::addTo(QMenu& menu, TextView& view)
     };
     for (const FontItem& item : kFontItems) {
         // A font that is not installed is shown, but cannot be chosen.
-        const bool found = RasterFonts::load(item.font).font == item.font;
+        const RasterFonts::Loaded loaded = RasterFonts::load(item.font);
+        const bool found = loaded.glyphs && loaded.font == item.font;
         QAction* action = add(tr(item.label), item.font, found);
         QObject::connect(action, &QAction::triggered, &view, [target, font = item.font] {
             if (target)

@@ -133,9 +133,11 @@ std::vector<Lines::Span> runsOf(const PixelFont& font, unsigned char byte, bool 
 }
 
 // The font's own lines, its pixels spread over the cell by edges (see GlyphPainter's column and
-// row edges); nothing for a font whose single and double lines are not one and two strokes.
-std::optional<Lines> fontLines(const PixelFont& font, unsigned char single, unsigned char pair,
-                               bool vertical, const std::vector<int>& edges)
+// row edges): from and to of the single line, then of the pair's two. Nothing for a font whose
+// single and double lines are not one and two strokes.
+std::optional<std::array<int, 6>> fontLines(const PixelFont& font, unsigned char single,
+                                            unsigned char pair, bool vertical,
+                                            const std::vector<int>& edges)
 {
     if (!font.hasGlyph(single) || !font.hasGlyph(pair))
         return std::nullopt;
@@ -143,10 +145,14 @@ std::optional<Lines> fontLines(const PixelFont& font, unsigned char single, unsi
     const std::vector<Lines::Span> two = runsOf(font, pair, vertical);
     if (one.size() != 1 || two.size() != 2)
         return std::nullopt;
-    const auto mapped = [&](Lines::Span span) {
-        return Lines::Span{edges[std::size_t(span.from)], edges[std::size_t(span.to)]};
-    };
-    return Lines{mapped(one[0]), mapped(two[0]), mapped(two[1])};
+    const auto edge = [&](int i) { return edges[std::size_t(i)]; };
+    return std::array<int, 6>{edge(one[0].from), edge(one[0].to),   edge(two[0].from),
+                              edge(two[0].to),   edge(two[1].from), edge(two[1].to)};
+}
+
+Lines linesOf(const std::array<int, 6>& at)
+{
+    return {{at[0], at[1]}, {at[2], at[3]}, {at[4], at[5]}};
 }
 
 // How far a line of an arm runs into the crossing: to the far side of a single perpendicular
@@ -264,6 +270,8 @@ void GlyphPainter::updateRaster()
     m_rasterGlyphs.fill(false);
     m_columnEdges.clear();
     m_rowEdges.clear();
+    m_fontColumns.reset();
+    m_fontRows.reset();
     if (!m_raster)
         return;
     const int w = m_raster->width();
@@ -278,6 +286,10 @@ void GlyphPainter::updateRaster()
     for (int byte = 0; byte < 256; ++byte)
         m_rasterGlyphs[std::size_t(byte)] = !leavesCellEmpty(static_cast<unsigned char>(byte)) &&
                                             m_raster->hasGlyph(std::size_t(byte));
+    if (m_rasterFits) {
+        m_fontColumns = fontLines(*m_raster, 179, 186, true, m_columnEdges);
+        m_fontRows = fontLines(*m_raster, 196, 205, false, m_rowEdges);
+    }
 }
 
 const GlyphPainter::Inks& GlyphPainter::inks(const QColor& color) const
@@ -518,12 +530,9 @@ void GlyphPainter::drawFrame(QPainter& painter, QPoint topLeft, unsigned char by
                              const QColor& color) const
 {
     const Frame frame = kFrames[byte - kFirstFrame];
-    const Lines columns =
-        (drawsRaster() ? fontLines(*m_raster, 179, 186, true, m_columnEdges) : std::nullopt)
-            .value_or(columnsAcross(m_cell.width()));
-    const Lines rows =
-        (drawsRaster() ? fontLines(*m_raster, 196, 205, false, m_rowEdges) : std::nullopt)
-            .value_or(rowsAcross(m_cell.height()));
+    const bool ownLines = drawsRaster() && m_fontColumns && m_fontRows;
+    const Lines columns = ownLines ? linesOf(*m_fontColumns) : columnsAcross(m_cell.width());
+    const Lines rows = ownLines ? linesOf(*m_fontRows) : rowsAcross(m_cell.height());
     const QRect cell(QPoint(0, 0), m_cell);
 
     const Arm arms[] = {
@@ -605,34 +614,28 @@ void GlyphPainter::drawBitmapRectangles(QPainter& painter, QPoint topLeft, unsig
 {
     // Each run of a row's pixels, and the same runs in the rows below it, is one rectangle: a
     // half block is one, and every device (an SVG, a printer) takes rectangles.
-    using Runs = std::vector<std::pair<int, int>>;
-    const auto runsOfRow = [&](int y) {
-        Runs runs;
-        for (int x = 0; x < m_raster->width();) {
-            if (!m_raster->pixel(byte, x, y)) {
+    const auto glyph = std::size_t(byte);
+    const int height = m_raster->height();
+    const int width = m_raster->width();
+    for (int y = 0; y < height;) {
+        const std::uint32_t bits = m_raster->row(glyph, y);
+        int below = y + 1;
+        while (below < height && m_raster->row(glyph, below) == bits)
+            ++below;
+        const int top = topLeft.y() + m_rowEdges[std::size_t(y)];
+        const int bottom = topLeft.y() + m_rowEdges[std::size_t(below)];
+        for (int x = 0; x < width;) {
+            if ((bits >> x & 1U) == 0) {
                 ++x;
                 continue;
             }
             int end = x + 1;
-            while (end < m_raster->width() && m_raster->pixel(byte, end, y))
+            while (end < width && (bits >> end & 1U) != 0)
                 ++end;
-            runs.emplace_back(x, end);
-            x = end;
-        }
-        return runs;
-    };
-    const int height = m_raster->height();
-    for (int y = 0; y < height;) {
-        const Runs runs = runsOfRow(y);
-        int below = y + 1;
-        while (below < height && runsOfRow(below) == runs)
-            ++below;
-        const int top = topLeft.y() + m_rowEdges[std::size_t(y)];
-        const int bottom = topLeft.y() + m_rowEdges[std::size_t(below)];
-        for (const auto& [from, to] : runs) {
-            const int left = topLeft.x() + m_columnEdges[std::size_t(from)];
-            const int right = topLeft.x() + m_columnEdges[std::size_t(to)];
+            const int left = topLeft.x() + m_columnEdges[std::size_t(x)];
+            const int right = topLeft.x() + m_columnEdges[std::size_t(end)];
             painter.fillRect(QRect(left, top, right - left, bottom - top), color);
+            x = end;
         }
         y = below;
     }

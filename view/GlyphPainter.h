@@ -20,6 +20,7 @@
 #include <QVector>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -37,11 +38,11 @@ class PixelFont;
 // w wide, and the same down the rows, so at whole multiples each font pixel is a square and in
 // between some are a pixel wider or taller than others; never smoothed. The full block and the
 // single and double frame lines are shapes computed from the cell, the same in every cell, so
-// that neighbouring cells join without a gap or an overlap at any size (at the font's own size
-// they are its pixels). In the outline look, or where the bitmap font has no glyph or is larger
-// than the cell, the blocks, shades and the DOS pictures that fill their cell (◘ ◙ ► ◄ ▬ ▲ ▼ ■)
-// are shapes of the cell too, and the other glyphs come from a fixed-pitch outline font scaled to
-// fit the cell.
+// that neighbouring cells join without a gap or an overlap at any size; the lines lie where the
+// font's own ─ ═ │ ║ do, so at the font's own size they are its pixels. In the outline look, or
+// where the bitmap font has no glyph or is larger than the cell, the blocks, shades and the DOS
+// pictures that fill their cell (◘ ◙ ► ◄ ▬ ▲ ▼ ■) are shapes of the cell too, and the other glyphs
+// come from a fixed-pitch outline font scaled to fit the cell.
 class GlyphPainter {
 public:
     // Font glyphs of one colour, gathered so that a whole screen of them goes out in one run.
@@ -151,6 +152,11 @@ private:
     // [m_columnEdges[x], m_columnEdges[x + 1]) x [m_rowEdges[y], m_rowEdges[y + 1]).
     std::vector<int> m_columnEdges;
     std::vector<int> m_rowEdges;
+    // Where the font's own frame lines (│ ║ and ─ ═) sit across the cell, spread as its pixels:
+    // from and to of the single line, then of a double pair's two, in device pixels; none for a
+    // font without such lines or one larger than the cell.
+    std::optional<std::array<int, 6>> m_fontColumns;
+    std::optional<std::array<int, 6>> m_fontRows;
     // Whether the font has a visible glyph for each byte.
     std::array<bool, 256> m_rasterGlyphs{};
     // A few colours' worth, the last used first: a view paints in two.
