@@ -454,7 +454,7 @@ private slots:
     }
 
     // The HTML page in a real browser: its text cells and the blocks behind them line up, each
-    // block cell in the text colour and each blank in the background's.
+    // block cell in the text colour and each blank in the background's, the shades dithered.
     void htmlShowsTheArtInABrowser()
     {
         QTemporaryDir folder;
@@ -513,6 +513,29 @@ private slots:
             }
         }
         QVERIFY(checked > 200);
+        // The dithered shades are patterns there too, lit and dark pixels in each shade cell, not
+        // the even grey of their mean.
+        for (const Cell& cell : cellsOf(buffer, true)) {
+            if (cell.byte < 176 || cell.byte > 178)
+                continue;
+            int darkest = 255;
+            int lightest = 0;
+            for (int y = 1; y < 15; ++y) {
+                for (int x = 1; x < 7; ++x) {
+                    const int grey =
+                        qGray(image.pixel(int(cell.column) * 8 + x, int(cell.line) * 16 + y));
+                    darkest = std::min(darkest, grey);
+                    lightest = std::max(lightest, grey);
+                }
+            }
+            QVERIFY2(lightest - darkest > 40,
+                     qPrintable(QStringLiteral("byte %1 at line %2, column %3: greys %4 to %5")
+                                    .arg(cell.byte)
+                                    .arg(cell.line)
+                                    .arg(cell.column)
+                                    .arg(darkest)
+                                    .arg(lightest)));
+        }
     }
 
     // Dithered shades go to the page as patterns, one for each shade however many cells it
