@@ -242,6 +242,17 @@ private slots:
             QCOMPARE(cellOf(view, 1.0), QSize(10, 19));
             QVERIFY(!renderViewport(view).isNull());
         }
+        // A 9-dot font falls back to console-data's in 9-dot cells: ─ runs on into the 9th column,
+        // A leaves it blank.
+        RasterFonts::setFolders({empty.path()}, {});
+        const RasterFonts::Loaded nine = RasterFonts::load(RasterFont::Vga9x16);
+        QCOMPARE(nine.font, RasterFont::ConsoleData);
+        QVERIFY(nine.glyphs);
+        QCOMPARE(nine.glyphs->width(), 9);
+        for (int y = 0; y < nine.glyphs->height(); ++y) {
+            QCOMPARE(nine.glyphs->pixel(0xC4, 8, y), nine.glyphs->pixel(0xC4, 7, y));
+            QVERIFY(!nine.glyphs->pixel('A', 8, y));
+        }
     }
 
     // The Font menu lists the fonts with the one in use checked; choosing one, or the DOS aspect,
