@@ -3,7 +3,7 @@
 
 # What a Windows copy of the program needs beside quellmir.exe, installed into the same folder (the
 # portable zip is that folder): Qt's libraries and plugins, the compiler's run-time libraries, and
-# in fonts/ the fonts the view draws with that Windows does not have.
+# in fonts/ the fonts the view draws with that Windows does not have, with their licences.
 
 # A stripped install (the zip's, `cmake --install --strip`) strips the libraries beside the program
 # as it strips the program: the compiler's come with their debugging information, ten times their
@@ -116,6 +116,29 @@ else()
   # Without it the view draws its text in the outline look.
   message(WARNING "default8x16.psf.gz not found (Debian: console-data): the Windows program "
                   "will draw its text with the outline font")
+endif()
+# The IBM PC ROM fonts of the raster look (package fonts-pc, "The Ultimate Oldschool PC Font
+# Pack", CC BY-SA 4.0, whose full text its copyright file holds), which the program looks for in
+# fonts/ before the system's folder: the five the font menu offers, as their TrueType files.
+set(QUELLMIR_PC_FONTS Px_IBM_VGA8.ttf Px_IBM_VGA9.ttf Px_IBM_EGA8.ttf Px_IBM_CGA.ttf
+    Px_IBM_MDA.ttf)
+set(pc_fonts_found TRUE)
+foreach(name IN LISTS QUELLMIR_PC_FONTS)
+  string(MAKE_C_IDENTIFIER ${name} variable)
+  find_file(QUELLMIR_PC_FONT_${variable} ${name} PATHS /usr/share/fonts/pc NO_CMAKE_FIND_ROOT_PATH
+    DOC "A ROM font of the raster look, which the Windows program carries")
+  if(QUELLMIR_PC_FONT_${variable})
+    list(APPEND QUELLMIR_WINDOWS_FONTS ${QUELLMIR_PC_FONT_${variable}})
+  else()
+    set(pc_fonts_found FALSE)
+  endif()
+endforeach()
+if(pc_fonts_found AND EXISTS /usr/share/doc/fonts-pc/copyright)
+  list(APPEND QUELLMIR_WINDOWS_FONT_LICENCES /usr/share/doc/fonts-pc/copyright:fonts-pc.txt)
+elseif(NOT pc_fonts_found)
+  # Without them the view draws with console-data's font, or the outline font.
+  message(WARNING "The IBM ROM fonts (Debian: fonts-pc) are not all in /usr/share/fonts/pc: the "
+                  "Windows program will carry only those found")
 endif()
 install(FILES ${QUELLMIR_WINDOWS_FONTS} DESTINATION ${CMAKE_INSTALL_BINDIR}/fonts
         COMPONENT quellmir)

@@ -112,6 +112,7 @@ ArtExport::ArtExport(const TextDocument& buffer, const GlyphPainter& glyphs,
       m_wrapped(m_cells || style.screen ? nullptr : wrappedFor(buffer, style.wrap)),
       m_buffer(m_wrapped ? *m_wrapped : buffer), m_glyphs(glyphs), m_style(style)
 {
+    // The cell follows the glyphs' font and aspect, as the view's does.
     m_glyphs.setCellSize(deviceCellSize(style.fontSize, style.zoom, std::max(1, style.scale),
                                         glyphs.fontCell(), glyphs.style().aspect));
     m_columns =

@@ -134,7 +134,19 @@ private:
     Fill& fillOf(const QBrush& brush)
     {
         const bool texture = brush.style() == Qt::TexturePattern;
-        const QPointF origin = texture ? m_transform.map(m_brushOrigin) : QPointF();
+        QPointF origin = texture ? m_transform.map(m_brushOrigin) : QPointF();
+        // Tiles repeat: laid from each cell's corner, on a grid of the tile's size, they are one
+        // fill, and the page holds one path for it rather than one for each cell.
+        if (texture && m_transform.type() <= QTransform::TxTranslate) {
+            const QSize tile = brush.textureImage().size();
+            const auto within = [](qreal offset, int period) {
+                if (period <= 0)
+                    return offset;
+                const qreal rest = std::fmod(offset, qreal(period));
+                return rest < 0 ? rest + period : rest;
+            };
+            origin = QPointF(within(origin.x(), tile.width()), within(origin.y(), tile.height()));
+        }
         for (Fill& fill : m_fills) {
             if (fill.brush.style() != brush.style() || fill.origin != origin)
                 continue;

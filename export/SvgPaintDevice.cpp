@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QTextItem>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -68,6 +69,8 @@ public:
         const DirtyFlags dirty = state.state();
         if (dirty & DirtyBrush)
             m_brush = state.brush();
+        if (dirty & DirtyBrushOrigin)
+            m_brushOrigin = state.brushOrigin();
         if (dirty & DirtyPen)
             m_pen = state.pen();
         if (dirty & DirtyTransform)
@@ -91,7 +94,7 @@ public:
 
     void drawPath(const QPainterPath& path) override
     {
-        if (const QColor fill = fillColor(); fill.isValid())
+        if (const QByteArray fill = fillPaint(); !fill.isEmpty())
             addPath(path, fill);
         strokePath(path);
     }
@@ -135,9 +138,11 @@ public:
     void appendContent(QByteArray& out) const
     {
         out.reserve(out.size() + size() + 256);
+        if (!m_patterns.isEmpty())
+            out += "<defs>\n" + m_patterns + "</defs>\n";
         for (const Fill& fill : m_fills) {
             out += "<path";
-            out += colorAttributes("fill", fill.color);
+            out += fill.paint;
             out += " d=\"";
             out += fill.data;
             out += "\"/>\n";
@@ -147,16 +152,17 @@ public:
 
     qsizetype size() const
     {
-        qsizetype total = m_others.size();
+        qsizetype total = m_others.size() + m_patterns.size();
         for (const Fill& fill : m_fills)
             total += fill.data.size() + 64;
         return total;
     }
 
 private:
-    // One colour's rectangles, the last one held back while the next may extend it.
+    // One paint's rectangles, the last one held back while the next may extend it.
     struct Fill {
-        QColor color;
+        // The fill's attributes: a colour, or a pattern's reference.
+        QByteArray paint;
         QByteArray data;
         QRectF pending;
     };
@@ -167,36 +173,120 @@ private:
         return color;
     }
 
-    QColor fillColor() const
+    // The attributes that fill with the brush; empty for a brush that draws nothing.
+    QByteArray fillPaint()
     {
         if (m_brush.style() == Qt::TexturePattern)
-            return withOpacity(averageOf(m_brush.textureImage()));
+            return patternPaint();
         if (m_brush.style() == Qt::NoBrush || m_brush.color().alpha() == 0)
             return {};
-        return withOpacity(m_brush.color());
+        return colorAttributes("fill", withOpacity(m_brush.color()));
     }
 
-    // A picture brush (a dithered shade's tile) fills with its mean colour: the shade it stands
-    // for, flat, which scales without the pattern's moiré.
-    static QColor averageOf(const QImage& tile)
+    // A picture brush (a dithered shade's tile) as an SVG pattern: the tile's pixels as squares
+    // of their colours, laid from the brush origin as a painter lays it, so that it runs on across
+    // cells as on screen and a renderer draws the same pixels at the picture's own size. Each
+    // tile in each place is defined once, however many cells it fills.
+    QByteArray patternPaint()
     {
-        const QImage pixels = tile.convertToFormat(QImage::Format_ARGB32);
-        double red = 0, green = 0, blue = 0, alpha = 0;
-        for (int y = 0; y < pixels.height(); ++y) {
-            for (int x = 0; x < pixels.width(); ++x) {
-                const QRgb pixel = pixels.pixel(x, y);
-                const double a = qAlpha(pixel) / 255.0;
-                red += qRed(pixel) * a;
-                green += qGreen(pixel) * a;
-                blue += qBlue(pixel) * a;
-                alpha += a;
+        const QImage tile = m_brush.textureImage();
+        // Where the tile's corner falls and how it is scaled: the brush's own transform, then the
+        // origin, then the painter's, as Qt's raster engine lays a texture.
+        QTransform place = m_brush.transform() *
+                           QTransform::fromTranslate(m_brushOrigin.x(), m_brushOrigin.y()) *
+                           m_transform;
+        // Tiles repeat: laid from each cell's corner, on a grid of the tile's size, they are one
+        // pattern.
+        if (place.type() == QTransform::TxTranslate && !tile.isNull()) {
+            const auto within = [](qreal offset, int period) {
+                const qreal rest = std::fmod(offset, qreal(period));
+                return rest < 0 ? rest + period : rest;
+            };
+            place = QTransform::fromTranslate(within(place.dx(), tile.width()),
+                                              within(place.dy(), tile.height()));
+        }
+        QByteArray key = QByteArray::number(tile.cacheKey());
+        for (const qreal value :
+             {place.m11(), place.m12(), place.m21(), place.m22(), place.dx(), place.dy()}) {
+            key += ' ';
+            appendNumber(key, value);
+        }
+        auto found = m_patternIds.constFind(key);
+        if (found == m_patternIds.constEnd()) {
+            const QByteArray content = patternContent(tile, place);
+            if (content.isEmpty())
+                return {};
+            auto same = m_patternIds.constFind(content);
+            if (same == m_patternIds.constEnd()) {
+                const QByteArray id = "s" + QByteArray::number(++m_patternCount);
+                m_patterns += "<pattern id=\"" + id + '"' + content + "</pattern>\n";
+                same = m_patternIds.insert(content, id);
+            }
+            found = m_patternIds.insert(key, *same);
+        }
+        QByteArray paint = " fill=\"url(#" + *found + ")\"";
+        if (m_opacity < 1) {
+            paint += " fill-opacity=\"";
+            appendNumber(paint, m_opacity);
+            paint += '"';
+        }
+        return paint;
+    }
+
+    // A pattern's attributes and its squares, one path for each colour of the tile; empty for a
+    // tile with nothing to draw.
+    static QByteArray patternContent(const QImage& image, const QTransform& place)
+    {
+        const QImage tile = image.convertToFormat(QImage::Format_ARGB32);
+        if (tile.isNull() || tile.width() == 0 || tile.height() == 0)
+            return {};
+        std::vector<std::pair<QRgb, QByteArray>> colours;
+        for (int y = 0; y < tile.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(tile.constScanLine(y));
+            for (int x = 0; x < tile.width();) {
+                const QRgb pixel = row[x];
+                int end = x + 1;
+                while (end < tile.width() && row[end] == pixel)
+                    ++end;
+                if (qAlpha(pixel) != 0) {
+                    auto colour = std::find_if(colours.begin(), colours.end(),
+                                               [pixel](const auto& c) { return c.first == pixel; });
+                    if (colour == colours.end())
+                        colour = colours.insert(colours.end(), {pixel, {}});
+                    QByteArray& d = colour->second;
+                    d += 'M' + QByteArray::number(x) + ' ' + QByteArray::number(y) + 'h' +
+                         QByteArray::number(end - x) + "v1h" + QByteArray::number(x - end) + 'z';
+                }
+                x = end;
             }
         }
-        if (alpha <= 0)
+        if (colours.empty())
             return {};
-        const double count = double(pixels.width()) * pixels.height();
-        return QColor::fromRgbF(float(red / alpha / 255), float(green / alpha / 255),
-                                float(blue / alpha / 255), float(alpha / count));
+        QByteArray out = " patternUnits=\"userSpaceOnUse\" width=\"" +
+                         QByteArray::number(tile.width()) + "\" height=\"" +
+                         QByteArray::number(tile.height()) + '"';
+        if (place.isTranslating() && !place.isScaling() && !place.isRotating()) {
+            out += " x=\"";
+            appendNumber(out, place.dx());
+            out += "\" y=\"";
+            appendNumber(out, place.dy());
+            out += '"';
+        } else if (!place.isIdentity()) {
+            out += " patternTransform=\"matrix(";
+            const qreal values[] = {place.m11(), place.m12(), place.m21(),
+                                    place.m22(), place.dx(),  place.dy()};
+            for (std::size_t i = 0; i < std::size(values); ++i) {
+                if (i > 0)
+                    out += ' ';
+                appendNumber(out, values[i]);
+            }
+            out += ")\"";
+        }
+        out += ">\n";
+        for (const auto& [pixel, d] : colours)
+            out +=
+                "<path" + colorAttributes("fill", QColor::fromRgba(pixel)) + " d=\"" + d + "\"/>\n";
+        return out;
     }
 
     void drawRect(const QRectF& rect)
@@ -207,7 +297,7 @@ private:
             drawPath(path);
             return;
         }
-        if (const QColor fill = fillColor(); fill.isValid())
+        if (const QByteArray fill = fillPaint(); !fill.isEmpty())
             addRect(m_transform.mapRect(rect).normalized(), fill);
         if (m_pen.style() != Qt::NoPen) {
             QPainterPath path;
@@ -216,22 +306,21 @@ private:
         }
     }
 
-    Fill& fillOf(const QColor& color)
+    Fill& fillOf(const QByteArray& paint)
     {
-        const QRgb key = color.rgba();
-        auto found = m_fillIndex.constFind(key);
+        auto found = m_fillIndex.constFind(paint);
         if (found == m_fillIndex.constEnd()) {
-            found = m_fillIndex.insert(key, static_cast<int>(m_fills.size()));
-            m_fills.push_back({color, {}, {}});
+            found = m_fillIndex.insert(paint, static_cast<int>(m_fills.size()));
+            m_fills.push_back({paint, {}, {}});
         }
         return m_fills[static_cast<std::size_t>(*found)];
     }
 
-    void addRect(const QRectF& rect, const QColor& color)
+    void addRect(const QRectF& rect, const QByteArray& paint)
     {
         if (rect.isEmpty())
             return;
-        Fill& fill = fillOf(color);
+        Fill& fill = fillOf(paint);
         // A run of cells along a row becomes one rectangle.
         if (!fill.pending.isEmpty() && fill.pending.top() == rect.top() &&
             fill.pending.height() == rect.height() && fill.pending.right() == rect.left()) {
@@ -279,10 +368,10 @@ private:
                              std::max<qreal>(m_transform.m11(), 1e-9));
         QPainterPath outline = stroker.createStroke(path);
         outline.setFillRule(Qt::WindingFill);
-        addPath(outline, withOpacity(m_pen.color()));
+        addPath(outline, colorAttributes("fill", withOpacity(m_pen.color())));
     }
 
-    void addPath(const QPainterPath& path, const QColor& color)
+    void addPath(const QPainterPath& path, const QByteArray& paint)
     {
         const QPainterPath mapped = m_transform.map(path);
         QByteArray d;
@@ -310,20 +399,26 @@ private:
         }
         if (d.isEmpty())
             return;
-        m_others += "<path" + colorAttributes("fill", color);
+        m_others += "<path" + paint;
         if (path.fillRule() == Qt::OddEvenFill)
             m_others += " fill-rule=\"evenodd\"";
         m_others += " d=\"" + d + "z\"/>\n";
     }
 
     QBrush m_brush;
+    QPointF m_brushOrigin;
     QPen m_pen;
     QFont m_font;
     QTransform m_transform;
     qreal m_opacity = 1.0;
     std::vector<Fill> m_fills;
-    QHash<QRgb, int> m_fillIndex;
+    QHash<QByteArray, int> m_fillIndex;
     QByteArray m_others;
+    // The <pattern> elements, and their ids by the tile and place they were made for and by
+    // their content, so that one pattern serves every cell of its shade and colour.
+    QByteArray m_patterns;
+    QHash<QByteArray, QByteArray> m_patternIds;
+    int m_patternCount = 0;
 };
 
 void SvgPaintDevice::appendEscaped(QByteArray& out, char32_t character)

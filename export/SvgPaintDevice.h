@@ -22,8 +22,9 @@ class SvgPaintEngine;
 // them at any scale; the art's fills never overlap a fill of another colour (each cell holds one
 // shape on the background), so gathering them changes nothing. Other paths follow in the order
 // they were drawn, then the text. Text arrives as characters (CharacterDevice) and goes out as
-// <text> in a monospace font, each character at its cell. Pictures are not supported; a picture
-// brush (a dithered shade) fills with its mean colour.
+// <text> in a monospace font, each character at its cell. A picture brush (a dithered shade's
+// tile) becomes a <pattern>, defined once for each tile and place, that the rectangles it fills
+// refer to. Pictures are not supported.
 class SvgPaintDevice : public QPaintDevice, public CharacterDevice {
 public:
     explicit SvgPaintDevice(QSize size);

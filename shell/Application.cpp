@@ -7,6 +7,7 @@
 #include "base/Icons.h"
 #include "shell/Style.h"
 #include "shell/Translations.h"
+#include "view/GlyphStyle.h"
 #include "view/QueuedPressAccessible.h"
 #include "view/TextViewAccessible.h"
 
@@ -32,13 +33,22 @@ std::vector<std::string> g_nativeParameters;
 
 // The fonts in fonts/ beside the program, which a copy for a system without them carries (the
 // Windows zip: DejaVu Sans Mono). An installed Linux program has no such folder and uses the
-// system's.
+// system's. The raster look's ROM fonts lie there too; the view reads them itself, so Qt is not
+// given them, to pick glyphs from.
 void addFontsBesideProgram()
 {
     const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     const QStringList outlineFonts{QStringLiteral("*.ttf"), QStringLiteral("*.otf")};
-    for (const QString& name : folder.entryList(outlineFonts, QDir::Files))
-        QFontDatabase::addApplicationFont(folder.filePath(name));
+    QStringList rasterFonts;
+    for (const RasterFont font : {RasterFont::Vga8x16, RasterFont::Vga9x16, RasterFont::Ega8x14,
+                                  RasterFont::Vga8x8, RasterFont::Mda9x14}) {
+        const std::string_view file = fontFileName(font);
+        rasterFonts << QString::fromLatin1(file.data(), qsizetype(file.size()));
+    }
+    for (const QString& name : folder.entryList(outlineFonts, QDir::Files)) {
+        if (!rasterFonts.contains(name, Qt::CaseInsensitive))
+            QFontDatabase::addApplicationFont(folder.filePath(name));
+    }
 }
 
 } // namespace

@@ -38,26 +38,41 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
     return line;
 }
 
+namespace {
+
+// The options both commands take, which pick the glyphs as the view's context menu does, in the
+// lines --help breaks them into.
+constexpr std::string_view kFontOptions = "[--font NAME|FILE] [--dots 8|9]";
+constexpr std::string_view kShapeOptions = "[--aspect square|dos] [--look raster|outline]";
+constexpr std::string_view kShadesOption = "[--shades dither|flat]";
+
+} // namespace
+
 std::string exportUsage(std::string_view lineBreak)
 {
-    return "quellmir --export OUT [--format png|svg|html|txt|pdf] [--size POINTS]" +
-           std::string(lineBreak) + "[--text COLOR] [--background COLOR] [--columns N] [--wrap N]" +
-           std::string(lineBreak) + "[--scale N] FILE";
+    const std::string next(lineBreak);
+    return "quellmir --export OUT [--format png|svg|html|txt|pdf] [--size POINTS]" + next +
+           "[--text COLOR] [--background COLOR] [--columns N] [--wrap N]" + next + "[--scale N] " +
+           std::string(kFontOptions) + next + std::string(kShapeOptions) + next +
+           std::string(kShadesOption) + " FILE";
 }
 
-std::string thumbnailUsage()
+std::string thumbnailUsage(std::string_view lineBreak)
 {
-    return "quellmir --thumbnail SIZE FILE OUT.png";
+    const std::string next(lineBreak);
+    return "quellmir --thumbnail SIZE " + std::string(kFontOptions) + next +
+           std::string(kShapeOptions) + next + std::string(kShadesOption) + " FILE OUT.png";
 }
 
-std::string helpText()
+std::string helpText(std::string_view fontLine)
 {
+    const std::string_view usageBreak = "\n                ";
     return "Usage: quellmir [OPTION]... [--] [FILE]\n"
            "  or:  " +
-           exportUsage("\n                ") +
+           exportUsage(usageBreak) +
            "\n"
            "  or:  " +
-           thumbnailUsage() +
+           thumbnailUsage(usageBreak) +
            "\n"
            "Shows a .nfo or .diz file drawn with the characters of DOS code page 437.\n"
            "With no FILE it shows its welcome picture. A FILE split at its blanks is joined\n"
@@ -79,6 +94,22 @@ std::string helpText()
            "                          pictures, frames and columns keep their lines\n"
            "      --scale N           with --export: N times the size, 1 to 16 (default 1)\n"
            "      --thumbnail SIZE    draw the top of FILE into a square PNG of SIZE pixels\n"
+           "\n"
+           "With --export and --thumbnail, the glyphs as the view draws them by default:\n"
+           "      --font NAME|FILE    the raster look's font: vga8 (IBM VGA 8x16, the\n"
+           "                          default), vga9 (9x16), ega (8x14), vga50 (8x8), mda\n"
+           "                          (9x14), console (console-data's VGA 8x16), or a PSF or\n"
+           "                          TrueType pixel font file\n"
+           "      --dots 8|9          the VGA font in cells 8 or 9 dots wide\n"
+           "      --aspect ASPECT     square (square pixels, the default) or dos (cells 1.35\n"
+           "                          times as tall, as a DOS screen showed them)\n"
+           "      --look LOOK         raster (the bitmap font, the default) or outline (the\n"
+           "                          outline font, smoothed)\n"
+           "      --shades SHADES     dither (the font's patterns, the raster look's default)\n"
+           "                          or flat (mixes of the two colours, the outline look's)\n"
+           "\n" +
+           std::string(fontLine) +
+           "\n"
            "\n"
            "Every other argument names the file, even one that starts with \"-\". The toolkit's\n"
            "own settings come from its environment variables (QT_QPA_PLATFORM, QT_SCALE_FACTOR,\n"

@@ -27,13 +27,15 @@ struct CommandLine {
 // arguments: the command line without the program itself, as the file system's bytes.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// What --help and --version print, each line ending in "\n".
-std::string helpText();
+// What --help and --version print, each line ending in "\n". fontLine says which font the raster
+// look draws with here (the one found, or what stands in for it), as one line without its end.
+std::string helpText(std::string_view fontLine);
 
 // How the commands that draw without a window are called, as --help and their usage errors say:
-// "quellmir --export OUT ... FILE", its line broken after "[--size POINTS]" by lineBreak.
+// "quellmir --export OUT ... FILE" and "quellmir --thumbnail SIZE ... FILE OUT.png", their lines
+// broken by lineBreak where they grow too long for a terminal.
 std::string exportUsage(std::string_view lineBreak);
-std::string thumbnailUsage();
+std::string thumbnailUsage(std::string_view lineBreak);
 std::string versionText();
 
 } // namespace quellmir

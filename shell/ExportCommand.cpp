@@ -11,6 +11,8 @@
 #include "shell/ExportInput.h"
 #include "text/TextDocument.h"
 #include "view/GlyphPainter.h"
+#include "view/GlyphStyle.h"
+#include "view/RasterFonts.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +49,9 @@ struct Request {
     std::string input;
     std::optional<ExportFormat> format;
     ExportStyle style;
+    GlyphStyle glyphs;
+    // --dots: the font's form that many dots wide, once every option is read.
+    std::optional<int> dots;
     // A thumbnail of this many pixels on a side instead of an export.
     int thumbnail = 0;
 };
@@ -73,20 +79,98 @@ QColor color(const std::string& option, const std::string& text)
     return parsed;
 }
 
-Request parseExport(const std::vector<std::string>& arguments)
+bool sameName(std::string_view a, std::string_view b)
 {
-    Request request;
+    return QString::fromUtf8(a.data(), qsizetype(a.size()))
+               .compare(QLatin1String(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
+}
+
+// Reads one of the options that pick the glyphs, which both commands take; false for any other.
+bool glyphOption(Request& request, const std::string& option, const std::string& value)
+{
+    GlyphStyle& glyphs = request.glyphs;
+    const auto wrong = [&](const char* takes) {
+        return UsageError(option + " takes " + takes + ", not \"" + value + "\"");
+    };
+    if (option == "--font") {
+        if (value.empty())
+            throw wrong("a font (vga8, vga9, ega, vga50, mda or console) or a font file");
+        // Anything but a font's name is a file, as the system names it.
+        if (const std::optional<RasterFont> font = fontFromName(value)) {
+            glyphs.font = *font;
+        } else {
+            glyphs.font = RasterFont::UserFile;
+            glyphs.userFile = value;
+        }
+    } else if (option == "--dots") {
+        if (value != "8" && value != "9")
+            throw wrong("8 or 9");
+        request.dots = value[0] - '0';
+    } else if (option == "--aspect") {
+        const std::optional<Aspect> aspect = aspectFromName(value);
+        if (!aspect)
+            throw wrong("square or dos");
+        glyphs.aspect = *aspect;
+    } else if (option == "--look") {
+        if (sameName(value, "raster"))
+            glyphs.look = TextLook::Raster;
+        else if (sameName(value, "outline"))
+            glyphs.look = TextLook::Outline;
+        else
+            throw wrong("raster or outline");
+    } else if (option == "--shades") {
+        if (sameName(value, "dither"))
+            glyphs.shades = Shades::Dither;
+        else if (sameName(value, "flat"))
+            glyphs.shades = Shades::Flat;
+        else
+            throw wrong("dither or flat");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// --dots after --font, in whichever order they came.
+void applyDots(Request& request)
+{
+    if (!request.dots)
+        return;
+    GlyphStyle& glyphs = request.glyphs;
+    const std::string dots = std::to_string(*request.dots);
+    if (glyphs.font == RasterFont::UserFile)
+        throw UsageError("--dots " + dots + ": a font file's cells are as wide as its glyphs");
+    const std::optional<RasterFont> font = withDots(glyphs.font, *request.dots);
+    if (!font)
+        throw UsageError("--dots " + dots + ": the font " + std::string(fontName(glyphs.font)) +
+                         " has no form " + dots + " dots wide");
+    glyphs.font = *font;
+}
+
+// Options, each with its value, and the names between and after them.
+std::vector<std::string>
+readOptions(const std::vector<std::string>& arguments, std::size_t first,
+            const std::function<bool(const std::string&, const std::string&)>& option)
+{
     std::vector<std::string> names;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
+    for (std::size_t i = first; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const bool option = argument.size() > 2 && argument.starts_with("--");
-        if (!option) {
+        if (argument.size() <= 2 || !argument.starts_with("--")) {
             names.push_back(argument);
             continue;
         }
         if (i + 1 >= arguments.size())
             throw UsageError(argument + " needs a value");
-        const std::string& value = arguments[++i];
+        if (!option(argument, arguments[++i]))
+            throw UsageError("unknown option " + argument);
+    }
+    return names;
+}
+
+Request parseExport(const std::vector<std::string>& arguments)
+{
+    Request request;
+    const auto option = [&request](const std::string& argument, const std::string& value) {
         if (argument == "--format") {
             request.format = ArtExport::formatNamed(QString::fromUtf8(value.c_str()));
             if (!request.format)
@@ -104,11 +188,14 @@ Request parseExport(const std::vector<std::string>& arguments)
         } else if (argument == "--scale") {
             request.style.scale = number(argument, value, 1, 16);
         } else {
-            throw UsageError("unknown option " + argument);
+            return glyphOption(request, argument, value);
         }
-    }
+        return true;
+    };
+    const std::vector<std::string> names = readOptions(arguments, 1, option);
     if (names.size() != 2)
         throw UsageError("usage: " + exportUsage(" "));
+    applyDots(request);
     request.output = names[0];
     request.input = names[1];
     if (!request.format) {
@@ -122,12 +209,17 @@ Request parseExport(const std::vector<std::string>& arguments)
 
 Request parseThumbnail(const std::vector<std::string>& arguments)
 {
-    if (arguments.size() != 4)
-        throw UsageError("usage: " + thumbnailUsage());
     Request request;
-    request.thumbnail = number(kThumbnail, arguments[1], 1, 4096);
-    request.input = arguments[2];
-    request.output = arguments[3];
+    const std::vector<std::string> names =
+        readOptions(arguments, 1, [&request](const std::string& option, const std::string& value) {
+            return glyphOption(request, option, value);
+        });
+    if (names.size() != 3)
+        throw UsageError("usage: " + thumbnailUsage(" "));
+    applyDots(request);
+    request.thumbnail = number(kThumbnail, names[0], 1, 4096);
+    request.input = names[1];
+    request.output = names[2];
     request.format = ExportFormat::Png;
     return request;
 }
@@ -187,8 +279,24 @@ private:
     std::unique_ptr<QCoreApplication> m_app;
 };
 
+// A font file named on the command line that cannot be read or is no font fails the command,
+// where the view would quietly draw with its default font.
+void checkFontFile(const GlyphStyle& glyphs)
+{
+    if (glyphs.font != RasterFont::UserFile)
+        return;
+    try {
+        RasterFonts::readFile(glyphs.userFile);
+    } catch (const Error& error) {
+        const std::string reason = error.what();
+        throw Error(reason.starts_with("Cannot open file") ? reason
+                                                           : glyphs.userFile + ": " + reason);
+    }
+}
+
 void run(const Request& request, ExportApplication& application)
 {
+    checkFontFile(request.glyphs);
     LoadedText loaded =
         request.thumbnail > 0 ? loadThumbnailInput(request.input) : loadExportInput(request.input);
     QByteArray bytes;
@@ -196,9 +304,11 @@ void run(const Request& request, ExportApplication& application)
         TextDocument buffer;
         buffer.setDecodedText(std::move(loaded.text), std::move(loaded.lineStarts),
                               std::move(loaded.wide), loaded.encoding);
+        GlyphPainter glyphs;
+        glyphs.setStyle(request.glyphs);
         ExportStyle style = request.style;
         style.screen = loaded.ansi.has_value();
-        const ArtExport art(buffer, GlyphPainter(), style, std::move(loaded.cells));
+        const ArtExport art(buffer, glyphs, style, std::move(loaded.cells));
         // The title is the file's name as a user sees it, its bytes that are no UTF-8 shown as
         // U+FFFD.
         const QString title = request.input == kStandard
@@ -259,6 +369,21 @@ private:
 #endif
 
 } // namespace
+
+std::string rasterFontLine()
+{
+    constexpr RasterFont kDefault = RasterFont::Vga8x16;
+    const std::string wanted(fontTitle(kDefault));
+    const RasterFonts::Loaded loaded = RasterFonts::load(kDefault);
+    if (!loaded.glyphs)
+        return "Raster font: none found (" + wanted + " comes with fonts-pc, its fallback with " +
+               "console-data); the outline font " + GlyphPainter::kFontFamily + " draws the text";
+    std::string line =
+        "Raster font: " + std::string(fontTitle(loaded.font)) + ", from " + loaded.file;
+    if (loaded.font != kDefault)
+        line += ", in place of " + wanted + " (fonts-pc is not installed)";
+    return line;
+}
 
 std::optional<int> runExportCommand(int argc, char** argv)
 {

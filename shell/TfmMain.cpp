@@ -12,6 +12,7 @@
 #include "settings/XdgFolders.h"
 #include "shell/Application.h"
 #include "shell/ArtCommands.h"
+#include "shell/ColourPresets.h"
 #include "shell/CommandLine.h"
 #include "shell/FileChooser.h"
 #include "shell/FolderListing.h"
@@ -263,10 +264,12 @@ void TfmMain::createView()
     mmText = new TextView(this);
     mmText->setObjectName(QStringLiteral("mmText"));
     // The view's commands that open dialogs or read the file again, in its context menu; the
-    // Font submenu follows Text Look.
+    // Font and Colours submenus follow Text Look.
     new ViewMenus(mmText);
     mmText->addMenuSection(TextView::MenuPlace::Drawing,
-                           [this](QMenu& menu) { FontMenu::addTo(menu, *mmText); });
+                           [view = mmText](QMenu& menu) { FontMenu::addTo(menu, *view); });
+    mmText->addMenuSection(TextView::MenuPlace::Drawing,
+                           [view = mmText](QMenu& menu) { ColourPresets::addTo(menu, *view); });
     new ArtCommands(mmText);
     // The design-time text: the welcome banner, DOS bytes that go in unconverted like any file.
     QFile banner(QStringLiteral(":/banner.nfo"));

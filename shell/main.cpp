@@ -6,6 +6,7 @@
 #include "shell/ExportCommand.h"
 #include "shell/TfmMain.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <memory>
 
@@ -18,9 +19,13 @@ int main(int argc, char** argv)
     const quellmir::CommandLine line =
         quellmir::parseCommandLine(Application::commandLineArguments(argc, argv));
     switch (line.action) {
-    case quellmir::CommandLine::Action::Help:
-        std::fputs(quellmir::helpText().c_str(), stdout);
+    case quellmir::CommandLine::Action::Help: {
+        // The font is looked for beside the program, which the application object knows.
+        int count = 1;
+        const QCoreApplication core(count, argv);
+        std::fputs(quellmir::helpText(quellmir::rasterFontLine()).c_str(), stdout);
         return 0;
+    }
     case quellmir::CommandLine::Action::Version:
         std::fputs(quellmir::versionText().c_str(), stdout);
         return 0;

@@ -64,6 +64,41 @@
     </message>
 </context>
 <context>
+    <name>quellmir::ColourPresets</name>
+    <message>
+        <source>&amp;DOS: Silver on Black</source>
+        <translation>&amp;DOS: Silber auf Schwarz</translation>
+    </message>
+    <message>
+        <source>&amp;VGA: Light Grey on Black</source>
+        <translation>&amp;VGA: Hellgrau auf Schwarz</translation>
+    </message>
+    <message>
+        <source>&amp;White on Black</source>
+        <translation>&amp;Weiß auf Schwarz</translation>
+    </message>
+    <message>
+        <source>&amp;Black on White Paper</source>
+        <translation>Schwarz auf weißem &amp;Papier</translation>
+    </message>
+    <message>
+        <source>&amp;Amber</source>
+        <translation>&amp;Bernstein</translation>
+    </message>
+    <message>
+        <source>&amp;Green Phosphor</source>
+        <translation>&amp;Grüner Phosphor</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast: Yellow on Black</source>
+        <translation>&amp;Hoher Kontrast: Gelb auf Schwarz</translation>
+    </message>
+    <message>
+        <source>Colour&amp;s</source>
+        <translation>Fa&amp;rben</translation>
+    </message>
+</context>
+<context>
     <name>quellmir::FileInfoDialog</name>
     <message>
         <source>None</source>

@@ -64,6 +64,41 @@
     </message>
 </context>
 <context>
+    <name>quellmir::ColourPresets</name>
+    <message>
+        <source>&amp;DOS: Silver on Black</source>
+        <translation>&amp;DOS: plata sobre negro</translation>
+    </message>
+    <message>
+        <source>&amp;VGA: Light Grey on Black</source>
+        <translation>&amp;VGA: gris claro sobre negro</translation>
+    </message>
+    <message>
+        <source>&amp;White on Black</source>
+        <translation>&amp;Blanco sobre negro</translation>
+    </message>
+    <message>
+        <source>&amp;Black on White Paper</source>
+        <translation>&amp;Negro sobre papel blanco</translation>
+    </message>
+    <message>
+        <source>&amp;Amber</source>
+        <translation>Á&amp;mbar</translation>
+    </message>
+    <message>
+        <source>&amp;Green Phosphor</source>
+        <translation>&amp;Fósforo verde</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast: Yellow on Black</source>
+        <translation>Alto &amp;contraste: amarillo sobre negro</translation>
+    </message>
+    <message>
+        <source>Colour&amp;s</source>
+        <translation>Color&amp;es</translation>
+    </message>
+</context>
+<context>
     <name>quellmir::FileInfoDialog</name>
     <message>
         <source>None</source>

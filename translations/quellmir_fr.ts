@@ -64,6 +64,41 @@
     </message>
 </context>
 <context>
+    <name>quellmir::ColourPresets</name>
+    <message>
+        <source>&amp;DOS: Silver on Black</source>
+        <translation>&amp;DOS : argent sur noir</translation>
+    </message>
+    <message>
+        <source>&amp;VGA: Light Grey on Black</source>
+        <translation>&amp;VGA : gris clair sur noir</translation>
+    </message>
+    <message>
+        <source>&amp;White on Black</source>
+        <translation>&amp;Blanc sur noir</translation>
+    </message>
+    <message>
+        <source>&amp;Black on White Paper</source>
+        <translation>&amp;Noir sur papier blanc</translation>
+    </message>
+    <message>
+        <source>&amp;Amber</source>
+        <translation>&amp;Ambre</translation>
+    </message>
+    <message>
+        <source>&amp;Green Phosphor</source>
+        <translation>Phosphore ve&amp;rt</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast: Yellow on Black</source>
+        <translation>&amp;Contraste élevé : jaune sur noir</translation>
+    </message>
+    <message>
+        <source>Colour&amp;s</source>
+        <translation>Co&amp;uleurs</translation>
+    </message>
+</context>
+<context>
     <name>quellmir::FileInfoDialog</name>
     <message>
         <source>None</source>

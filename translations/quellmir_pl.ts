@@ -64,6 +64,41 @@
     </message>
 </context>
 <context>
+    <name>quellmir::ColourPresets</name>
+    <message>
+        <source>&amp;DOS: Silver on Black</source>
+        <translation>&amp;DOS: srebrny na czarnym</translation>
+    </message>
+    <message>
+        <source>&amp;VGA: Light Grey on Black</source>
+        <translation>&amp;VGA: jasnoszary na czarnym</translation>
+    </message>
+    <message>
+        <source>&amp;White on Black</source>
+        <translation>&amp;Biały na czarnym</translation>
+    </message>
+    <message>
+        <source>&amp;Black on White Paper</source>
+        <translation>&amp;Czarny na białym papierze</translation>
+    </message>
+    <message>
+        <source>&amp;Amber</source>
+        <translation>B&amp;ursztynowy</translation>
+    </message>
+    <message>
+        <source>&amp;Green Phosphor</source>
+        <translation>&amp;Zielony luminofor</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast: Yellow on Black</source>
+        <translation>&amp;Wysoki kontrast: żółty na czarnym</translation>
+    </message>
+    <message>
+        <source>Colour&amp;s</source>
+        <translation>Ko&amp;lory</translation>
+    </message>
+</context>
+<context>
     <name>quellmir::FileInfoDialog</name>
     <message>
         <source>None</source>

@@ -64,6 +64,41 @@
     </message>
 </context>
 <context>
+    <name>quellmir::ColourPresets</name>
+    <message>
+        <source>&amp;DOS: Silver on Black</source>
+        <translation>&amp;DOS: prata sobre preto</translation>
+    </message>
+    <message>
+        <source>&amp;VGA: Light Grey on Black</source>
+        <translation>&amp;VGA: cinza-claro sobre preto</translation>
+    </message>
+    <message>
+        <source>&amp;White on Black</source>
+        <translation>&amp;Branco sobre preto</translation>
+    </message>
+    <message>
+        <source>&amp;Black on White Paper</source>
+        <translation>&amp;Preto sobre papel branco</translation>
+    </message>
+    <message>
+        <source>&amp;Amber</source>
+        <translation>Â&amp;mbar</translation>
+    </message>
+    <message>
+        <source>&amp;Green Phosphor</source>
+        <translation>&amp;Fósforo verde</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast: Yellow on Black</source>
+        <translation>Alto &amp;contraste: amarelo sobre preto</translation>
+    </message>
+    <message>
+        <source>Colour&amp;s</source>
+        <translation>Cor&amp;es</translation>
+    </message>
+</context>
+<context>
     <name>quellmir::FileInfoDialog</name>
     <message>
         <source>None</source>

@@ -64,6 +64,41 @@
     </message>
 </context>
 <context>
+    <name>quellmir::ColourPresets</name>
+    <message>
+        <source>&amp;DOS: Silver on Black</source>
+        <translation>&amp;DOS: серебристый на чёрном</translation>
+    </message>
+    <message>
+        <source>&amp;VGA: Light Grey on Black</source>
+        <translation>&amp;VGA: светло-серый на чёрном</translation>
+    </message>
+    <message>
+        <source>&amp;White on Black</source>
+        <translation>&amp;Белый на чёрном</translation>
+    </message>
+    <message>
+        <source>&amp;Black on White Paper</source>
+        <translation>&amp;Чёрный на белой бумаге</translation>
+    </message>
+    <message>
+        <source>&amp;Amber</source>
+        <translation>&amp;Янтарный</translation>
+    </message>
+    <message>
+        <source>&amp;Green Phosphor</source>
+        <translation>&amp;Зелёный люминофор</translation>
+    </message>
+    <message>
+        <source>&amp;High Contrast: Yellow on Black</source>
+        <translation>&amp;Высокий контраст: жёлтый на чёрном</translation>
+    </message>
+    <message>
+        <source>Colour&amp;s</source>
+        <translation>Цв&amp;ета</translation>
+    </message>
+</context>
+<context>
     <name>quellmir::FileInfoDialog</name>
     <message>
         <source>None</source>

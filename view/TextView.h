@@ -126,7 +126,6 @@ public:
     void setChosenAspect(std::optional<Aspect> aspect);
     // What the view draws with: the look, the shades, and the font and aspect in use.
     const GlyphStyle& glyphStyle() const { return m_glyphs.style(); }
-    // Adds the shell's Font menu to the context menu, after Text Look.
 
     // Zoom in percent: the cell of the font size scaled to one of these, rounded to whole pixels,
     // so that the blocks, drawn to the cell, still join.

@@ -47,6 +47,43 @@ expect "a blank in the background colour" 000080 "$(pixel colours.png 4,24)"
 expect "the same at size 14" "PNG 440x247" \
   "$("$program" --export - --format png --size 14 "$art" | identify -format '%m %wx%h' -)"
 
+# The glyph options, each as it says. The cells follow the font and the aspect: 9 dots wide, the
+# EGA's and MDA's 14 rows, the 80x50 mode's 8, a font file's own 4 x 4, and at the DOS aspect
+# 1.35 times 16 rows (22).
+for row in "--dots 9|396x208" "--font vga9|396x208" "--font vga9 --dots 8|352x208" \
+  "--font mda|396x182" "--font ega|352x182" "--font vga50|352x104" "--aspect dos|352x286" \
+  "--font $fixtures/tiny-pixel-font.ttf|176x52" "--dots 9 --aspect DOS --font vga8|396x286"; do
+  IFS='|' read -r options size <<<"$row"
+  # shellcheck disable=SC2086 # the options are split at their blanks on purpose
+  "$program" --export glyphs.png $options "$art" || fail "--export with $options ended with $?"
+  expect "the PNG with $options" "PNG $size" "$(size_of glyphs.png)"
+done
+# The defaults are the view's: the VGA's 8 x 16 font in 8-dot cells at square pixels, the raster
+# look and, in it, dithered shades; the outline look's shades are flat.
+"$program" --export named.png --font vga8 --dots 8 --aspect square --look raster --shades dither \
+  "$art" || fail "--export with the defaults named ended with $?"
+cmp -s art.png named.png || fail "the defaults named differ from no options"
+# Line 4 starts with two cells of each shade: how many colours the first light shade's cell has,
+# two for a pattern and one for a flat mix.
+shade_colours() {
+  "$program" --export - --format png "$@" "$art" | convert - -crop 8x16+8+48 -format %k info:
+}
+for row in "|2" "--shades flat|1" "--look outline|1" "--look outline --shades dither|2"; do
+  IFS='|' read -r options colours <<<"$row"
+  # shellcheck disable=SC2086
+  expect "the colours of a shade with '$options'" "$colours" "$(shade_colours $options)"
+done
+"$program" --export outline.png --look outline --shades dither "$art" || fail "--look outline ended with $?"
+! cmp -s art.png outline.png || fail "the outline look's letters are the raster look's"
+"$program" --thumbnail 64 --shades flat --look outline "$art" thumb-outline.png ||
+  fail "--thumbnail with the glyph options ended with $?"
+"$program" --thumbnail 64 "$art" thumb-raster.png || fail "--thumbnail ended with $?"
+! cmp -s thumb-raster.png thumb-outline.png || fail "the thumbnail took no glyph option"
+# --help names the font the raster look draws with here: fonts-pc's VGA font, or a portable
+# copy's own.
+expect "--help's font" "Raster font: IBM VGA 8x16, from /usr/share/fonts/pc/Px_IBM_VGA8.ttf" \
+  "$("$program" --help | grep '^Raster font: ')"
+
 # A pipeline: the file on standard input, the picture on standard output.
 expect "PNG from a pipe" "PNG 352x208" \
   "$(cat "$art" | "$program" --export - --format png - | identify -format '%m %wx%h' -)"
@@ -98,6 +135,17 @@ failures=(
   "2|usage: quellmir --export|--export x.png"
   "2|usage: quellmir --thumbnail|--thumbnail 64 $art"
   "2|--thumbnail takes a whole number|--thumbnail huge $art thumb.png"
+  "2|--dots takes 8 or 9, not \"10\"|--export x.png --dots 10 $art"
+  "2|--dots 9: the font ega has no form 9 dots wide|--export x.png --dots 9 --font ega $art"
+  "2|--dots 8: a font file's cells are as wide as its glyphs|--export x.png --font $fixtures/tiny-font.psf.gz --dots 8 $art"
+  "2|--aspect takes square or dos, not \"wide\"|--export x.png --aspect wide $art"
+  "2|--look takes raster or outline, not \"bold\"|--export x.png --look bold $art"
+  "2|--shades takes dither or flat, not \"none\"|--export x.png --shades none $art"
+  "2|--look takes raster or outline|--thumbnail 64 --look bold $art thumb.png"
+  "2|unknown option --size|--thumbnail 64 --size 14 $art thumb.png"
+  "2|--font needs a value|--export x.png $art --font"
+  "1|Cannot open file $work/missing.psf|--export x.png --font $work/missing.psf $art"
+  "1|$art: |--export x.png --font $art $art"
 )
 # As root the locked folder is writable all the same; that case is left out there.
 ((EUID == 0)) && unset 'failures[1]'

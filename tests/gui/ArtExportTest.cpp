@@ -9,16 +9,20 @@
 #include "view/CellSize.h"
 #include "view/TextView.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -116,6 +120,42 @@ quellmir::TextDocument pictureWithFields()
     return buffer;
 }
 
+// How an SVG picture fills its shapes: the ids of its patterns, for each fill (a colour, or
+// "url(#id)") the paths that use it, and the fills of colours seen through (a flat shade).
+struct SvgFills {
+    QStringList patterns;
+    QMap<QString, int> uses;
+    QSet<QString> mixes;
+    bool wellFormed = false;
+};
+
+SvgFills fillsOf(const QByteArray& svg)
+{
+    SvgFills fills;
+    QXmlStreamReader reader(svg);
+    int inPattern = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == QLatin1String("pattern"))
+            --inPattern;
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("pattern")) {
+            ++inPattern;
+            fills.patterns << reader.attributes().value(QLatin1String("id")).toString();
+        } else if (reader.name() == QLatin1String("path") && inPattern == 0) {
+            const QString fill = reader.attributes().value(QLatin1String("fill")).toString();
+            ++fills.uses[fill];
+            const QString opacity =
+                reader.attributes().value(QLatin1String("fill-opacity")).toString();
+            if (!opacity.isEmpty())
+                fills.mixes << fill + QLatin1Char(' ') + opacity;
+        }
+    }
+    fills.wellFormed = !reader.hasError();
+    return fills;
+}
+
 } // namespace
 
 class ArtExportTest : public QObject {
@@ -123,27 +163,61 @@ class ArtExportTest : public QObject {
 
 private slots:
     // The PNG export is the view's own painting: the same pixels as the view shows, at both
-    // sizes and at twice the pixels.
+    // sizes and at twice the pixels, in the view's font, dots, aspect, look and shades, its cells
+    // as the view's.
     void pngIsWhatTheViewShows_data()
     {
+        using quellmir::Aspect;
+        using quellmir::RasterFont;
+        using quellmir::Shades;
+        using quellmir::TextLook;
         QTest::addColumn<int>("fontSize");
         QTest::addColumn<int>("scale");
-        QTest::newRow("size 12") << 12 << 1;
-        QTest::newRow("size 14") << 14 << 1;
-        QTest::newRow("size 12 at 2x") << 12 << 2;
+        QTest::addColumn<int>("font");
+        QTest::addColumn<int>("aspect");
+        QTest::addColumn<int>("look");
+        QTest::addColumn<int>("shades");
+        QTest::addColumn<QSize>("cell");
+        const auto row = [](const char* name, int size, int scale, RasterFont font, Aspect aspect,
+                            TextLook look, Shades shades, QSize cell) {
+            QTest::newRow(name) << size << scale << int(font) << int(aspect) << int(look)
+                                << int(shades) << cell;
+        };
+        const auto vga = RasterFont::Vga8x16;
+        const auto square = Aspect::Square;
+        const auto raster = TextLook::Raster;
+        row("size 12", 12, 1, vga, square, raster, Shades::Dither, {8, 16});
+        row("size 14", 14, 1, vga, square, raster, Shades::Dither, {10, 19});
+        row("size 12 at 2x", 12, 2, vga, square, raster, Shades::Dither, {16, 32});
+        row("9 dots", 12, 1, RasterFont::Vga9x16, square, raster, Shades::Dither, {9, 16});
+        row("9 dots at size 14", 14, 1, RasterFont::Vga9x16, square, raster, Shades::Dither,
+            {11, 19});
+        row("EGA 8x14", 12, 1, RasterFont::Ega8x14, square, raster, Shades::Dither, {8, 14});
+        row("DOS aspect", 12, 1, vga, Aspect::Dos, raster, Shades::Dither, {8, 22});
+        row("flat shades", 12, 1, vga, square, raster, Shades::Flat, {8, 16});
+        row("outline", 12, 1, vga, square, TextLook::Outline, Shades::Flat, {8, 16});
     }
     void pngIsWhatTheViewShows()
     {
         QFETCH(int, fontSize);
         QFETCH(int, scale);
+        QFETCH(int, font);
+        QFETCH(int, aspect);
+        QFETCH(int, look);
+        QFETCH(int, shades);
+        QFETCH(QSize, cell);
         const std::string text = quellmir::test::bytesOf(fixture("blocks-frames.nfo"));
         auto view = makeView(text, fontSize);
+        view->setChosenFont(quellmir::RasterFont(font));
+        view->setChosenAspect(quellmir::Aspect(aspect));
+        view->setTextLook(quellmir::TextLook(look));
+        view->setShades(quellmir::Shades(shades));
         ExportStyle style;
         style.fontSize = fontSize;
         style.scale = scale;
         const ArtExport art(view->document(), view->glyphPainter(), style);
         const QImage exported = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
-        const QSize cell = quellmir::deviceCellSize(fontSize, 100, scale);
+        QCOMPARE(art.cellSize(), cell);
         QCOMPARE(exported.size(),
                  QSize(int(art.columns()) * cell.width(), int(art.lines()) * cell.height()));
 
@@ -152,6 +226,40 @@ private slots:
         QVERIFY(both.height() >= 8 * cell.height());
         // The palette's blends round as the painter's do, to a step.
         QVERIFY2(difference(exported, shown, both) <= 1, "the export differs from the view");
+    }
+
+    // Print follows the view's cells too: its cells, scaled to whole printer pixels, keep the
+    // shape of the view's font and aspect, black on white.
+    void printKeepsTheViewsCellShape_data()
+    {
+        QTest::addColumn<int>("font");
+        QTest::addColumn<int>("aspect");
+        QTest::addColumn<double>("shape");
+        QTest::newRow("8 x 16") << int(quellmir::RasterFont::Vga8x16)
+                                << int(quellmir::Aspect::Square) << 16 / 8.0;
+        QTest::newRow("9 x 16") << int(quellmir::RasterFont::Vga9x16)
+                                << int(quellmir::Aspect::Square) << 16 / 9.0;
+        QTest::newRow("DOS aspect")
+            << int(quellmir::RasterFont::Vga8x16) << int(quellmir::Aspect::Dos) << 22 / 8.0;
+    }
+    void printKeepsTheViewsCellShape()
+    {
+        QFETCH(int, font);
+        QFETCH(int, aspect);
+        QFETCH(double, shape);
+        auto view = makeView(blockField());
+        view->setChosenFont(quellmir::RasterFont(font));
+        view->setChosenAspect(quellmir::Aspect(aspect));
+        QByteArray pdf;
+        QBuffer device(&pdf);
+        device.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&device);
+        writer.setResolution(300);
+        const ArtExport art(view->document(), view->glyphPainter(), ExportStyle());
+        const ArtExport::PageLayout layout = art.pageLayout(writer);
+        QVERIFY2(std::abs(double(layout.cell.height()) / layout.cell.width() - shape) < 0.05,
+                 qPrintable(
+                     QStringLiteral("%1 x %2").arg(layout.cell.width()).arg(layout.cell.height())));
     }
 
     // The PNG file holds the picture's pixels exactly, in as few bits a pixel as its colours
@@ -225,7 +333,8 @@ private slots:
     }
 
     // The SVG rasterised by another renderer (librsvg) has the same shapes in the same pixels as
-    // the PNG, and, scaled by a fraction, blocks of one colour still join with no seam.
+    // the PNG, and, scaled by a fraction, blocks of one colour and flat shades still join with
+    // no seam.
     void svgShapesMatchThePng()
     {
         QTemporaryDir folder;
@@ -282,8 +391,71 @@ private slots:
         }
     }
 
+    // Dithered shades go into the SVG and the HTML page as the patterns themselves: a <pattern>
+    // for each shade, defined once and used by the shade cells, that another renderer (librsvg)
+    // draws in the PNG's very pixels, at its size and at twice the pixels. Flat shades stay
+    // colours.
+    void ditheredShadesArePatterns_data()
+    {
+        QTest::addColumn<int>("shades");
+        QTest::addColumn<int>("scale");
+        QTest::newRow("dithered") << int(quellmir::Shades::Dither) << 1;
+        QTest::newRow("dithered at 2x") << int(quellmir::Shades::Dither) << 2;
+        QTest::newRow("flat") << int(quellmir::Shades::Flat) << 1;
+    }
+    void ditheredShadesArePatterns()
+    {
+        QFETCH(int, shades);
+        QFETCH(int, scale);
+        const bool dither = shades == int(quellmir::Shades::Dither);
+        quellmir::TextDocument buffer;
+        buffer.setText(blockField());
+        GlyphPainter glyphs;
+        glyphs.setShades(quellmir::Shades(shades));
+        ExportStyle style;
+        style.scale = scale;
+        style.text = QColor(255, 176, 0);
+        style.background = QColor(0, 0, 128);
+        const ArtExport art(buffer, glyphs, style);
+
+        const QByteArray svg = art.svg(QStringLiteral("art"));
+        const QByteArray html = art.html(QStringLiteral("art"));
+        const QByteArray page = html.mid(html.indexOf("<svg"));
+        for (const SvgFills& fills :
+             {fillsOf(svg), fillsOf(page.left(page.indexOf("</svg>") + 6))}) {
+            QVERIFY(fills.wellFormed);
+            QCOMPARE(fills.patterns.size(), dither ? 3 : 0);
+            QCOMPARE(QSet<QString>(fills.patterns.begin(), fills.patterns.end()).size(),
+                     fills.patterns.size());
+            for (const QString& id : fills.patterns)
+                QVERIFY2(fills.uses.value(QStringLiteral("url(#%1)").arg(id)) == 1,
+                         qPrintable(id + QStringLiteral(" is not one path's fill")));
+            // Flat shades are the text colour seen through, in three strengths.
+            QCOMPARE(fills.mixes.size(), dither ? 0 : 3);
+        }
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("art.svg"));
+        quellmir::test::writeFile(file, svg);
+        const QString raster = folder.filePath(QStringLiteral("art.png"));
+        RUN_OR_SKIP("rsvg-convert", {file, QStringLiteral("-o"), raster});
+        const QImage png = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
+        const QImage rendered = QImage(raster).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(rendered.size(), png.size());
+        const QSize cell = art.cellSize();
+        for (const Cell& shape : cellsOf(buffer, true)) {
+            const QRect area(int(shape.column) * cell.width(), int(shape.line) * cell.height(),
+                             cell.width(), cell.height());
+            QVERIFY2(difference(png, rendered, area) <= 2,
+                     qPrintable(QStringLiteral("byte %1 at line %2, column %3")
+                                    .arg(shape.byte)
+                                    .arg(shape.line)
+                                    .arg(shape.column)));
+        }
+    }
+
     // The HTML page in a real browser: its text cells and the blocks behind them line up, each
-    // block cell in the text colour and each blank in the background's.
+    // block cell in the text colour and each blank in the background's, the shades dithered.
     void htmlShowsTheArtInABrowser()
     {
         QTemporaryDir folder;
@@ -342,6 +514,40 @@ private slots:
             }
         }
         QVERIFY(checked > 200);
+        // The dithered shades are patterns there too, lit and dark pixels in each shade cell, not
+        // the even grey of their mean.
+        for (const Cell& cell : cellsOf(buffer, true)) {
+            if (cell.byte < 176 || cell.byte > 178)
+                continue;
+            int darkest = 255;
+            int lightest = 0;
+            for (int y = 1; y < 15; ++y) {
+                for (int x = 1; x < 7; ++x) {
+                    const int grey =
+                        qGray(image.pixel(int(cell.column) * 8 + x, int(cell.line) * 16 + y));
+                    darkest = std::min(darkest, grey);
+                    lightest = std::max(lightest, grey);
+                }
+            }
+            QVERIFY2(lightest - darkest > 40,
+                     qPrintable(QStringLiteral("byte %1 at line %2, column %3: greys %4 to %5")
+                                    .arg(cell.byte)
+                                    .arg(cell.line)
+                                    .arg(cell.column)
+                                    .arg(darkest)
+                                    .arg(lightest)));
+        }
+    }
+
+    // Dithered shades go to the page as patterns, one for each shade however many cells it
+    // fills, each cell's tile laid where the view lays it.
+    void printedShadesAreOnePatternEach()
+    {
+        auto view = makeView(blockField());
+        view->setShades(quellmir::Shades::Dither);
+        const ArtExport art(view->document(), view->glyphPainter(), ExportStyle());
+        const QByteArray pdf = art.encoded(ExportFormat::Pdf, QStringLiteral("shades"));
+        QCOMPARE(pdf.count("/PatternType 1"), 3);
     }
 
     // Printing to PDF: the art on each page where the page's layout puts it, the lines split

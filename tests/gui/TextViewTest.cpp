@@ -844,8 +844,8 @@ private slots:
         // Text that came from no file has no encoding to choose.
         QCOMPARE(entries, (QStringList{"&Copy (off)", "Select &All", "&Encoding (off)",
                                        "A&NSI (off)", "File &Information... (off)", "&Zoom (100%)",
-                                       "Text &Look", "&Wrap Long Lines", "&Fit Window to Art",
-                                       "Fit the Window When a File &Opens",
+                                       "Text &Look", "Colour&s", "&Wrap Long Lines",
+                                       "&Fit Window to Art", "Fit the Window When a File &Opens",
                                        "&Read Pictures as a Whole", "E&xport...", "&Print..."}));
         QCOMPARE(view->selLength(), std::size_t{7});
         QVERIFY(QGuiApplication::clipboard()->text().isEmpty());
@@ -920,8 +920,7 @@ private slots:
              quellmir::EncodingChoice::Automatic,
              {"File Information", "Name: " + plain, "Size: 16 bytes", "Lines: 2",
               "Widest line: 10 columns", "Encoding: CP437",
-              "Detected from: nothing else: code page 437 is the default", vga,
-              "No SAUCE record"}},
+              "Detected from: nothing else: code page 437 is the default", vga, "No SAUCE record"}},
             // What in its bytes decided it.
             {fixture("utf8-wide.nfo"),
              quellmir::EncodingChoice::Automatic,

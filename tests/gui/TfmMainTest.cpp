@@ -37,6 +37,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QUrl>
@@ -533,6 +534,36 @@ QUELLMIR_GUI_TEST(TfmMainTest, ProgramWithSafetyNet)
 
 namespace {
 
+// Opens the view's context menu and its Colours submenu, triggers the entry named choose (if
+// any) and gives back the entry that was checked before.
+QString useColourMenu(quellmir::TextView& view, const QString& choose = {})
+{
+    QString checked = QStringLiteral("none");
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->text() != QStringLiteral("Colour&s") || !action->menu())
+                continue;
+            QAction* chosen = nullptr;
+            for (QAction* preset : action->menu()->actions()) {
+                if (preset->isChecked())
+                    checked = preset->text();
+                if (preset->text() == choose)
+                    chosen = preset;
+            }
+            if (chosen)
+                chosen->trigger();
+        }
+        menu->close();
+    });
+    const QPoint at(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &event);
+    return checked;
+}
+
 // Notes whether a window was on screen when a message box last showed.
 class WindowAtBox : public QObject {
 public:
@@ -667,6 +698,47 @@ private slots:
                                         "; mine\n[WINDOW]\nText=255\nBkGrnd=8421504\nLeft=40\n"
                                         "Top=30\nWidth=490\nHeight=300\nState=0\n"
                                         "[View]\nlook=Outline\nShades=Dither\n"));
+    }
+
+    void colourPresetsSetTheTwoColoursThatAreSaved_data()
+    {
+        QTest::addColumn<QString>("preset");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("DOS") << "&DOS: Silver on Black" << QColor(QRgb(0xc0c0c0))
+                             << QColor(QRgb(0x000000));
+        QTest::newRow("VGA") << "&VGA: Light Grey on Black" << QColor(QRgb(0xaaaaaa))
+                             << QColor(QRgb(0));
+        QTest::newRow("white") << "&White on Black" << QColor(QRgb(0xffffff)) << QColor(QRgb(0));
+        QTest::newRow("paper") << "&Black on White Paper" << QColor(QRgb(0))
+                               << QColor(QRgb(0xffffff));
+        QTest::newRow("amber") << "&Amber" << QColor(QRgb(0xffb000)) << QColor(QRgb(0));
+        QTest::newRow("green") << "&Green Phosphor" << QColor(QRgb(0x33ff33)) << QColor(QRgb(0));
+        QTest::newRow("contrast") << "&High Contrast: Yellow on Black" << QColor(QRgb(0xffff00))
+                                  << QColor(QRgb(0));
+    }
+
+    // A preset sets the view's two colours, as the settings dialog would, the menu shows it
+    // chosen, and the file keeps them under the settings dialog's keys and nothing more.
+    void colourPresetsSetTheTwoColoursThatAreSaved()
+    {
+        QFETCH(QString, preset);
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        // Colours of the user's own match no preset.
+        writeSettings("[Window]\nText=255\nBkGrnd=8421504\n");
+        run([&](TfmMain& window) {
+            QCOMPARE(useColourMenu(*window.mmText, preset), QStringLiteral("none"));
+            QCOMPARE(window.mmText->textColor(), text);
+            QCOMPARE(window.mmText->backgroundColor(), background);
+            QCOMPARE(useColourMenu(*window.mmText), preset);
+        });
+        const auto stored = [](const QColor& colour) {
+            return QByteArray::number((colour.blue() << 16) | (colour.green() << 8) | colour.red());
+        };
+        QCOMPARE(settings(), "[Window]\nText=" + stored(text) + "\nBkGrnd=" + stored(background) +
+                                 "\nState=0\nLeft=5\nTop=5\nWidth=600\nHeight=400\n[Main]\n"
+                                 "SaveWindow=1\nLarge=1\nIcons=1\nCopy=1\nEsc=1\n");
     }
 
     void maximizedRestoresToStoredGeometryAndKeepsIt()

@@ -7,6 +7,7 @@
 // into an image, and its cells and pixels counted there.
 
 #include "shell/ArtCommands.h"
+#include "shell/ColourPresets.h"
 #include "shell/ViewMenus.h"
 #include "view/TextView.h"
 
@@ -25,6 +26,8 @@ inline std::unique_ptr<TextView> makeView(const std::string& text, int fontSize 
 {
     auto view = std::make_unique<TextView>();
     new ViewMenus(view.get());
+    view->addMenuSection(TextView::MenuPlace::Drawing,
+                         [shown = view.get()](QMenu& menu) { ColourPresets::addTo(menu, *shown); });
     new ArtCommands(view.get());
     view->setAttribute(Qt::WA_DontShowOnScreen);
     view->resize(size);
