@@ -58,9 +58,10 @@ FileChooser::Answer run(QWidget* parent, const FileChooser::Request& request, bo
     dialog.nMaxFile = static_cast<DWORD>(name.size());
     dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     dialog.lpstrTitle = caption.c_str();
-    // No read-only box; resizable (OFN_EXPLORER dialogs are); no default extension.
+    // No read-only box; resizable (OFN_EXPLORER dialogs are); no default extension. A name typed
+    // into Open need not exist: the load then fails with its message, as for any file.
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_NOCHANGEDIR |
-                   (save ? OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST : OFN_FILEMUSTEXIST);
+                   (save ? OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST : 0);
 
     const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
     FileChooser::Answer answer;

@@ -95,6 +95,15 @@ press_in '^Quellmir - ' ctrl+o
 wait_until "the open dialog again" 60 active_is '^Open$'
 press_in '^Open$' Return
 wait_until "D:\\b.nfo again, from the name box" 60 active_is '^Quellmir - D:\\b\.nfo$'
+# A typed name need not exist: Open takes it, and the load fails with its message.
+press_in '^Quellmir - ' ctrl+o
+wait_until "the open dialog for a missing file" 60 active_is '^Open$'
+xdotool key ctrl+a
+xdotool type --delay 20 'D:\missing.nfo'
+press_in '^Open$' Return
+wait_until "the error box for the missing file" 60 active_is '^Quellmir$'
+press_in '^Quellmir$' Return
+wait_until "the window after the error" 60 active_is '^Quellmir - D:\\missing\.nfo$'
 press_in '^Quellmir - ' Escape
 wait_until "the program to end" 60 viewer_gone
 tr -d '\r' <"$settings" >"$artifacts/second.ini"
