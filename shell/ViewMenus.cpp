@@ -8,6 +8,7 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <functional>
 #include <utility>
 
 namespace quellmir {
@@ -26,6 +27,24 @@ constexpr EncodingItem kEncodingItems[] = {
     {"UTF-&16", EncodingChoice::Utf16},
     {"&Windows-1252", EncodingChoice::Windows1252},
 };
+
+// An item of a submenu's group that loads the file shown again as it says; a failure goes to the
+// error box, and the text stays as it was.
+void addReloadItem(QMenu& menu, QActionGroup& group, const QString& label, bool checked,
+                   std::function<void()> reload)
+{
+    QAction* action = menu.addAction(label);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    action->setActionGroup(&group);
+    QObject::connect(action, &QAction::triggered, &menu, [reload = std::move(reload)] {
+        try {
+            reload();
+        } catch (...) {
+            Application::reportCurrentException();
+        }
+    });
+}
 
 } // namespace
 
@@ -48,18 +67,9 @@ void ViewMenus::addEncodingMenu(QMenu& menu)
         // Automatic says what it found.
         if (item.choice == EncodingChoice::Automatic && fromFile)
             label += QStringLiteral(" (%1)").arg(QLatin1String(encodingName(m_view->encoding())));
-        QAction* action = encodings->addAction(label);
-        action->setCheckable(true);
-        action->setChecked(item.choice == m_view->encodingChoice());
-        action->setActionGroup(group);
         const EncodingChoice choice = item.choice;
-        connect(action, &QAction::triggered, this, [this, choice] {
-            try {
-                m_view->reloadAs(choice);
-            } catch (...) {
-                Application::reportCurrentException();
-            }
-        });
+        addReloadItem(*encodings, *group, label, choice == m_view->encodingChoice(),
+                      [view = m_view, choice] { view->reloadAs(choice); });
     }
 }
 
@@ -77,18 +87,9 @@ void ViewMenus::addAnsiMenu(QMenu& menu)
     modes->setEnabled(!m_view->fileName().empty());
     auto* group = new QActionGroup(modes);
     for (const auto& item : kItems) {
-        QAction* action = modes->addAction(tr(item.label));
-        action->setCheckable(true);
-        action->setChecked(item.choice == m_view->ansiChoice());
-        action->setActionGroup(group);
         const AnsiChoice choice = item.choice;
-        connect(action, &QAction::triggered, this, [this, choice] {
-            try {
-                m_view->reloadAsAnsi(choice);
-            } catch (...) {
-                Application::reportCurrentException();
-            }
-        });
+        addReloadItem(*modes, *group, tr(item.label), choice == m_view->ansiChoice(),
+                      [view = m_view, choice] { view->reloadAsAnsi(choice); });
     }
 }
 

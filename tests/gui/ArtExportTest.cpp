@@ -101,6 +101,26 @@ std::vector<Cell> cellsOf(const quellmir::TextDocument& buffer, bool shapes)
     return cells;
 }
 
+// Each cell drawn as a shape in the picture an SVG renderer made of the export's SVG (raster) is
+// within a couple of levels of the PNG export's same cell.
+void expectShapesAsPng(const ArtExport& art, const quellmir::TextDocument& buffer,
+                       const QString& raster)
+{
+    const QImage png = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
+    const QImage rendered = QImage(raster).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(rendered.size(), png.size());
+    const QSize cell = art.cellSize();
+    for (const Cell& shape : cellsOf(buffer, true)) {
+        const QRect area(int(shape.column) * cell.width(), int(shape.line) * cell.height(),
+                         cell.width(), cell.height());
+        QVERIFY2(difference(png, rendered, area) <= 2,
+                 qPrintable(QStringLiteral("byte %1 at line %2, column %3")
+                                .arg(shape.byte)
+                                .arg(shape.line)
+                                .arg(shape.column)));
+    }
+}
+
 // Fields of blocks: 6 x 4 full blocks with a row of upper halves under them, a row of lower
 // halves, and 3 x 4 of each shade.
 std::string blockField()
@@ -347,25 +367,14 @@ private slots:
         quellmir::test::writeFile(svg, art.svg(QStringLiteral("art")));
         const QString raster = folder.filePath(QStringLiteral("art.png"));
         RUN_OR_SKIP("rsvg-convert", {svg, QStringLiteral("-o"), raster});
-        const QImage png = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
-        const QImage rendered = QImage(raster).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(rendered.size(), png.size());
-        const QSize cell = art.cellSize();
-        for (const Cell& shape : cellsOf(buffer, true)) {
-            const QRect area(int(shape.column) * cell.width(), int(shape.line) * cell.height(),
-                             cell.width(), cell.height());
-            QVERIFY2(difference(png, rendered, area) <= 2,
-                     qPrintable(QStringLiteral("byte %1 at line %2, column %3")
-                                    .arg(shape.byte)
-                                    .arg(shape.line)
-                                    .arg(shape.column)));
-        }
+        expectShapesAsPng(art, buffer, raster);
 
         // At 2.37 times the size no cell edge falls on a pixel edge.
         const QString zoomed = folder.filePath(QStringLiteral("zoomed.png"));
         RUN_OR_SKIP("rsvg-convert", {QStringLiteral("-z"), QStringLiteral("2.37"), svg,
                                      QStringLiteral("-o"), zoomed});
         const QImage large = QImage(zoomed).convertToFormat(QImage::Format_RGB32);
+        const QSize cell = art.cellSize();
         int first = 0;
         while (!buffer.line(std::size_t(first)).starts_with("\xdb\xdb\xdb\xdb\xdb\xdb"))
             ++first;
@@ -439,19 +448,7 @@ private slots:
         quellmir::test::writeFile(file, svg);
         const QString raster = folder.filePath(QStringLiteral("art.png"));
         RUN_OR_SKIP("rsvg-convert", {file, QStringLiteral("-o"), raster});
-        const QImage png = art.image(0, art.lines()).convertToFormat(QImage::Format_RGB32);
-        const QImage rendered = QImage(raster).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(rendered.size(), png.size());
-        const QSize cell = art.cellSize();
-        for (const Cell& shape : cellsOf(buffer, true)) {
-            const QRect area(int(shape.column) * cell.width(), int(shape.line) * cell.height(),
-                             cell.width(), cell.height());
-            QVERIFY2(difference(png, rendered, area) <= 2,
-                     qPrintable(QStringLiteral("byte %1 at line %2, column %3")
-                                    .arg(shape.byte)
-                                    .arg(shape.line)
-                                    .arg(shape.column)));
-        }
+        expectShapesAsPng(art, buffer, raster);
     }
 
     // The HTML page in a real browser: its text cells and the blocks behind them line up, each
