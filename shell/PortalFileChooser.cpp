@@ -263,13 +263,13 @@ private:
 
     void listenAt(const QString& path)
     {
-        // QtDBus takes the receiving slot by its name only.
+        // QtDBus takes the receiving slot by its name only. Only the portal's answer counts: a
+        // signal on that path from any other peer of the bus is not delivered.
         if (!m_requestPath.isEmpty())
-            m_bus.disconnect(QString(), m_requestPath, kRequestInterface,
-                             QStringLiteral("Response"), this,
-                             SLOT(gotResponse(uint, QVariantMap)));
+            m_bus.disconnect(kService, m_requestPath, kRequestInterface, QStringLiteral("Response"),
+                             this, SLOT(gotResponse(uint, QVariantMap)));
         m_requestPath = path;
-        m_bus.connect(QString(), m_requestPath, kRequestInterface, QStringLiteral("Response"), this,
+        m_bus.connect(kService, m_requestPath, kRequestInterface, QStringLiteral("Response"), this,
                       SLOT(gotResponse(uint, QVariantMap)));
     }
 
@@ -280,9 +280,8 @@ private:
         m_finished = true;
         m_answer.outcome = outcome;
         if (!m_requestPath.isEmpty())
-            m_bus.disconnect(QString(), m_requestPath, kRequestInterface,
-                             QStringLiteral("Response"), this,
-                             SLOT(gotResponse(uint, QVariantMap)));
+            m_bus.disconnect(kService, m_requestPath, kRequestInterface, QStringLiteral("Response"),
+                             this, SLOT(gotResponse(uint, QVariantMap)));
         done(QDialog::Accepted);
     }
 

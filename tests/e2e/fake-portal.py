@@ -16,7 +16,8 @@ says when the call comes:
     vanish         no answer: the portal leaves the bus 2 s after the call
 The answer comes as the Request object's Response signal, 200 ms after the call's reply. While
 FOLDER/no-version exists the FileChooser has no version property, as a portal that does not
-offer one.
+offer one. While FOLDER/forged holds a URI, another peer of the bus sends a Response naming it
+100 ms after the reply, before the portal's own: a client must take the portal's only.
 """
 
 import os
@@ -24,6 +25,7 @@ import sys
 import urllib.parse
 
 import dbus
+import dbus.lowlevel
 import dbus.mainloop.glib
 import dbus.service
 from gi.repository import GLib
@@ -109,6 +111,22 @@ class Portal(dbus.service.Object):
             request.remove_from_connection()
             return False
 
+        def forge():
+            with open(os.path.join(FOLDER, "forged"), encoding="utf-8") as forged_file:
+                uri = forged_file.read().strip()
+            other = dbus.SessionBus(private=True)
+            signal = dbus.lowlevel.SignalMessage(path, REQUEST, "Response")
+            signal.append(dbus.UInt32(0),
+                          dbus.Dictionary({"uris": dbus.Array([uri], signature="s")},
+                                          signature="sv"),
+                          signature="ua{sv}")
+            other.send_message(signal)
+            other.flush()
+            other.close()
+            return False
+
+        if os.path.exists(os.path.join(FOLDER, "forged")):
+            GLib.timeout_add(100, forge)
         if answer[0] == "vanish":
             GLib.timeout_add(2000, loop.quit)
         else:

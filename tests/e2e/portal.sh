@@ -5,8 +5,10 @@
 # Open through the desktop portal's file chooser, a fake one on a private session bus: the file it
 # answers with, named in Latin-1 ("caf\xE9.nfo", %E9 in its URL), opens, named in the caption and
 # shown in the view; the call carried the caption, the filters, the filter and folder of the last
-# choice, and our window as its parent. Export asks it where to write, and writes there. A cancel leaves everything as it was. A portal that leaves
-# the bus before it answers ends the wait, and without a portal our own dialog opens.
+# choice, and our window as its parent; a Response another peer of the bus sends first is not
+# taken. Export asks it where to write, and writes there. A cancel leaves everything as it was. A
+# portal that leaves the bus before it answers ends the wait, and without a portal our own dialog
+# opens.
 source "$(dirname "$0")/harness.sh"
 
 art=$work/art
@@ -45,6 +47,9 @@ open_until() {
 field() { sed -n "s/^$2=//p" "$portal/call-$1"; }
 
 echo "file://$art/caf%E9.nfo 1" >"$portal/answer"
+# Another peer of the bus answers first, naming a file of its own: only the portal's answer counts.
+printf 'forged\r\n' >"$art/forged.nfo"
+echo "file://$art/forged.nfo" >"$portal/forged"
 start_viewer
 wait_window '^Quellmir$'
 press_in '^Quellmir$' ctrl+o
@@ -60,6 +65,7 @@ expect "filters" \
   "$(field 1 filters)"
 expect "first filter" 'All supported formats:*.nfo,*.diz' "$(field 1 current_filter)"
 expect "first folder" "" "$(field 1 current_folder)"
+rm "$portal/forged"
 
 # The view shows the file: its first row lit as one run 40 cells long.
 lit_row() {
