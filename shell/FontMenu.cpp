@@ -37,7 +37,7 @@ constexpr FontItem kFontItems[] = {
 
 void FontMenu::addTo(QMenu& menu, TextView& view)
 {
-    QMenu* fonts = menu.addMenu(tr("&Font"));
+    QMenu* fonts = menu.addMenu(tr("Fon&t"));
     auto* group = new QActionGroup(fonts);
     const RasterFont inUse = view.glyphStyle().font;
     QPointer<TextView> target(&view);

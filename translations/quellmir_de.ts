@@ -385,12 +385,12 @@
         <translation>VGA aus &amp;console-data</translation>
     </message>
     <message>
-        <source>&amp;Font</source>
+        <source>Fon&amp;t</source>
         <translation>&amp;Schrift</translation>
     </message>
     <message>
         <source>Font &amp;File...</source>
-        <translation>Schrift&amp;datei...</translation>
+        <translation>Schriftdate&amp;i...</translation>
     </message>
     <message>
         <source>&amp;DOS Aspect Ratio</source>

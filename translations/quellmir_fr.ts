@@ -385,7 +385,7 @@
         <translation>VGA de &amp;console-data</translation>
     </message>
     <message>
-        <source>&amp;Font</source>
+        <source>Fon&amp;t</source>
         <translation>&amp;Police</translation>
     </message>
     <message>
@@ -834,7 +834,7 @@
     </message>
     <message>
         <source>Text &amp;Look</source>
-        <translation>A&amp;pparence du texte</translation>
+        <translation>Appa&amp;rence du texte</translation>
     </message>
     <message>
         <source>&amp;Raster Font</source>

@@ -385,12 +385,12 @@
         <translation>VGA z &amp;console-data</translation>
     </message>
     <message>
-        <source>&amp;Font</source>
-        <translation>&amp;Czcionka</translation>
+        <source>Fon&amp;t</source>
+        <translation>Czcionk&amp;a</translation>
     </message>
     <message>
         <source>Font &amp;File...</source>
-        <translation>&amp;Plik czcionki...</translation>
+        <translation>Plik c&amp;zcionki...</translation>
     </message>
     <message>
         <source>&amp;DOS Aspect Ratio</source>

@@ -385,7 +385,7 @@
         <translation>VGA do &amp;console-data</translation>
     </message>
     <message>
-        <source>&amp;Font</source>
+        <source>Fon&amp;t</source>
         <translation>&amp;Fonte</translation>
     </message>
     <message>

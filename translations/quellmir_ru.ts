@@ -385,7 +385,7 @@
         <translation>VGA из &amp;console-data</translation>
     </message>
     <message>
-        <source>&amp;Font</source>
+        <source>Fon&amp;t</source>
         <translation>&amp;Шрифт</translation>
     </message>
     <message>

@@ -86,7 +86,7 @@ QStringList useFontMenu(TextView& view, const QString& choose = {})
         if (!menu)
             return;
         for (QAction* action : menu->actions()) {
-            if (action->text() != QStringLiteral("&Font"))
+            if (action->text() != QStringLiteral("Fon&t"))
                 continue;
             for (QAction* item : action->menu()->actions()) {
                 if (item->isSeparator())

@@ -9,6 +9,7 @@
 #include "ViewImages.h"
 #include "settings/ColorChooser.h"
 #include "settings/TdlgSettings.h"
+#include "shell/FontMenu.h"
 #include "shell/TfmMain.h"
 #include "view/FileInfoDialog.h"
 #include "view/TextView.h"
@@ -515,6 +516,10 @@ private slots:
         const std::string block = "\xDB\xDB\xDB\r\n";
         auto view = quellmir::test::makeView(block + "One\r\n" + block + block + block + "Two\r\n" +
                                              block + block + block + block + block + "End");
+        // The window's Font submenu too, as the program has it.
+        view->addMenuSection(TextView::MenuPlace::Drawing, [shown = view.get()](QMenu& menu) {
+            quellmir::FontMenu::addTo(menu, *shown);
+        });
         QStringList menuClashes;
         QStringList entries;
         QTimer::singleShot(0, [&] {
