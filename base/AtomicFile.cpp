@@ -94,6 +94,20 @@ template <typename Attempt> bool retryWhileHeld(const fs::path& file, Attempt at
     return true;
 }
 
+// Writes all of contents where the file stands, in pieces WriteFile takes.
+bool writeAll(HANDLE file, std::string_view contents)
+{
+    for (std::size_t done = 0; done < contents.size();) {
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(contents.size() - done, 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, contents.data() + done, chunk, &written, nullptr) || written == 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
 bool setLength(HANDLE file, std::size_t length)
 {
     FILE_END_OF_FILE_INFO end{};
@@ -119,13 +133,7 @@ bool rewriteInPlace(const fs::path& target, std::string_view contents)
     bool ok = GetFileSizeEx(file, &oldSize);
     if (ok && contents.size() > static_cast<std::size_t>(oldSize.QuadPart))
         ok = setLength(file, contents.size());
-    for (std::size_t done = 0; ok && done < contents.size();) {
-        const DWORD chunk =
-            static_cast<DWORD>(std::min<std::size_t>(contents.size() - done, 1u << 30));
-        DWORD written = 0;
-        ok = WriteFile(file, contents.data() + done, chunk, &written, nullptr) && written > 0;
-        done += written;
-    }
+    ok = ok && writeAll(file, contents);
     ok = ok && setLength(file, contents.size());
     ok = ok && FlushFileBuffers(file);
     return CloseHandle(file) && ok;
@@ -191,13 +199,7 @@ bool overwriteFile(const fs::path& target, std::string_view contents)
     bool ok = GetFileType(file) == FILE_TYPE_DISK;
     const bool made = ok && !hadOld;
     ok = ok && setLength(file, 0);
-    for (std::size_t done = 0; ok && done < contents.size();) {
-        const DWORD chunk =
-            static_cast<DWORD>(std::min<std::size_t>(contents.size() - done, 1u << 30));
-        DWORD written = 0;
-        ok = WriteFile(file, contents.data() + done, chunk, &written, nullptr) && written > 0;
-        done += written;
-    }
+    ok = ok && writeAll(file, contents);
     if (!ok && GetFileType(file) == FILE_TYPE_DISK)
         setLength(file, 0);
     ok = CloseHandle(file) && ok;
@@ -207,6 +209,20 @@ bool overwriteFile(const fs::path& target, std::string_view contents)
 }
 
 #else
+
+// Writes all of contents from where the descriptor stands, again after a signal.
+bool writeAll(int fd, std::string_view contents)
+{
+    for (std::size_t done = 0; done < contents.size();) {
+        const ssize_t written = ::write(fd, contents.data() + done, contents.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
 
 // The file rewritten where it stands, for a writable file in a folder that takes no new file (a
 // settings file the administrator lets the user change). Room for the longer text is taken
@@ -226,14 +242,7 @@ bool rewriteInPlace(const fs::path& target, std::string_view contents)
             [[maybe_unused]] const int ignored = ::ftruncate(fd, static_cast<off_t>(oldSize));
         }
     }
-    for (std::size_t done = 0; ok && done < contents.size();) {
-        const ssize_t written =
-            ::pwrite(fd, contents.data() + done, contents.size() - done, static_cast<off_t>(done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        ok = written > 0;
-        done += ok ? static_cast<std::size_t>(written) : 0;
-    }
+    ok = ok && writeAll(fd, contents);
     ok = ok && ::ftruncate(fd, static_cast<off_t>(contents.size())) == 0;
     ok = ok && ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
@@ -281,13 +290,7 @@ bool replaceFile(const fs::path& target, std::string_view contents)
         }
         ok = ::fchmod(fd, old.st_mode & 07777) == 0;
     }
-    for (std::size_t done = 0; ok && done < contents.size();) {
-        const ssize_t written = ::write(fd, contents.data() + done, contents.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        ok = written > 0;
-        done += ok ? static_cast<std::size_t>(written) : 0;
-    }
+    ok = ok && writeAll(fd, contents);
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
@@ -326,13 +329,7 @@ bool overwriteFile(const fs::path& target, std::string_view contents)
     bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     const bool regular = ok;
     ok = ok && ::ftruncate(fd, 0) == 0;
-    for (std::size_t done = 0; ok && done < contents.size();) {
-        const ssize_t written = ::write(fd, contents.data() + done, contents.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        ok = written > 0;
-        done += ok ? static_cast<std::size_t>(written) : 0;
-    }
+    ok = ok && writeAll(fd, contents);
     if (!ok && regular) {
         [[maybe_unused]] const int ignored = ::ftruncate(fd, 0);
     }
